@@ -1,0 +1,98 @@
+#include "shell/clock.h"
+
+#include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace qv {
+
+SystemClock::SystemClock() { m_elapsed.start(); }
+
+SystemClock::~SystemClock()
+{
+    for (auto &[id, timer] : m_pending)
+        delete timer;
+}
+
+SystemClock &SystemClock::instance()
+{
+    static SystemClock clock;
+    return clock;
+}
+
+qint64 SystemClock::monotonicMs() const { return m_elapsed.elapsed(); }
+
+double SystemClock::secondsSinceMidnight() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+int SystemClock::callAfter(qint64 ms, std::function<void()> fn)
+{
+    const int id = m_nextId++;
+    if (m_nextId <= 0)
+        m_nextId = 1;
+    auto *timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer, &QTimer::timeout, this, [this, id, fn = std::move(fn)] {
+        auto it = m_pending.find(id);
+        if (it == m_pending.end())
+            return;
+        it->second->deleteLater();
+        m_pending.erase(it);
+        fn();
+    });
+    m_pending[id] = timer;
+    timer->start(int(std::clamp<qint64>(ms, 0, INT_MAX)));
+    return id;
+}
+
+void SystemClock::cancel(int id)
+{
+    auto it = m_pending.find(id);
+    if (it == m_pending.end())
+        return;
+    it->second->stop();
+    it->second->deleteLater();
+    m_pending.erase(it);
+}
+
+double ManualClock::secondsSinceMidnight() const
+{
+    return std::fmod(m_dayOffset + m_now / 1000.0, 86400.0);
+}
+
+int ManualClock::callAfter(qint64 ms, std::function<void()> fn)
+{
+    const int id = m_nextId++;
+    m_queue.emplace(std::make_pair(m_now + std::max<qint64>(ms, 0), id), std::move(fn));
+    return id;
+}
+
+void ManualClock::cancel(int id)
+{
+    for (auto it = m_queue.begin(); it != m_queue.end(); ++it)
+        if (it->first.second == id) {
+            m_queue.erase(it);
+            return;
+        }
+}
+
+void ManualClock::advance(qint64 ms)
+{
+    const qint64 target = m_now + std::max<qint64>(ms, 0);
+    while (!m_queue.empty() && m_queue.begin()->first.first <= target) {
+        auto node = m_queue.extract(m_queue.begin());
+        m_now = std::max(m_now, node.key().first);
+        node.mapped()();
+    }
+    m_now = target;
+}
+
+int waitSeconds(Clock &clock, double seconds, std::function<void()> then)
+{
+    const qint64 ms = seconds > 0 ? qint64(std::ceil(seconds * 1000.0)) : 0;
+    return clock.callAfter(ms, std::move(then));
+}
+
+} // namespace qv
