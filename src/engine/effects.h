@@ -1,0 +1,157 @@
+#pragma once
+// The block-effect registry: what each action code does when the interpreter tick meets it.
+//
+// Contract for an effect (a callable taking EffectContext&):
+//  - The tick has already framed the block; the effect reads the block through the context:
+//    param(n) is zParam n as written, value(n) is the same text resolved through ifVarGetValue.
+//    Each effect decides which parameters are names and which are values.
+//  - Next block: unless the effect chooses one (next(caption), decide(yes), jumpTo(), stay()), the
+//    tick ends by following the first connector leaving the block (next with no caption).
+//  - Failure: throw qv::RunError (or call ctx.fail). The tick reports
+//    "timerRunner_Timer(). ERROR CATCHED: " with source, description and number, and ends the run.
+//    Effects that step over their own failures catch them themselves.
+//  - Waiting: never spin and never open a nested event loop. Call ctx.suspend(), arrange for the
+//    returned continuation to be resumed later (ctx.wait() does it for a timed pause), and return
+//    at once without touching ctx again. The tick stays "in progress" (no other tick starts) until
+//    the continuation runs the rest of the effect with a fresh context. The rest may suspend again.
+//  - After a wait, ctx.running() tells whether the run is still going on. When the user stopped it,
+//    or started a new run, meanwhile, block() is null, next()/jumpTo() do nothing, and the effect
+//    should only complete the device writes it has left (an OFF command after a pulse, ...).
+//  - An effect never keeps the EffectContext reference beyond its call.
+//
+// Registration: each group of effects lives in its own file and exposes
+//     void registerXxxEffects(EffectRegistry &registry);
+// which calls registry.add("CODE", fn) for each action code it owns (codes compare exactly, case
+// included). registerAllEffects (effects_all.cpp) calls every group: declare your function and add
+// its call there, one line each.
+#include <QString>
+#include <QHash>
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+class cBlock;
+class Interpreter;
+class VariableStore;
+class CallStack;
+class MessageSink;
+class Clock;
+struct EngineServices;
+
+// A failure inside a tick: the three parts of the report.
+struct RunError
+{
+    QString source;
+    QString description;
+    int number = 0;
+};
+
+class EffectContext;
+
+// The rest of a suspended tick. Copyable; resuming more than once runs only the first time. When
+// the interpreter is gone, resuming does nothing.
+class TickContinuation
+{
+public:
+    struct State;
+    TickContinuation() = default;
+    explicit TickContinuation(std::shared_ptr<State> s) : m_state(std::move(s)) {}
+    // Runs rest with a fresh context for the same tick, then ends the tick (next block rule,
+    // frame, schedule the next tick) unless rest suspends again.
+    void resume(std::function<void(EffectContext &)> rest) const;
+    // Ends the suspended tick without doing anything more (the default next-block rule applies).
+    void resume() const;
+    bool isValid() const { return bool(m_state); }
+
+private:
+    std::shared_ptr<State> m_state;
+};
+
+class EffectContext
+{
+public:
+    virtual ~EffectContext() = default;
+
+    // The block being executed; null after a Stop (or a new Run) during a wait.
+    virtual cBlock *block() const = 0;
+    virtual QString action() const = 0;
+    virtual QString tag() const = 0;
+    // zParam1..zParam15 as written ("" outside that range or without a block).
+    virtual QString param(int n) const = 0;
+    // zParam n through ifVarGetValue.
+    QString value(int n) { return ifVarGetValue(param(n)); }
+
+    // The variable store and call stack of the run.
+    virtual VariableStore &vars() = 0;
+    virtual CallStack &stack() = 0;
+    QString ifVarGetValue(const QString &s);
+    QString getVar(const QString &name); // reports "Variable: x - not defined!" and gives "0"
+    void setVar(const QString &name, const QString &value);
+
+    virtual EngineServices &services() = 0;
+    void showMessage(const QString &text);
+    Clock &clock();
+
+    // A run is going on and this tick belongs to it.
+    virtual bool running() const = 0;
+    // currentBlock := getNextBlock(currentBlock, caption). An empty caption takes any connector.
+    virtual void next(const QString &caption = QString()) = 0;
+    // A decision: follows "YES" or "NO".
+    void decide(bool yes);
+    // Makes b the next block to execute (null: the run ends at the next tick).
+    virtual void jumpTo(cBlock *b) = 0;
+    // Keeps the current block (it runs again at the next tick).
+    virtual void stay() = 0;
+    // TerminateExecution.
+    virtual void terminate() = 0;
+    // Stops the interpreter timer without ending the run (the run is then paused).
+    virtual void pauseTimer() = 0;
+    [[noreturn]] void fail(const QString &source, const QString &description, int number);
+
+    virtual TickContinuation suspend() = 0;
+    // Suspends for the given seconds on the clock (at once for 0 or less, after pending events),
+    // then runs rest. Return right after calling it.
+    void wait(double seconds, std::function<void(EffectContext &)> rest);
+
+    virtual Interpreter &interpreter() = 0;
+};
+
+using Effect = std::function<void(EffectContext &)>;
+
+// Filled by the interpreter when a tick suspends.
+struct TickContinuation::State
+{
+    std::function<void(std::function<void(EffectContext &)>)> run;
+    bool used = false;
+};
+
+class EffectRegistry
+{
+public:
+    // A second registration of a code replaces the first.
+    void add(const QString &code, Effect effect) { m_effects.insert(code, std::move(effect)); }
+    const Effect *find(const QString &code) const
+    {
+        auto it = m_effects.constFind(code);
+        return it == m_effects.constEnd() ? nullptr : &it.value();
+    }
+    bool contains(const QString &code) const { return m_effects.contains(code); }
+    QStringList codes() const { return m_effects.keys(); }
+
+private:
+    QHash<QString, Effect> m_effects;
+};
+
+// The fixed captions and messages of the engine pass through here (identity).
+inline QString localText(const QString &text) { return text; }
+
+// Every effect group of the program.
+void registerAllEffects(EffectRegistry &registry);
+
+// The groups of this folder (one per file).
+void registerFlowEffects(EffectRegistry &registry);    // START, STOP, FUNCTION, INTERSECTION
+void registerDecisionEffects(EffectRegistry &registry); // IF_*
+void registerConsoleEffects(EffectRegistry &registry);  // INPUT, OUTPUT
+
+} // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+// The world as the interpreter sees it. Every block effect reaches devices, windows and the user
+// through these pointers, never through a widget, so a run works headless against fakes.
+//
+// Whoever owns a service adds one forward-declared pointer member here (one line each); a member
+// that is null means the service is absent, and an effect that needs it must cope (skip, or fail
+// the tick with a RunError).
+
+namespace qv {
+
+class MessageSink;
+class Prompter;
+class Clock;
+class Console;
+class Speech;
+class BoardLink;
+
+struct EngineServices
+{
+    MessageSink *messages = nullptr; // message window lines ("showMessage")
+    Prompter *prompter = nullptr;    // modal boxes and questions
+    Clock *clock = nullptr;          // every wait inside a tick goes through it
+    Console *console = nullptr;      // the console model (INPUT, OUTPUT, VDISPLAY "W1", CLEAR)
+    Speech *speech = nullptr;        // spoken OUTPUT; null: nothing is spoken
+    BoardLink *board = nullptr;      // the serial board link; null: no board attached
+};
+
+} // namespace qv

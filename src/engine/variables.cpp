@@ -1,0 +1,62 @@
+#include "engine/variables.h"
+
+#include "shell/messages.h"
+
+namespace qv {
+
+VariableStore::VariableStore(QObject *parent) : QObject(parent) { clearVars(); }
+
+void VariableStore::clearVars()
+{
+    m_entries = {Entry{QString(), QString()}, Entry{QStringLiteral("RETURN"), QString()}};
+    m_index.clear();
+    m_index.insert(QString(), 0);
+    m_index.insert(key(QStringLiteral("RETURN")), 1);
+    emit cleared();
+}
+
+int VariableStore::findVar(const QString &name) const
+{
+    // Case folding can map distinct texts together where a plain case-insensitive compare would
+    // not (and the other way round), so the hash only proposes; the compare decides.
+    auto it = m_index.constFind(key(name));
+    if (it != m_index.constEnd() && QString::compare(m_entries.at(*it).name, name, Qt::CaseInsensitive) == 0)
+        return *it;
+    if (it != m_index.constEnd())
+        for (int i = 0; i < m_entries.size(); ++i)
+            if (QString::compare(m_entries.at(i).name, name, Qt::CaseInsensitive) == 0)
+                return i;
+    return -1;
+}
+
+void VariableStore::setVar(const QString &name, const QString &value)
+{
+    const int i = findVar(name);
+    if (i >= 0) {
+        m_entries[i].value = value;
+        emit valueChanged(i);
+        return;
+    }
+    m_entries.append(Entry{name, value});
+    const int added = int(m_entries.size()) - 1;
+    m_index.insert(key(name), added);
+    emit appended(added);
+}
+
+QString VariableStore::getVar(const QString &name)
+{
+    const int i = findVar(name);
+    if (i >= 0)
+        return m_entries.at(i).value;
+    if (m_sink)
+        m_sink->showMessage(QStringLiteral("Variable: ") + name + QStringLiteral(" - not defined!"));
+    return QStringLiteral("0");
+}
+
+QString VariableStore::ifVarGetValue(const QString &s) const
+{
+    const int i = findVar(s);
+    return i >= 0 ? m_entries.at(i).value : s;
+}
+
+} // namespace qv

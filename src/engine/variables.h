@@ -1,0 +1,53 @@
+#pragma once
+// The variable store: one flat list of named text values shared by a run and its sub-programs.
+// Names compare whole and without regard to case; the list keeps the order of first assignment.
+// Entry 0 has the empty name and always exists.
+#include <QObject>
+#include <QString>
+#include <QHash>
+#include <QVector>
+
+namespace qv {
+
+class MessageSink;
+
+class VariableStore : public QObject
+{
+    Q_OBJECT
+public:
+    struct Entry
+    {
+        QString name;
+        QString value;
+    };
+
+    explicit VariableStore(QObject *parent = nullptr);
+
+    void setMessageSink(MessageSink *sink) { m_sink = sink; }
+
+    // Entries 0 (empty name) and 1 ("RETURN"), both empty.
+    void clearVars();
+    void setVar(const QString &name, const QString &value);
+    // The value, or "0" after the message "Variable: " & name & " - not defined!".
+    QString getVar(const QString &name);
+    // The value of the variable of that name, else the text itself (no message).
+    QString ifVarGetValue(const QString &s) const;
+
+    int findVar(const QString &name) const;
+    bool contains(const QString &name) const { return findVar(name) >= 0; }
+    int count() const { return int(m_entries.size()); }
+    const Entry &entry(int i) const { return m_entries.at(i); }
+
+signals:
+    void cleared();
+    void appended(int index);
+    void valueChanged(int index);
+
+private:
+    static QString key(const QString &name) { return name.toCaseFolded(); }
+    QVector<Entry> m_entries;
+    QHash<QString, int> m_index; // case-folded name -> first entry
+    MessageSink *m_sink = nullptr;
+};
+
+} // namespace qv
