@@ -1,0 +1,464 @@
+#include "document/block.h"
+
+#include <QHash>
+#include <cmath>
+#include <functional>
+
+#include "document/document.h"
+#include "document/shapes.h"
+#include "document/textmeasurer.h"
+#include "shell/numbers.h"
+#include "shell/textutil.h"
+
+namespace qv {
+
+cBlock::cBlock(Document *doc) : m_doc(doc) {}
+
+const QString &cBlock::zParam(int n) const
+{
+    static const QString empty;
+    if (n < 1 || n > 15)
+        return empty;
+    return zParams[size_t(n - 1)];
+}
+
+void cBlock::setZParam(int n, const QString &text)
+{
+    if (n >= 1 && n <= 15)
+        zParams[size_t(n - 1)] = text;
+}
+
+void cBlock::changed()
+{
+    if (m_doc)
+        m_doc->notifyChanged();
+}
+
+void cBlock::setTextColor(uint32_t c)
+{
+    m_textColor = c;
+    changed();
+}
+
+void cBlock::setBorderColor(uint32_t c)
+{
+    m_borderColor = c;
+    changed();
+}
+
+void cBlock::setBGColor(uint32_t c)
+{
+    m_bgColor = c;
+    changed();
+}
+
+void cBlock::setSCaption(const QString &text)
+{
+    m_caption = text;
+    changed();
+}
+
+void cBlock::setSCaptionUp(const QString &text)
+{
+    m_captionUp = text;
+    changed();
+}
+
+void cBlock::setTagID(const QString &tag)
+{
+    m_tag = tag;
+    if (m_doc && m_surface > 0)
+        m_doc->setSurfaceTag(m_surface, tag);
+}
+
+bool cBlock::setShape(int value)
+{
+    const int a = std::abs(value);
+    if (a > 32767)
+        return false;
+    m_shape = int16_t(a);
+    shapeReported = false;
+    if (m_doc && m_surface > 0 && !isKnownShape(a))
+        m_doc->reportUnknownShape(this);
+    changed();
+    return true;
+}
+
+bool cBlock::setShapeWidth(int value)
+{
+    const int a = std::abs(value);
+    if (a > 32767)
+        return false;
+    m_width = int16_t(a);
+    changed();
+    return true;
+}
+
+bool cBlock::setShapeHeight(int value)
+{
+    const int a = std::abs(value);
+    if (a > 32767)
+        return false;
+    m_height = int16_t(a);
+    changed();
+    return true;
+}
+
+void cBlock::setShapeLeft(float value)
+{
+    m_left = std::fabs(value);
+    changed();
+}
+
+void cBlock::setShapeTop(float value)
+{
+    m_top = value;
+    changed();
+}
+
+void cBlock::setVisibleFlag(bool visible)
+{
+    m_visible = visible;
+    changed();
+}
+
+void cBlock::moveSurfaceBy(float dx, float dy)
+{
+    m_left += dx;
+    m_top += dy;
+    changed();
+}
+
+void cBlock::setCaptionToAction()
+{
+    applyCaptionRule(*this);
+    // Widening needs the block's surface; a record-only block keeps its size.
+    if (m_caption.isEmpty() || !hasSurface())
+        return;
+    const TextMeasurer &m = m_doc->textMeasurer();
+    const double w = m.captionWidth(m_caption);
+    if (!std::isfinite(w))
+        return;
+    if (m_shape == ShapeDiamond) {
+        if (w + 40 > m_width) {
+            const auto nw = toInt16(std::fabs(w + 60));
+            if (nw) {
+                const int width = *nw - (*nw % 10);
+                setShapeWidth(width);
+            }
+        }
+    } else if (w > m_width) {
+        const auto nw = toInt16(std::fabs(w + 10));
+        if (nw)
+            setShapeWidth(*nw);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caption rules, one per action code. "Up" is sCaptionUp, "Cap" sCaption.
+
+namespace {
+
+using Rule = std::function<void(cBlock &)>;
+
+const QString Q = QStringLiteral("\"");
+
+inline const QString &p(const cBlock &b, int n) { return b.zParam(n); }
+
+void setCap(cBlock &b, const QString &t) { b.setSCaption(t); }
+void setUp(cBlock &b, const QString &t) { b.setSCaptionUp(t); }
+
+QString joinData(const cBlock &b)
+{
+    return p(b, 2) + "," + p(b, 3) + "," + p(b, 4) + "," + p(b, 5) + "," + p(b, 6);
+}
+
+struct Table
+{
+    QStringList codes;
+    QHash<QString, Rule> rules;
+
+    void add(const QString &code, Rule r)
+    {
+        codes.append(code);
+        rules.insert(code, std::move(r));
+    }
+    void addNoRule(const QString &code) { codes.append(code); }
+
+    Table()
+    {
+        // Flow and calls
+        add("START", [](cBlock &b) { setCap(b, "Start"); });
+        add("STOP", [](cBlock &b) { setCap(b, "Stop"); });
+        addNoRule("INTERSECTION");
+        add("FUNCTION", [](cBlock &b) {
+            if (!p(b, 3).isEmpty())
+                setCap(b, p(b, 3) + " = " + p(b, 1) + "(" + p(b, 2) + ")");
+            else
+                setCap(b, p(b, 1) + "(" + p(b, 2) + ")");
+        });
+        add("WINDOW", [](cBlock &b) { setCap(b, "Window"); });
+
+        // Decisions
+        const QList<QPair<QString, QString>> ifs = {
+            {"IF_EQUAL", " == "},      {"IF_NOT_EQUAL_TO", " != "}, {"IF_LESS", " < "},
+            {"IF_GREATER", " > "},     {"IF_GREATER_EQUAL", " >= "}, {"IF_LESS_EQUAL", " <= "},
+            {"IF_RFID_DATA", " @ "},
+        };
+        for (const auto &[code, op] : ifs) {
+            const QString o = op;
+            add(code, [o](cBlock &b) {
+                setUp(b, "IF");
+                setCap(b, p(b, 1) + o + p(b, 2));
+            });
+        }
+
+        // Variables, arithmetic and maths
+        add("DEFINITION", [](cBlock &b) { setCap(b, "SET " + p(b, 1) + " = " + p(b, 2)); });
+        add("Pi", [](cBlock &b) { setCap(b, "Pi  = " + p(b, 2)); });
+        add("ASSIGN", [](cBlock &b) { setCap(b, p(b, 1) + " = " + p(b, 2)); });
+        add("MATHEXPRESSION", [](cBlock &b) { setCap(b, p(b, 1) + " = " + p(b, 2)); });
+        const QList<QPair<QString, QString>> ops = {
+            {"ADD", " + "}, {"SUBTRACT", " - "}, {"MULTIPLY", " * "}, {"DIVIDE", " / "}};
+        for (const auto &[code, op] : ops) {
+            const QString o = op;
+            add(code, [o](cBlock &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + o + p(b, 2)); });
+        }
+        const QList<QPair<QString, QString>> funcs = {
+            {"FIX", "Fix( "}, {"SINE", "Sin( "}, {"COS", "Cos( "}, {"TAN", "Tan( "},
+            {"LOG", "Log( "}, {"ABS", "Abs( "},  {"SQR", "Sqr( "}};
+        for (const auto &[code, f] : funcs) {
+            const QString fn = f;
+            add(code, [fn](cBlock &b) { setCap(b, p(b, 1) + " = " + fn + p(b, 2) + " )"); });
+        }
+        add("ROUND", [](cBlock &b) {
+            setCap(b, p(b, 1) + " = " + "Round ( " + p(b, 2) + ", " + p(b, 3) + " )");
+        });
+        add("RND", [](cBlock &b) {
+            setCap(b, p(b, 1) + " = " + "Rnd ( " + p(b, 2) + " to " + p(b, 3) + " )");
+        });
+        add("POWER", [](cBlock &b) {
+            setCap(b, p(b, 1) + " = " + "( " + p(b, 2) + " ^ " + p(b, 3) + " )");
+        });
+        add("MAX", [](cBlock &b) { setCap(b, p(b, 1) + " = " + "MAX( " + p(b, 2) + " , " + p(b, 3) + " )"); });
+        add("MIN", [](cBlock &b) { setCap(b, p(b, 1) + " = " + "MIN( " + p(b, 2) + " , " + p(b, 3) + " )"); });
+        add("JOIN", [](cBlock &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + " & " + p(b, 2)); });
+        add("COMP", [](cBlock &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + " COMP " + p(b, 2)); });
+
+        // Console text
+        add("INPUT", [](cBlock &b) {
+            setUp(b, "Input");
+            if (!p(b, 1).isEmpty())
+                setCap(b, Q + p(b, 1) + Q + ", " + p(b, 2));
+            else
+                setCap(b, p(b, 2));
+        });
+        add("OUTPUT", [](cBlock &b) {
+            setUp(b, "Output");
+            if (p(b, 2).isEmpty())
+                setCap(b, Q + p(b, 1) + Q);
+            if (!p(b, 1).isEmpty() && !p(b, 2).isEmpty())
+                setCap(b, Q + p(b, 1) + Q + ", " + p(b, 2));
+            if (p(b, 1).isEmpty() && !p(b, 2).isEmpty())
+                setCap(b, p(b, 2));
+        });
+
+        // Virtual Projects, robot maze and RFID
+        add("INP", [](cBlock &b) {
+            setUp(b, "Digital Input");
+            setCap(b, p(b, 2));
+        });
+        add("DIO-ON", [](cBlock &b) { setCap(b, "Turn ON " + p(b, 1)); });
+        add("DIO-OFF", [](cBlock &b) { setCap(b, "Turn OFF " + p(b, 1)); });
+        add("vPulseOUT", [](cBlock &b) { setCap(b, "PulseOUT( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("MFWD", [](cBlock &b) { setCap(b, "Move( " + p(b, 1) + " ) "); });
+        add("MRG", [](cBlock &b) { setCap(b, "Turn( " + p(b, 1) + " ) "); });
+        add("RFIDINP", [](cBlock &b) { setCap(b, "RFID-Read, " + p(b, 2)); });
+        add("RFIDRESET", [](cBlock &b) {
+            if (!p(b, 1).isEmpty())
+                setCap(b, "RFID-Reset, " + p(b, 1));
+            else
+                setCap(b, p(b, 1));
+        });
+
+        // Board
+        add("aINP", [](cBlock &b) {
+            static const QStringList pins = {"PIN2", "PIN3", "PIN4", "PIN5"};
+            const qsizetype i = pins.indexOf(p(b, 2));
+            if (i < 0)
+                return;
+            const QString &label = p(b, int(3 + i));
+            setUp(b, QString());
+            if (!label.isEmpty())
+                setCap(b, "Read (" + p(b, 2) + " ) " + label);
+            else
+                setCap(b, "digitalRead( " + p(b, 2) + " )");
+        });
+        for (const bool on : {true, false}) {
+            add(on ? "ArDIO-ON" : "ArDIO-OFF", [on](cBlock &b) {
+                static const QStringList pins = {"6", "7", "8", "9", "10"};
+                const qsizetype i = pins.indexOf(p(b, 1));
+                if (i < 0)
+                    return;
+                const QString &label = p(b, int(3 + i));
+                if (!label.isEmpty())
+                    setCap(b, QString(on ? "Turn ON " : "Turn OFF ") + label + " (" + p(b, 1) + ")");
+                else
+                    setCap(b, "digitalWrite( " + p(b, 1) + ", " + (on ? "ON" : "OFF") + ")");
+            });
+        }
+        add("PulseOUT", [](cBlock &b) { setCap(b, "PulseOUT( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("ANALOGINP", [](cBlock &b) { setCap(b, "AnalogRead( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("ANALOGWRITE", [](cBlock &b) { setCap(b, "AnalogWrite( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        for (const bool on : {true, false}) {
+            add(on ? "SHIFT-ON" : "SHIFT-OFF", [on](cBlock &b) {
+                const QString word = on ? "ON Bit " : "OFF Bit ";
+                setUp(b, "ShiftRegister");
+                if (!p(b, 1).isEmpty())
+                    setCap(b, word + p(b, 1));
+                if (!p(b, 2).isEmpty())
+                    setCap(b, word + p(b, 2));
+            });
+        }
+        add("SETUPSERVO", [](cBlock &b) {
+            setUp(b, "Servo-Setup");
+            if (p(b, 1) == "1")
+                setCap(b, "Attached");
+            else if (p(b, 1) == "0")
+                setCap(b, "Detached");
+        });
+        add("SERVO", [](cBlock &b) {
+            setUp(b, "ServoWrite");
+            const bool s1 = p(b, 3) == "S1-ON";
+            const bool s2 = p(b, 1) == "S2-ON";
+            const bool s3 = p(b, 2) == "S3-ON";
+            const QString one = p(b, 3) + "," + p(b, 6);
+            const QString two = p(b, 1) + "," + p(b, 4);
+            const QString three = p(b, 2) + "," + p(b, 5);
+            if (s1)
+                setCap(b, one);
+            if (s2)
+                setCap(b, two);
+            if (s3)
+                setCap(b, three);
+            if (s1 && s2)
+                setCap(b, one + ", " + two);
+            if (s2 && s3)
+                setCap(b, two + ", " + three);
+            if (s1 && s3)
+                setCap(b, one + ", " + three);
+            if (s1 && s2 && s3)
+                setCap(b, one + ", " + two + ", " + three);
+        });
+        add("STEPPER", [](cBlock &b) {
+            setUp(b, "StepperWrite");
+            setCap(b, "Steps: " + p(b, 1) + "," + "Speed: " + p(b, 2) + "," + "Dir: " + p(b, 3));
+        });
+        add("TONE", [](cBlock &b) {
+            setUp(b, "TONE");
+            setCap(b, p(b, 1) + ", " + p(b, 2) + ", " + p(b, 3));
+        });
+        add("ROBOT", [](cBlock &b) {
+            setUp(b, "Robot Joint Position");
+            setCap(b, trimBlanks(p(b, 1)));
+        });
+        add("SONAR", [](cBlock &b) { setCap(b, "SonarRead( " + p(b, 1) + " )"); });
+        add("DHT11", [](cBlock &b) {
+            setUp(b, "DHT11 Sensor");
+            setCap(b, " " + p(b, 1) + " , " + p(b, 2) + " ");
+        });
+        add("LCDPANEL", [](cBlock &b) {
+            setUp(b, "LcdWrite");
+            setCap(b, "  " + p(b, 1) + " , " + p(b, 2) + "  ");
+        });
+        add("DCMOTOR", [](cBlock &b) {
+            setUp(b, "Dc Motor");
+            setCap(b, p(b, 1) + ", " + p(b, 2) + "," + p(b, 3));
+        });
+
+        // Function-dialog kinds
+        add("OUTBIT", [](cBlock &b) {
+            setCap(b, "OUTBIT(" + p(b, 2) + "," + p(b, 4) + "," + p(b, 6) + "," + p(b, 8) + "," + p(b, 10) + ")");
+        });
+        add("RGBCODE", [](cBlock &b) { setCap(b, "RGB(" + p(b, 1) + "," + p(b, 2) + "," + p(b, 3) + ")"); });
+        add("TIMESET1", [](cBlock &b) { setCap(b, p(b, 3) + " = " + "TIMESET(" + p(b, 1) + ":" + p(b, 2) + ")"); });
+        add("AudioPlayer", [](cBlock &b) {
+            if (p(b, 2) == "Play")
+                setCap(b, "Play: " + extractFileName(p(b, 1)) + " ");
+            else
+                setCap(b, "Stop Audio");
+        });
+        add("ImageViewer", [](cBlock &b) { setCap(b, "Show(" + extractFileName(p(b, 1)) + " "); });
+        add("ShowNumber", [](cBlock &b) { setCap(b, "ShowNumber(" + extractFileName(p(b, 1)) + ")"); });
+        add("EClock", [](cBlock &b) { setCap(b, "  " + p(b, 2) + " =" + "Display Time()"); });
+        add("LoadCell", [](cBlock &b) { setCap(b, "LoadCell(" + p(b, 1) + ")"); });
+        addNoRule("StopWatch");
+
+        // Timers
+        add("TIMER", [](cBlock &b) { setCap(b, "DELAY( " + p(b, 1) + " ) " + p(b, 2)); });
+        add("TON", [](cBlock &b) {
+            setUp(b, "TON");
+            if (!p(b, 1).isEmpty())
+                setCap(b, Q + p(b, 1) + Q + ", " + p(b, 2));
+            else
+                setCap(b, p(b, 2));
+        });
+        add("TRESET", [](cBlock &b) {
+            setUp(b, "TRESET");
+            setCap(b, p(b, 1));
+        });
+
+        // Monitors and media
+        add("VDISPLAY", [](cBlock &b) {
+            static const QHash<QString, QString> names = {
+                {"W1", "Display Data"},     {"W2", "Counter Data"},     {"W3", "Plot Data"},
+                {"W4", "Analog Data"},      {"W5", "Progress Chart 1"}, {"W6", "Progress Chart 2"}};
+            setCap(b, names.value(p(b, 2)) + " ( " + p(b, 1) + " )");
+        });
+        add("MEDIA", [](cBlock &b) {
+            setUp(b, "Media");
+            if (!p(b, 1).isEmpty())
+                setCap(b, "  " + extractFileName(p(b, 1)) + " ");
+            else
+                setCap(b, "  " + p(b, 2) + "  ");
+        });
+
+        // Data files and web
+        add("CRFILE", [](cBlock &b) {
+            setUp(b, "File Name: " + p(b, 1));
+            setCap(b, "Header = " + joinData(b));
+        });
+        add("WRDATA", [](cBlock &b) {
+            setUp(b, "File Name: " + p(b, 1));
+            setCap(b, "Data = " + joinData(b));
+        });
+        add("IOT", [](cBlock &b) {
+            setUp(b, "API : " + p(b, 1));
+            setCap(b, "Data = " + joinData(b));
+        });
+        add("EMAIL", [](cBlock &b) {
+            setUp(b, "Send Email to: ");
+            setCap(b, p(b, 1));
+        });
+    }
+};
+
+const Table &table()
+{
+    static const Table t;
+    return t;
+}
+
+} // namespace
+
+void applyCaptionRule(cBlock &block)
+{
+    const auto &rules = table().rules;
+    const auto it = rules.constFind(block.zAction);
+    if (it != rules.constEnd())
+        (*it)(block);
+}
+
+const QStringList &allActionCodes() { return table().codes; }
+
+} // namespace qv

@@ -1,0 +1,192 @@
+#include "document/blockcollection.h"
+
+#include "document/document.h"
+#include "document/shapes.h"
+
+namespace qv {
+
+namespace {
+QString keyOf(const QString &tag) { return tag.toCaseFolded(); }
+} // namespace
+
+Block_Collection::Block_Collection(Document *doc) : QObject(nullptr), m_doc(doc) {}
+
+Block_Collection::~Block_Collection() = default;
+
+cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error)
+{
+    auto fail = [error](const QString &why) -> cBlock * {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    // Everything that can be refused is checked first, so a refused block leaves no trace
+    // (no surface, no moved selection).
+    if (sKey.isEmpty())
+        return fail(QStringLiteral("A block has an empty tag id."));
+    if (m_byKey.contains(keyOf(sKey)))
+        return fail(QStringLiteral("The tag id \"%1\" is used by another block.").arg(sKey));
+    const bool gui = m_doc && m_doc->loadGUI();
+    if (gui && std::abs(ShapeType) > 32767)
+        return fail(QStringLiteral("Overflow: shape kind %1 is out of range.").arg(ShapeType));
+    if (gui && m_doc->lastShapeIndex() >= 32767)
+        return fail(QStringLiteral("Overflow: no more blocks can be placed in this flowchart."));
+
+    auto owned = std::make_unique<cBlock>(m_doc);
+    cBlock *b = owned.get();
+    if (m_doc)
+        m_doc->setIsModified(true);
+    if (gui) {
+        b->m_surface = m_doc->newSurface(sKey);
+        m_doc->setPreviousIndex(m_doc->selectedIndex());
+        m_doc->setSelectedIndex(b->m_surface);
+        b->setShape(ShapeType);
+        QPointF off;
+        if (placementOffset(b->Shape(), &off)) {
+            b->setShapeLeft(iLeft - float(off.x()));
+            b->setShapeTop(iTop - float(off.y()));
+        }
+        b->setBGColor(0x00FFFFFF);
+        b->setTextColor(0);
+        b->setBorderColor(0);
+        b->setVisible(true);
+    }
+    b->setTagID(sKey);
+    m_blocks.push_back(std::move(owned));
+    m_byKey.insert(keyOf(sKey), b);
+    if (m_doc)
+        m_doc->notifyChanged();
+    return b;
+}
+
+cBlock *Block_Collection::Item(const QString &key) const { return m_byKey.value(keyOf(key), nullptr); }
+
+cBlock *Block_Collection::Item(int position) const
+{
+    if (position < 1 || position > Count())
+        return nullptr;
+    return m_blocks[size_t(position - 1)].get();
+}
+
+bool Block_Collection::removeAt(size_t i)
+{
+    if (i >= m_blocks.size())
+        return false;
+    cBlock *b = m_blocks[i].get();
+    // The key is the tag the block was added under; remove only the entry that is this block.
+    for (auto it = m_byKey.begin(); it != m_byKey.end(); ++it) {
+        if (it.value() == b) {
+            m_byKey.erase(it);
+            break;
+        }
+    }
+    m_blocks.erase(m_blocks.begin() + qsizetype(i));
+    if (m_doc)
+        m_doc->notifyChanged();
+    return true;
+}
+
+bool Block_Collection::Remove(const QString &key)
+{
+    cBlock *b = Item(key);
+    if (!b)
+        return false;
+    return removeAt(size_t(positionOf(b) - 1));
+}
+
+bool Block_Collection::Remove(int position)
+{
+    if (position < 1 || position > Count())
+        return false;
+    return removeAt(size_t(position - 1));
+}
+
+int Block_Collection::positionOf(const cBlock *block) const
+{
+    for (size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].get() == block)
+            return int(i + 1);
+    return 0;
+}
+
+void Block_Collection::removeShapeImpl(int Index, bool markDeleted)
+{
+    if (Index == -1 || !m_doc)
+        return;
+    const QString tag = m_doc->surfaceTag(Index);
+    for (const auto &l : m_doc->theLineCollection) {
+        if (l->sFrom() == tag || l->sTo() == tag) {
+            emit linkError(QStringLiteral("Cannot delete connected object."));
+            return;
+        }
+    }
+    cBlock *b = Item(tag);
+    if (b)
+        b->setVisibleFlag(false);
+    if (markDeleted && Index >= 1 && Index <= m_doc->lastShapeIndex())
+        m_doc->setSurfaceTag(Index, tag + QStringLiteral("-DELETED"));
+    if (b)
+        Remove(tag);
+    m_doc->hideSelector();
+    m_doc->setSelectedIndex(-1);
+}
+
+void Block_Collection::removeShape(int Index) { removeShapeImpl(Index, true); }
+
+void Block_Collection::removeShape_p(int Index) { removeShapeImpl(Index, false); }
+
+QString Block_Collection::getFreeTagID() const
+{
+    // The tag text is compared with case, as getIndexFromTag does.
+    for (int n = 1; n <= 32767; ++n) {
+        const QString tag = QStringLiteral("id") + QString::number(n);
+        if (getIndexFromTag(tag) == -1)
+            return tag;
+    }
+    return {};
+}
+
+int Block_Collection::getIndexFromTag(const QString &sTag) const
+{
+    // Tags are unique ignoring case, so the keyed entry is the only candidate for an exact match.
+    const cBlock *b = m_byKey.value(keyOf(sTag), nullptr);
+    if (b && b->TagID() == sTag)
+        return b->hasSurface() ? b->surfaceIndex() : -1;
+    for (const auto &blk : m_blocks)
+        if (blk->TagID() == sTag)
+            return blk->hasSurface() ? blk->surfaceIndex() : -1;
+    return -1;
+}
+
+void Block_Collection::checkLinks()
+{
+    if (!m_doc)
+        return;
+    for (const auto &l : m_doc->theLineCollection) {
+        if (getIndexFromTag(l->sFrom()) == -1)
+            emit linkError(QStringLiteral("Line #%1 has wrong FROM").arg(l->lineIndex()));
+        else if (getIndexFromTag(l->sTo()) == -1)
+            emit linkError(QStringLiteral("Line #%1 has wrong TO").arg(l->lineIndex()));
+    }
+}
+
+bool Block_Collection::objectNameExists(const QString &sName) const { return m_byKey.contains(keyOf(sName)); }
+
+cBlock *Block_Collection::findBlockByAction(const QString &action) const
+{
+    for (const auto &b : m_blocks)
+        if (b->zAction == action)
+            return b.get();
+    return nullptr;
+}
+
+void Block_Collection::clear()
+{
+    while (!m_blocks.empty())
+        m_blocks.pop_back();
+    m_byKey.clear();
+    if (m_doc)
+        m_doc->notifyChanged();
+}
+
+} // namespace qv

@@ -1,0 +1,74 @@
+#pragma once
+// The blocks of one flowchart, in insertion order (the order of the file and of every walk),
+// keyed by tag id without regard to case.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "document/block.h"
+
+namespace qv {
+
+class Document;
+
+class Block_Collection : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Block_Collection(Document *doc);
+    ~Block_Collection() override;
+
+    using Storage = std::vector<std::unique_ptr<cBlock>>;
+
+    // Creates a block of the given kind with tag sKey, placed at (iLeft, iTop) less the kind's
+    // placement offset, and adds it. Gives nullptr and a description in *error when the tag is
+    // empty or already present (any case), or when no more surfaces can be made; nothing changes
+    // then.
+    cBlock *AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error = nullptr);
+
+    // The block of a tag id (any case) or of a position (from 1); nullptr when absent.
+    cBlock *Item(const QString &key) const;
+    cBlock *Item(int position) const;
+    int Count() const { return int(m_blocks.size()); }
+    // Removes the entry from the collection only. False when there is no such entry.
+    bool Remove(const QString &key);
+    bool Remove(int position);
+
+    // Deletes the block of surface Index, refusing while a connector touches it. removeShape
+    // also marks the hidden surface as deleted so it leads to no block any more.
+    void removeShape(int Index);
+    void removeShape_p(int Index);
+
+    QString getFreeTagID() const;
+    // Surface index of the block whose tag equals sTag exactly (case matters), else -1.
+    int getIndexFromTag(const QString &sTag) const;
+    void checkLinks();
+    bool objectNameExists(const QString &sName) const;
+
+    // The first block whose action code equals action exactly, in collection order.
+    cBlock *findBlockByAction(const QString &action) const;
+    // Position (from 1) of a block in the collection, 0 when absent.
+    int positionOf(const cBlock *block) const;
+
+    // Walks in insertion order: for (const auto &b : collection) b->zAction ...
+    Storage::const_iterator begin() const { return m_blocks.begin(); }
+    Storage::const_iterator end() const { return m_blocks.end(); }
+
+    // Removes every block, last first.
+    void clear();
+
+signals:
+    void linkError(const QString &sERROR);
+
+private:
+    void removeShapeImpl(int Index, bool markDeleted);
+    bool removeAt(size_t i);
+
+    Document *m_doc;
+    Storage m_blocks;
+    QHash<QString, cBlock *> m_byKey; // case-folded tag -> block
+};
+
+} // namespace qv

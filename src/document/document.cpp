@@ -1,0 +1,424 @@
+#include "document/document.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+
+#include "document/kqmformat.h"
+#include "document/shapes.h"
+#include "shell/messages.h"
+#include "shell/numbers.h"
+#include "shell/prompter.h"
+#include "shell/textutil.h"
+
+namespace qv {
+
+Document::Document(QObject *parent)
+    : QObject(parent), theBlockCollection(this), theLineCollection(this)
+{
+    m_surfaceTags.append(QString()); // element 0: the template, never a block
+    connect(&theBlockCollection, &Block_Collection::linkError, this, [this](const QString &text) {
+        showMessage(text);
+        emit linkError(text);
+    });
+    connect(&theLineCollection, &Line_Collection::linkError, this, [this](const QString &text) {
+        showMessage(text);
+        emit linkError(text);
+    });
+}
+
+Document::~Document()
+{
+    // Blocks refer back to the document; drop them while it is still whole.
+    m_quiet = 1;
+    theLineCollection.clear();
+    theBlockCollection.clear();
+}
+
+void Document::setSelectedIndex(int index)
+{
+    if (m_selectedIndex == index)
+        return;
+    m_selectedIndex = index;
+    if (!m_quiet)
+        emit selectionChanged();
+}
+
+void Document::setPreviousIndex(int index)
+{
+    if (m_previousIndex == index)
+        return;
+    m_previousIndex = index;
+    if (!m_quiet)
+        emit selectionChanged();
+}
+
+void Document::setIsModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
+void Document::setWindowCaption(const QString &caption)
+{
+    if (m_windowCaption == caption)
+        return;
+    m_windowCaption = caption;
+    emit windowCaptionChanged(caption);
+}
+
+QString Document::surfaceTag(int index) const
+{
+    if (index < 1 || index >= m_surfaceTags.size())
+        return {};
+    return m_surfaceTags.at(index);
+}
+
+cBlock *Document::blockOfSurface(int index) const
+{
+    if (index < 1 || index >= m_surfaceTags.size())
+        return nullptr;
+    return theBlockCollection.Item(m_surfaceTags.at(index));
+}
+
+int Document::newSurface(const QString &tag)
+{
+    m_surfaceTags.append(tag);
+    return int(m_surfaceTags.size()) - 1;
+}
+
+void Document::setSurfaceTag(int index, const QString &tag)
+{
+    if (index >= 1 && index < m_surfaceTags.size())
+        m_surfaceTags[index] = tag;
+}
+
+void Document::setSelector(cBlock *cb)
+{
+    if (!cb || !m_loadGUI || !cb->hasSurface())
+        return;
+    m_selector.rect = QRectF(cb->shapeLeft() - 2, cb->shapeTop() - 2, cb->shapeWidth() + 5, cb->shapeHeight() + 5);
+    m_selector.visible = true;
+    notifyChanged();
+}
+
+void Document::hideSelector()
+{
+    if (!m_selector.visible)
+        return;
+    m_selector.visible = false;
+    notifyChanged();
+}
+
+void Document::setSelectorColor(uint32_t color)
+{
+    m_selector.borderColor = color;
+    notifyChanged();
+}
+
+void Document::setScroll(int h, int v)
+{
+    const int dh = h - m_hScroll;
+    const int dv = v - m_vScroll;
+    if (dh == 0 && dv == 0)
+        return;
+    m_hScroll = h;
+    m_vScroll = v;
+    ++m_quiet;
+    const float dx = -float(kScrollStep * dh);
+    const float dy = -float(kScrollStep * dv);
+    for (const auto &b : theBlockCollection)
+        if (b->hasSurface())
+            b->moveSurfaceBy(dx, dy);
+    m_selector.rect.translate(dx, dy);
+    theLineCollection.updateAllLines();
+    --m_quiet;
+    emit scrollChanged(h, v);
+    notifyChanged();
+}
+
+const TextMeasurer &Document::textMeasurer() const
+{
+    return m_measurer ? *m_measurer : static_cast<const TextMeasurer &>(m_defaultMeasurer);
+}
+
+void Document::showMessage(const QString &text)
+{
+    if (m_sink)
+        m_sink->showMessage(text);
+    else
+        qWarning().noquote() << text;
+}
+
+void Document::notifyChanged()
+{
+    if (m_quiet) {
+        m_pendingChange = true;
+        return;
+    }
+    m_pendingChange = false;
+    emit changed();
+}
+
+void Document::reportUnknownShape(cBlock *block)
+{
+    if (!block || block->shapeReported)
+        return;
+    block->shapeReported = true;
+    showMessage(QStringLiteral("wrong setting to Shape property: ") + QString::number(block->Shape()));
+}
+
+void Document::clearFlowchart()
+{
+    ++m_quiet;
+    m_surfaceTags.resize(1);
+    theBlockCollection.clear();
+    m_lastLineIndex = 0;
+    theLineCollection.clear();
+    m_hScroll = 0;
+    m_vScroll = 0;
+    --m_quiet;
+    emit scrollChanged(0, 0);
+    emit flowchartReplaced();
+    notifyChanged();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file.
+
+QByteArray Document::serialize() const
+{
+    const QString sep = kqm::kSeparator;
+    const QString crlf = QStringLiteral("\r\n");
+    QString out;
+    out.reserve(64 + theBlockCollection.Count() * 400 + theLineCollection.Count() * 40);
+    auto line = [&out, &crlf](const QString &s) {
+        out += s;
+        out += crlf;
+    };
+    auto labelled = [&](const QString &value, QLatin1String label) {
+        out += value;
+        out += sep;
+        out += label;
+        out += crlf;
+    };
+    labelled(QString::number(theBlockCollection.Count()), QLatin1String("SHAPES"));
+    labelled(QString::number(theLineCollection.Count()), QLatin1String("LINES"));
+    for (const auto &b : theBlockCollection) {
+        line(b->TagID());
+        labelled(QString::number(b->Shape()), QLatin1String("TYPE"));
+        labelled(kqm::floatText(b->shapeLeft()), QLatin1String("LEFT"));
+        labelled(kqm::floatText(b->shapeTop()), QLatin1String("TOP"));
+        labelled(QString::number(b->shapeWidth()), QLatin1String("WIDTH"));
+        labelled(QString::number(b->shapeHeight()), QLatin1String("HEIGHT"));
+        labelled(QString::number(int32_t(b->BGColor())), QLatin1String("BACKCOLOR"));
+        labelled(QString::number(int32_t(b->BorderColor())), QLatin1String("BORDERCOLOR"));
+        labelled(QString::number(int32_t(b->TextColor())), QLatin1String("BORDERCOLOR"));
+        line(kqm::kReserved1);
+        line(kqm::kReserved2);
+        line(b->zAction);
+        for (const QString &p : b->zParams)
+            line(kqm::encodeParam(p));
+    }
+    line(kqm::kBlankLine);
+    line(kqm::kLinesHeader);
+    for (const auto &l : theLineCollection) {
+        line(l->sFrom() + u',' + l->sTo());
+        line(kqm::kLineReserved);
+        line(l->sCaption());
+    }
+    return out.toUtf8();
+}
+
+bool Document::SAVE_FILE(const QString &path)
+{
+    const QByteArray bytes = serialize();
+    QSaveFile file(path);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly))
+        error = file.errorString();
+    else if (file.write(bytes) != bytes.size())
+        error = file.errorString();
+    if (error.isEmpty() && !file.commit())
+        error = file.errorString();
+    if (!error.isEmpty()) {
+        file.cancelWriting();
+        const QString text = QStringLiteral("Error on SAVE_FILE: ") + error;
+        if (m_prompter)
+            m_prompter->ask(Prompt{PromptIcon::None, QString(), text, PromptButtons::Ok});
+        else
+            showMessage(text);
+        return false;
+    }
+    setIsModified(false);
+    return true;
+}
+
+bool Document::load_FILE(const QString &sfile)
+{
+    if (sfile.isEmpty() || !QFileInfo::exists(sfile))
+        return false;
+
+    m_projectFile.clear();
+    setWindowCaption(QString());
+    clearFlowchart();
+
+    ++m_quiet;
+    QString error;
+    const bool ok = loadLines(sfile, &error);
+    --m_quiet;
+
+    if (!ok) {
+        showMessage(QStringLiteral("Error loading: ") + sfile + QStringLiteral("\r\n") + error);
+        setIsModified(false);
+    } else {
+        m_projectFile = sfile;
+        setWindowCaption(QStringLiteral("Vuriz Program - ") + sfile);
+        m_projectFolder = extractPath(sfile);
+        setIsModified(false);
+    }
+    emit flowchartReplaced();
+    emit selectionChanged();
+    notifyChanged();
+    return ok;
+}
+
+bool Document::loadLines(const QString &sfile, QString *error)
+{
+    if (QFileInfo(sfile).isDir()) {
+        *error = QStringLiteral("The path is a folder, not a file.");
+        return false;
+    }
+    QFile file(sfile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The file cannot be opened: ") + file.errorString();
+        return false;
+    }
+    kqm::LineReader reader(&file);
+    QString line;
+
+    auto readLine = [&](QString *out) -> bool {
+        if (reader.next(out))
+            return true;
+        *error = reader.error().isEmpty()
+                     ? QStringLiteral("Input past end of file (line %1 is missing).").arg(reader.lineNumber() + 1)
+                     : reader.error();
+        return false;
+    };
+    auto overflow = [&](const QString &what) {
+        *error = QStringLiteral("Overflow: the %1 on line %2 is out of range.").arg(what).arg(reader.lineNumber());
+        return false;
+    };
+    auto readInt16 = [&](const QString &what, int16_t *out) -> bool {
+        if (!readLine(&line))
+            return false;
+        const auto v = toInt16(leadingNumber(line));
+        if (!v)
+            return overflow(what);
+        *out = *v;
+        return true;
+    };
+    auto readInt32 = [&](const QString &what, int32_t *out) -> bool {
+        if (!readLine(&line))
+            return false;
+        const auto v = toInt32(leadingNumber(line));
+        if (!v)
+            return overflow(what);
+        *out = *v;
+        return true;
+    };
+    auto readSingle = [&](const QString &what, float *out) -> bool {
+        if (!readLine(&line))
+            return false;
+        const double v = leadingNumber(line);
+        if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
+            return overflow(what);
+        *out = float(v);
+        return true;
+    };
+
+    int16_t n = 0, m = 0;
+    if (!readInt16(QStringLiteral("block count"), &n) || !readInt16(QStringLiteral("connector count"), &m))
+        return false;
+
+    const bool gui = m_loadGUI;
+    for (int i = 1; i <= n; ++i) {
+        QString tag;
+        if (!readLine(&tag))
+            return false;
+        int16_t kind = 0;
+        if (!readInt16(QStringLiteral("shape kind"), &kind))
+            return false;
+        QString addError;
+        cBlock *b = theBlockCollection.AddShape(kind, tag, 0, 0, &addError);
+        if (!b) {
+            *error = QStringLiteral("Line %1: %2").arg(reader.lineNumber() - 1).arg(addError);
+            return false;
+        }
+        float left = 0, top = 0;
+        int16_t width = 0, height = 0;
+        int32_t back = 0, border = 0, text = 0;
+        if (!readSingle(QStringLiteral("left"), &left) || !readSingle(QStringLiteral("top"), &top)
+            || !readInt16(QStringLiteral("width"), &width) || !readInt16(QStringLiteral("height"), &height)
+            || !readInt32(QStringLiteral("back colour"), &back) || !readInt32(QStringLiteral("border colour"), &border)
+            || !readInt32(QStringLiteral("text colour"), &text))
+            return false;
+        if (gui) {
+            b->setShapeLeft(left);
+            b->setShapeTop(top);
+            if (!b->setShapeWidth(width))
+                return overflow(QStringLiteral("width"));
+            if (!b->setShapeHeight(height))
+                return overflow(QStringLiteral("height"));
+            b->setBGColor(uint32_t(back));
+            b->setBorderColor(uint32_t(border));
+            b->setTextColor(uint32_t(text));
+        }
+        if (!readLine(&line) || !readLine(&line))
+            return false;
+        if (!readLine(&b->zAction))
+            return false;
+        for (QString &p : b->zParams) {
+            if (!readLine(&line))
+                return false;
+            p = kqm::decodeParam(line);
+        }
+        if (gui) {
+            b->setVisible(true);
+            b->setCaptionToAction();
+        }
+    }
+
+    if (!readLine(&line) || !readLine(&line))
+        return false;
+
+    for (int i = 1; i <= m; ++i) {
+        QString ends;
+        if (!readLine(&ends))
+            return false;
+        const qsizetype comma = ends.indexOf(u',');
+        if (comma < 0) {
+            *error = QStringLiteral("Line %1: a connector line has no comma between its two tag ids.")
+                         .arg(reader.lineNumber());
+            return false;
+        }
+        QString caption;
+        if (!readLine(&line) || !readLine(&caption))
+            return false;
+        QString drawError;
+        const cLine *l = theLineCollection.AddLine(ends.left(comma), ends.mid(comma + 1), caption, &drawError);
+        if (!drawError.isEmpty()) {
+            *error = QStringLiteral("Line %1: %2").arg(reader.lineNumber() - 2).arg(drawError);
+            return false;
+        }
+        Q_UNUSED(l);
+    }
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,154 @@
+#pragma once
+// The open flowchart and the state every subsystem shares about it: the two collections, the
+// block being executed, the selection, the modified flag, the file it came from, the workspace
+// scroll position and the selection frame. Views repaint on changed(); everything else is
+// plain data that the engine and the editor read and write through this object.
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+#include "document/block.h"
+#include "document/blockcollection.h"
+#include "document/line.h"
+#include "document/textmeasurer.h"
+
+namespace qv {
+
+class MessageSink;
+class Prompter;
+
+// The frame drawn around the selected (or executing) block.
+struct SelectionFrame
+{
+    bool visible = false;
+    QRectF rect;                      // left/top less 2, width/height plus 5 of the block
+    uint32_t borderColor = 0x000080FF; // orange (red 255, green 128, blue 0)
+    int borderWidth = 2;
+};
+
+class Document : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Document(QObject *parent = nullptr);
+    ~Document() override;
+
+    Block_Collection theBlockCollection;
+    Line_Collection theLineCollection;
+
+    // The block the interpreter executes; becomes null by itself when that block is deleted or
+    // the flowchart is replaced.
+    QPointer<cBlock> currentBlock;
+
+    // Off: blocks and connectors are records only (no surfaces, no drawing, no widening).
+    bool loadGUI() const { return m_loadGUI; }
+    void setLoadGUI(bool on) { m_loadGUI = on; }
+
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int index);
+    int previousIndex() const { return m_previousIndex; }
+    void setPreviousIndex(int index);
+    // The block of the selected surface, or nullptr.
+    cBlock *selectedBlock() const { return blockOfSurface(m_selectedIndex); }
+
+    bool isModified() const { return m_modified; }
+    void setIsModified(bool modified);
+
+    const QString &projectFile() const { return m_projectFile; }
+    void setProjectFile(const QString &path) { m_projectFile = path; }
+    const QString &projectFolder() const { return m_projectFolder; }
+    void setProjectFolder(const QString &folder) { m_projectFolder = folder; }
+
+    // The main window's caption as the document commands set it.
+    const QString &windowCaption() const { return m_windowCaption; }
+    void setWindowCaption(const QString &caption);
+
+    // Surfaces: index 1..lastShapeIndex, each carrying a tag text that leads to its block.
+    int lastShapeIndex() const { return int(m_surfaceTags.size()) - 1; }
+    QString surfaceTag(int index) const;
+    cBlock *blockOfSurface(int index) const;
+    int lastLineIndex() const { return m_lastLineIndex; }
+
+    // The selection frame.
+    const SelectionFrame &selector() const { return m_selector; }
+    // Frames the block (nothing for nullptr or while blocks are not drawn).
+    void setSelector(cBlock *cb);
+    void hideSelector();
+    void setSelectorColor(uint32_t color);
+
+    // The workspace scroll bars (0 = unscrolled). Changing a value moves every block and the
+    // selection frame by 3 pixels per unit the other way and redraws the connectors.
+    static constexpr int kScrollStep = 3;
+    int hScroll() const { return m_hScroll; }
+    int vScroll() const { return m_vScroll; }
+    void setScroll(int h, int v);
+
+    // Replaces the flowchart by the file's. False when the file does not exist (nothing changes)
+    // or reading failed (reported to the message sink; what was read stays).
+    bool load_FILE(const QString &sfile);
+    // Writes the flowchart to path atomically. False (reported through the prompter) on failure.
+    bool SAVE_FILE(const QString &path);
+    // The file's bytes for the flowchart as it is now.
+    QByteArray serialize() const;
+
+    // Removes every block and connector and resets the surface and connector indices.
+    void clearFlowchart();
+
+    // Services. Without a sink messages go to the log; without a prompter save errors too.
+    void setMessageSink(MessageSink *sink) { m_sink = sink; }
+    MessageSink *messageSink() const { return m_sink; }
+    void setPrompter(Prompter *prompter) { m_prompter = prompter; }
+    // The measurer for caption widening and label sizes (not owned; null = fixed pitch).
+    void setTextMeasurer(const TextMeasurer *measurer) { m_measurer = measurer; }
+    const TextMeasurer &textMeasurer() const;
+
+    void showMessage(const QString &text);
+
+    // Called by blocks and connectors when something visible changed. Coalesced while loading.
+    void notifyChanged();
+    // Reports a block's unknown shape kind once (never from a paint event).
+    void reportUnknownShape(cBlock *block);
+
+signals:
+    void changed();             // anything drawn changed: repaint
+    void flowchartReplaced();   // load_FILE / clearFlowchart ran
+    void selectionChanged();
+    void modifiedChanged(bool modified);
+    void windowCaptionChanged(const QString &caption);
+    void scrollChanged(int h, int v);
+    void linkError(const QString &sERROR);
+
+private:
+    friend class Block_Collection;
+    friend class Line_Collection;
+    friend class cBlock;
+    friend class cLine;
+
+    int newSurface(const QString &tag);
+    void setSurfaceTag(int index, const QString &tag);
+    bool loadLines(const QString &sfile, QString *error);
+
+    bool m_loadGUI = true;
+    int m_selectedIndex = -1;
+    int m_previousIndex = -1;
+    bool m_modified = false;
+    QString m_projectFile;
+    QString m_projectFolder;
+    QString m_windowCaption;
+    QVector<QString> m_surfaceTags; // [0] is the template
+    int m_lastLineIndex = 0;
+    SelectionFrame m_selector;
+    int m_hScroll = 0;
+    int m_vScroll = 0;
+    int m_quiet = 0; // >0 while loading: per-item change notifications are held back
+    bool m_pendingChange = false;
+    MessageSink *m_sink = nullptr;
+    Prompter *m_prompter = nullptr;
+    const TextMeasurer *m_measurer = nullptr;
+    FixedPitchMeasurer m_defaultMeasurer;
+};
+
+} // namespace qv
