@@ -1,0 +1,333 @@
+#include "board/boardlink.h"
+#include "board/serialcontrol.h"
+#include "shell/clock.h"
+#include "shell/messages.h"
+#include "shell/prompter.h"
+
+#include <QtTest>
+
+using namespace qv;
+
+namespace {
+
+// A serial line whose ports exist when the test says so.
+class FakeSerial : public SerialControl
+{
+public:
+    QStringList present;
+    QStringList opened; // every open attempt that succeeded
+    QList<QByteArray> writes;
+    QByteArray incoming;
+
+    bool open(const QString &name) override
+    {
+        if (!present.contains(name)) {
+            m_error = QStringLiteral("No such file or directory");
+            return false;
+        }
+        m_open = true;
+        opened << name;
+        return true;
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    bool write(const QByteArray &bytes) override
+    {
+        if (!m_open)
+            return false;
+        writes << bytes;
+        return true;
+    }
+    QByteArray readAll() override { return std::exchange(incoming, {}); }
+    QString errorString() const override { return m_error; }
+    void unplug()
+    {
+        m_open = false;
+        emit lost(QStringLiteral("Input/output error"));
+    }
+
+private:
+    bool m_open = false;
+    QString m_error;
+};
+
+struct Rig
+{
+    FakeSerial port;
+    ScriptedPrompter prompter;
+    ManualClock clock;
+    RecordingMessageSink sink;
+    BoardLink link{port, prompter, clock};
+    QList<SerialPortEntry> ports;
+
+    Rig()
+    {
+        link.setMessageSink(&sink);
+        link.setPortLister([this] { return ports; });
+    }
+    void openOn(const QString &name)
+    {
+        port.present << name;
+        link.setPortText(name);
+        link.openCloseComPort();
+    }
+};
+
+} // namespace
+
+class TestBoardLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUpDetects();
+    void detectWarnsOnClick();
+    void openAndClose();
+    void openFailure();
+    void openIgnoresNoBoard_data();
+    void openIgnoresNoBoard();
+    void pollerFeedsReadings();
+    void sendNeedsOpenPort();
+    void shiftRegisterOff();
+    void unplugClosesAndReopens();
+    void scan();
+    void resetRefusedWhileOpen();
+    void release();
+};
+
+void TestBoardLink::startUpDetects()
+{
+    Rig r;
+    r.ports = {{"Communications Port (ttyS0)", "ttyS0"}, {"Arduino Uno (ttyACM0)", "ttyACM0"}};
+    r.link.startUp();
+    QCOMPARE(r.link.portText(), QStringLiteral("ttyACM0"));
+    QCOMPARE(r.link.portItems(), QStringList{"ttyACM0"});
+    QVERIFY(r.link.openEnabled());
+    QCOMPARE(r.link.statusText(), QStringLiteral("Not Connected"));
+    QCOMPARE(r.link.lampColor(), 0x00808080u);
+    QCOMPARE(r.link.statusColor(), 0x00FFFF00u);
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(r.prompter.asked.isEmpty());
+}
+
+void TestBoardLink::detectWarnsOnClick()
+{
+    Rig r;
+    r.link.startUp(); // no ports: no box at start-up
+    QVERIFY(r.prompter.asked.isEmpty());
+    QVERIFY(!r.link.openEnabled());
+    r.link.detectBoard();
+    QCOMPARE(r.prompter.asked.size(), 1);
+    QCOMPARE(r.prompter.asked[0].icon, PromptIcon::Warning);
+    QCOMPARE(r.prompter.asked[0].shownTitle(), QStringLiteral("Zirov Ururuzevera"));
+    QVERIFY(r.prompter.asked[0].text.startsWith("Could not detect connected Board\r\n"));
+    QCOMPARE(r.link.portText(), QStringLiteral("No Board"));
+}
+
+void TestBoardLink::openAndClose()
+{
+    Rig r;
+    QSignalSpy halted(&r.link, &BoardLink::haltRun);
+    r.openOn("ttyACM0");
+    QVERIFY(r.link.portOpen());
+    QVERIFY(r.link.boardConnected());
+    QVERIFY(r.port.isOpen());
+    QVERIFY(r.link.polling());
+    QCOMPARE(r.link.statusText(), QStringLiteral("Connected"));
+    QCOMPARE(r.link.statusColor(), 0x0000FF00u);
+    QCOMPARE(r.link.lampColor(), 0x00FFFF00u);
+    QCOMPARE(r.link.openMenuCaption(), QStringLiteral("Close"));
+    QVERIFY(r.link.openShownOpen());
+    QVERIFY(!r.link.scanEnabled());
+    QVERIFY(!r.link.detectEnabled());
+    QVERIFY(!r.link.busy());
+
+    r.port.incoming = "E512@F300$P9&A1";
+    r.clock.advance(10);
+    r.link.openCloseComPort();
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(!r.link.boardConnected());
+    QVERIFY(!r.port.isOpen());
+    QVERIFY(!r.link.polling());
+    QCOMPARE(halted.count(), 1);
+    QCOMPARE(r.link.statusText(), QStringLiteral("Dis-Connected"));
+    QCOMPARE(r.link.statusColor(), 0x000000FFu);
+    QCOMPARE(r.link.lampColor(), 0x0080C0FFu);
+    QCOMPARE(r.link.openMenuCaption(), QStringLiteral("Open"));
+    QVERIFY(!r.link.openShownOpen());
+    QVERIFY(r.link.scanEnabled());
+    QVERIFY(r.link.detectEnabled());
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("0"));
+    QCOMPARE(r.link.readings().analogValue(1), QStringLiteral("0"));
+    QCOMPARE(r.link.readings().sonarValue(), QStringLiteral("9"));
+    QCOMPARE(r.link.readings().boardInput(0), 1);
+}
+
+void TestBoardLink::openFailure()
+{
+    Rig r;
+    r.link.setPortText("com3");
+    r.link.openCloseComPort();
+    QCOMPARE(r.prompter.asked.size(), 1);
+    const Prompt p = r.prompter.asked[0];
+    QCOMPARE(p.icon, PromptIcon::Warning);
+    QVERIFY(p.title.isEmpty());
+    QCOMPARE(p.text, QStringLiteral("Cannot open USB port\r\nClick RESET to refresh port. If problem situation persists "
+                                    "Try unPlug and plug your Arduino board or change a new board and try again"));
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(!r.link.boardConnected());
+    QVERIFY(!r.link.polling());
+    QCOMPARE(r.link.openMenuCaption(), QStringLiteral("Open"));
+    QCOMPARE(r.link.statusText(), QStringLiteral("Not Connected"));
+    QVERIFY(r.link.openEnabled());
+    QVERIFY(r.link.scanEnabled());
+    QVERIFY(!r.link.busy());
+}
+
+void TestBoardLink::openIgnoresNoBoard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("No Board") << "No Board";
+    QTest::newRow("empty") << "";
+    QTest::newRow("blanks") << "   ";
+}
+
+void TestBoardLink::openIgnoresNoBoard()
+{
+    QFETCH(QString, text);
+    Rig r;
+    r.port.present << text;
+    r.link.setPortText(text);
+    r.link.openCloseComPort();
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(r.port.opened.isEmpty());
+    QVERIFY(r.prompter.asked.isEmpty());
+}
+
+void TestBoardLink::pollerFeedsReadings()
+{
+    Rig r;
+    r.openOn("ttyACM0");
+    r.port.incoming = "E51";
+    r.clock.advance(10);
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("0"));
+    r.port.incoming = "2@E600@";
+    r.clock.advance(10);
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("0")); // the split frame is lost
+    r.port.incoming = "E512@F300$A1B0";
+    r.clock.advance(9);
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("0")); // not yet due
+    r.clock.advance(1);
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("512"));
+    QCOMPARE(r.link.readings().analogValue(1), QStringLiteral("300"));
+    QCOMPARE(r.link.readings().boardInput(0), 1);
+    QCOMPARE(r.link.readings().boardInput(1), 0);
+    r.clock.advance(50); // a silent board empties the digital holders only
+    QCOMPARE(r.link.readings().digitalText(0), QString());
+    QCOMPARE(r.link.readings().boardInput(0), 1);
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("512"));
+}
+
+void TestBoardLink::sendNeedsOpenPort()
+{
+    Rig r;
+    QString error;
+    QVERIFY(!r.link.send("a000\n", &error));
+    QCOMPARE(error, QStringLiteral("Operation valid only when the port is open"));
+    r.openOn("ttyACM0");
+    QVERIFY(r.link.send("a000\n", &error));
+    QCOMPARE(r.port.writes, QList<QByteArray>{"a000\n"});
+}
+
+void TestBoardLink::shiftRegisterOff()
+{
+    Rig r;
+    r.link.shiftRegisterOff();
+    QCOMPARE(r.prompter.asked.size(), 1);
+    QCOMPARE(r.prompter.asked[0].text, QStringLiteral("Operation valid only when the port is open"));
+    QCOMPARE(r.prompter.asked[0].icon, PromptIcon::Warning);
+    QVERIFY(r.port.writes.isEmpty());
+
+    r.openOn("ttyACM0");
+    r.link.shiftRegisterOff();
+    QCOMPARE(r.port.writes, (QList<QByteArray>{"A0,0\n", "A1,0\n", "A2,0\n", "A3,0\n", "A4,0\n", "A5,0\n",
+                                               "A6,0\n", "A7,0\n"}));
+    QCOMPARE(r.prompter.asked.size(), 1);
+}
+
+void TestBoardLink::unplugClosesAndReopens()
+{
+    Rig r;
+    QSignalSpy halted(&r.link, &BoardLink::haltRun);
+    r.openOn("ttyACM0");
+    r.port.unplug();
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(!r.link.boardConnected());
+    QVERIFY(!r.link.polling());
+    QCOMPARE(halted.count(), 1);
+    QCOMPARE(r.link.statusText(), QStringLiteral("Dis-Connected"));
+    QCOMPARE(r.link.openMenuCaption(), QStringLiteral("Open"));
+    QCOMPARE(r.sink.lines.size(), 1);
+    QVERIFY(r.sink.lines[0].contains("ttyACM0"));
+    QVERIFY(r.prompter.asked.isEmpty());
+    r.link.openCloseComPort();
+    QVERIFY(r.link.portOpen());
+    QCOMPARE(r.link.statusText(), QStringLiteral("Connected"));
+}
+
+void TestBoardLink::scan()
+{
+    Rig r;
+    r.ports = {{"Communications Port (ttyS0)", "ttyS0"}, {"Arduino Uno (ttyACM0)", "ttyACM0"},
+               {"USB Serial (ttyUSB4)", "ttyUSB4"}};
+    r.port.present = {"ttyS0", "ttyACM0"};
+    r.link.startUp();
+    QSignalSpy progress(&r.link, &BoardLink::scanProgressChanged);
+    QVERIFY(r.link.scanComPorts());
+    QVERIFY(r.link.busy());
+    QVERIFY(r.link.scanning());
+    QVERIFY(!r.link.scanComPorts()); // one scan at a time
+    QVERIFY(r.port.opened.isEmpty()); // nothing tried before the pause
+    r.clock.advance(50);
+    QVERIFY(!r.link.scanning());
+    QVERIFY(!r.link.busy());
+    QCOMPARE(r.port.opened, (QStringList{"ttyS0", "ttyACM0"}));
+    QVERIFY(!r.port.isOpen());
+    QCOMPARE(r.link.portItems(), (QStringList{"ttyACM0", "ttyACM0", "ttyS0", "ttyACM0"}));
+    QCOMPARE(r.link.portText(), QStringLiteral("ttyACM0"));
+    QVERIFY(r.link.openEnabled());
+    QCOMPARE(progress.count(), 4);
+    QCOMPARE(progress.last().at(0).toInt(), 3);
+    QCOMPARE(progress.last().at(1).toInt(), 3);
+}
+
+void TestBoardLink::resetRefusedWhileOpen()
+{
+    Rig r;
+    r.ports = {{"Arduino Uno (ttyACM0)", "ttyACM0"}};
+    r.openOn("ttyACM0");
+    QVERIFY(!r.link.resetEnabled());
+    QVERIFY(!r.link.scanComPorts());
+    r.clock.advance(100);
+    QVERIFY(r.link.portOpen());
+    QCOMPARE(r.port.opened.size(), 1);
+    QCOMPARE(r.link.statusText(), QStringLiteral("Connected"));
+}
+
+void TestBoardLink::release()
+{
+    Rig r;
+    QSignalSpy halted(&r.link, &BoardLink::haltRun);
+    r.openOn("ttyACM0");
+    r.port.incoming = "E7@";
+    r.clock.advance(10);
+    r.link.release();
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(!r.link.boardConnected());
+    QVERIFY(!r.port.isOpen());
+    QVERIFY(!r.link.polling());
+    QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("0"));
+    QCOMPARE(halted.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestBoardLink)
+#include "tst_boardlink.moc"
