@@ -82,6 +82,13 @@ void BoardLink::setPortText(const QString &text)
     notify();
 }
 
+void BoardLink::setBoardOutput(int row, bool on)
+{
+    Q_ASSERT(row >= 1 && row <= 5);
+    m_outputs[size_t(row - 1)] = on;
+    emit boardOutputChanged(row, on);
+}
+
 void BoardLink::setBusy(bool busy)
 {
     m_busy = busy;

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 namespace qv {
@@ -38,6 +39,11 @@ public:
     const BoardReadings &readings() const { return m_readings; }
     SerialControl &port() { return m_port; }
     bool polling() const { return m_poller.isActive(); }
+    // boardOutput S1 to S5 (rows 1 to 5, pins 6 to 10): what the flowchart's digital commands last
+    // set; false at start and never reset.
+    bool boardOutput(int row) const { return m_outputs.at(size_t(row - 1)); }
+    void setBoardOutput(int row, bool on);
+
     // The port the link opened last (for messages).
     QString openedPortName() const { return m_openedName; }
 
@@ -90,6 +96,7 @@ signals:
     void stateChanged();
     // Closing the link stops the interpreter's timer: a running flowchart halts where it is.
     void haltRun();
+    void boardOutputChanged(int row, bool on);
     // Scan progress, for the progress bar.
     void scanProgressChanged(int value, int maximum);
 
@@ -127,6 +134,7 @@ private:
     int m_scanProgress = 0;
     int m_scanMaximum = 0;
     int m_scanWait = 0;
+    std::array<bool, 5> m_outputs{};
 };
 
 } // namespace qv

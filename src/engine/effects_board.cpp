@@ -1,0 +1,263 @@
+// The blocks that drive the board's outputs and devices and read its inputs. Every command is one
+// write of one line; the readings come from what the board link's poller stored last.
+#include "board/boardlink.h"
+#include "board/protocol.h"
+#include "board/serialcontrol.h"
+#include "engine/effects.h"
+#include "engine/services.h"
+#include "shell/clock.h"
+#include "shell/numbers.h"
+
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+using namespace board;
+
+const QString kSource = QStringLiteral("Board link");
+constexpr int kPortNotOpen = 8018;
+constexpr int kInvalidArgument = 5;
+constexpr int kTypeMismatch = 13;
+
+BoardLink *link(EffectContext &ctx)
+{
+    return ctx.services().board;
+}
+
+bool trySend(EffectContext &ctx, const QString &command, QString *error)
+{
+    if (BoardLink *b = link(ctx))
+        return b->send(command, error);
+    *error = SerialControl::notOpenText();
+    return false;
+}
+
+// A failed write ends the run with the serial control's own text.
+void send(EffectContext &ctx, const QString &command)
+{
+    QString error;
+    if (!trySend(ctx, command, &error))
+        ctx.fail(kSource, error, kPortNotOpen);
+}
+
+void sendAll(EffectContext &ctx, const QStringList &commands)
+{
+    for (const QString &c : commands)
+        send(ctx, c);
+}
+
+void setOutput(EffectContext &ctx, int row, bool on)
+{
+    if (BoardLink *b = link(ctx))
+        b->setBoardOutput(row, on);
+}
+
+void digital(EffectContext &ctx, int row, bool on)
+{
+    send(ctx, digitalCommand(row, on));
+    setOutput(ctx, row, on);
+}
+
+// A reading as a flowchart value: the number its text begins with, in the general number form.
+QString storedNumber(const QString &text)
+{
+    return numberText(leadingNumber(text));
+}
+
+double pulseSeconds(EffectContext &ctx, const QString &text)
+{
+    const std::optional<double> s = strictNumber(text);
+    if (!s)
+        ctx.fail(kSource, QStringLiteral("Type mismatch: \"%1\" is not a number of seconds").arg(text), kTypeMismatch);
+    return double(float(*s));
+}
+
+QString lcdCommand(EffectContext &ctx, int line, const QString &text)
+{
+    const std::optional<QString> c = lcdLineCommand(line, text);
+    if (!c) {
+        ctx.fail(kSource,
+                 QStringLiteral("LCD line %1 is longer than %2 characters: \"%3\"").arg(line).arg(kLcdWidth).arg(text),
+                 kInvalidArgument);
+    }
+    return *c;
+}
+
+// The system's long time form (hours, minutes and seconds) without a time zone.
+QString longTimeText(const QTime &t)
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    format = format.trimmed();
+    if (format.isEmpty())
+        format = QStringLiteral("HH:mm:ss");
+    return QLocale::system().toString(t, format);
+}
+
+void pulseOut(EffectContext &ctx)
+{
+    const std::optional<int> row = digitalRowForPin(ctx.value(1));
+    if (!row)
+        return;
+    const QString seconds = ctx.value(2);
+    digital(ctx, *row, true);
+    const double first = pulseSeconds(ctx, seconds);
+    const int r = *row;
+    // Stopped during the first pause, the block still switches the output off and waits again.
+    ctx.wait(first, [r, seconds](EffectContext &c) {
+        digital(c, r, false);
+        c.wait(pulseSeconds(c, seconds), [](EffectContext &) {});
+    });
+}
+
+void outBit(EffectContext &ctx)
+{
+    QString v[11];
+    for (int n = 1; n <= 10; ++n)
+        v[n] = ctx.value(n);
+    for (int k = 1; k <= 5; ++k) {
+        if (v[2 * k - 1] == QStringLiteral("o1S") + QString::number(k))
+            digital(ctx, k, v[2 * k] == QLatin1String("1"));
+    }
+}
+
+void shift(EffectContext &ctx, bool on)
+{
+    QString bit;
+    const QString p1 = ctx.value(1);
+    const QString p2 = ctx.value(2);
+    if (!p1.isEmpty())
+        bit = p1;
+    if (!p2.isEmpty())
+        bit = p2;
+    sendAll(ctx, shiftCommands(bit, on));
+}
+
+void lcdPanel(EffectContext &ctx)
+{
+    const QString line1 = ctx.value(1);
+    const QString line2 = ctx.value(2);
+    const bool number = ctx.value(3) == QLatin1String("1");
+    send(ctx, lcdCommand(ctx, 1, line1));
+    ctx.wait(0.2, [line2, number](EffectContext &c) {
+        const QString text = number ? lcdNumberText(leadingNumber(line2)) : line2;
+        send(c, lcdCommand(c, 2, text));
+    });
+}
+
+void eClock(EffectContext &ctx)
+{
+    const double secs = ctx.clock().secondsSinceMidnight();
+    const QTime now = QTime(0, 0).addMSecs(int(std::fmod(secs, 86400.0) * 1000));
+    QString ignored; // the seven-segment display is optional: a failed write is left out
+    trySend(ctx, clockCommand(now.hour(), now.minute()), &ignored);
+    ctx.setVar(ctx.param(2), longTimeText(now));
+}
+
+void readDigitalInput(EffectContext &ctx)
+{
+    static const QStringList pins{QStringLiteral("PIN2"), QStringLiteral("PIN3"), QStringLiteral("PIN4"),
+                                  QStringLiteral("PIN5")};
+    const QString name = ctx.param(2);
+    const qsizetype i = pins.indexOf(name);
+    if (i < 0) {
+        ctx.setVar(name, QString());
+        return;
+    }
+    const int v = link(ctx) ? link(ctx)->readings().boardInput(int(i)) : 0;
+    ctx.setVar(name, storedNumber(QString::number(v)));
+}
+
+void readAnalogInput(EffectContext &ctx)
+{
+    static const QStringList channels{QStringLiteral("A0"), QStringLiteral("A1"), QStringLiteral("A2"),
+                                      QStringLiteral("A3")};
+    const qsizetype ch = channels.indexOf(ctx.value(1));
+    QString text;
+    if (ch >= 0)
+        text = link(ctx) ? link(ctx)->readings().analogValue(int(ch)) : QStringLiteral("0");
+    ctx.setVar(ctx.param(2), storedNumber(text));
+}
+
+// A sensor reading; without a board every reading has its start text, which reads 0.
+template<typename Get>
+QString sensor(EffectContext &ctx, Get get)
+{
+    return storedNumber(link(ctx) ? get(link(ctx)->readings()) : QString());
+}
+
+} // namespace
+
+void registerBoardEffects(EffectRegistry &registry)
+{
+    registry.add(QStringLiteral("ArDIO-ON"), [](EffectContext &ctx) {
+        if (const auto row = digitalRowForPin(ctx.value(1)))
+            digital(ctx, *row, true);
+    });
+    registry.add(QStringLiteral("ArDIO-OFF"), [](EffectContext &ctx) {
+        if (const auto row = digitalRowForPin(ctx.value(1)))
+            digital(ctx, *row, false);
+    });
+    registry.add(QStringLiteral("PulseOUT"), pulseOut);
+    registry.add(QStringLiteral("OUTBIT"), outBit);
+    registry.add(QStringLiteral("SHIFT-ON"), [](EffectContext &ctx) { shift(ctx, true); });
+    registry.add(QStringLiteral("SHIFT-OFF"), [](EffectContext &ctx) { shift(ctx, false); });
+    registry.add(QStringLiteral("ANALOGWRITE"), [](EffectContext &ctx) {
+        const QString value = ctx.value(2);
+        if (const auto code = pwmCode(ctx.value(1)))
+            send(ctx, pwmCommand(*code, value));
+    });
+    registry.add(QStringLiteral("RGBCODE"), [](EffectContext &ctx) {
+        sendAll(ctx, rgbCommands(ctx.value(1), ctx.value(2), ctx.value(3)));
+    });
+    registry.add(QStringLiteral("SETUPSERVO"), [](EffectContext &ctx) {
+        if (const auto c = setupServoCommand(ctx.value(1)))
+            send(ctx, *c);
+    });
+    registry.add(QStringLiteral("SERVO"), [](EffectContext &ctx) {
+        std::array<QString, 9> p;
+        for (int n = 1; n <= 9; ++n)
+            p[size_t(n - 1)] = ctx.value(n);
+        sendAll(ctx, servoCommands(p));
+    });
+    registry.add(QStringLiteral("STEPPER"), [](EffectContext &ctx) {
+        send(ctx, stepperCommand(ctx.value(1), ctx.value(2), ctx.value(3)));
+    });
+    registry.add(QStringLiteral("TONE"), [](EffectContext &ctx) {
+        send(ctx, toneCommand(ctx.value(1), ctx.value(2), ctx.value(3)));
+    });
+    registry.add(QStringLiteral("ROBOT"), [](EffectContext &ctx) {
+        const QString arm = ctx.value(1);
+        const std::optional<QString> c = robotCommand(arm);
+        if (!c) {
+            ctx.fail(kSource, QStringLiteral("Robot arm command needs \"L\" and seven values: \"%1\"").arg(arm),
+                     kInvalidArgument);
+        }
+        send(ctx, *c);
+    });
+    registry.add(QStringLiteral("LCDPANEL"), lcdPanel);
+    registry.add(QStringLiteral("ShowNumber"), [](EffectContext &ctx) {
+        QString ignored; // the seven-segment display is optional: a failed write is left out
+        trySend(ctx, showNumberCommand(ctx.value(1)), &ignored);
+    });
+    registry.add(QStringLiteral("EClock"), eClock);
+    registry.add(QStringLiteral("aINP"), readDigitalInput);
+    registry.add(QStringLiteral("ANALOGINP"), readAnalogInput);
+    registry.add(QStringLiteral("SONAR"), [](EffectContext &ctx) {
+        ctx.setVar(ctx.param(1), sensor(ctx, [](const BoardReadings &r) { return r.sonarValue(); }));
+    });
+    registry.add(QStringLiteral("DHT11"), [](EffectContext &ctx) {
+        ctx.setVar(ctx.param(1), sensor(ctx, [](const BoardReadings &r) { return r.temperatureValue(); }));
+        ctx.setVar(ctx.param(2), sensor(ctx, [](const BoardReadings &r) { return r.humidityValue(); }));
+    });
+    registry.add(QStringLiteral("LoadCell"), [](EffectContext &ctx) {
+        ctx.setVar(ctx.param(1), sensor(ctx, [](const BoardReadings &r) { return r.loadCellValue(); }));
+    });
+}
+
+} // namespace qv
