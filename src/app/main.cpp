@@ -1,7 +1,25 @@
+#include "shell/clock.h"
+#include "shell/ui/pictures.h"
+#include "shell/ui/qtprompter.h"
+#include "shell/ui/startup.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral("5.0"));
+    QApplication::setWindowIcon(qv::appIcon());
+
+    qv::QtPrompter prompter;
+    qv::frmMain::Services services;
+    services.prompter = &prompter;
+    services.clock = &qv::SystemClock::instance();
+    // Exit and the end of the exit question leave the event loop with status 0.
+    services.endProgram = [] { QCoreApplication::exit(0); };
+
+    qv::Startup startup(services);
+    startup.start();
+    return app.exec();
 }

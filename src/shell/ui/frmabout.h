@@ -1,0 +1,14 @@
+#pragma once
+#include <QDialog>
+
+namespace qv {
+
+// The about window, shown modally from the About menu; created on each opening.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmAbout(const QString &programVersion, QWidget *parent = nullptr);
+};
+
+} // namespace qv

@@ -1,0 +1,158 @@
+#pragma once
+// The main window: lays out the toolbar strip, the palette column, the workspace and the right-hand
+// panels, and routes menu, toolbar and window events to the objects that own the system's state.
+// It keeps no rules of its own beyond layout.
+#include "shell/boardports.h"
+#include "shell/colourmath.h"
+#include "shell/shellstate.h"
+#include "shell/ui/form7.h"
+#include "shell/ui/frmmbox.h"
+#include "shell/ui/options.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QToolButton;
+
+namespace qv {
+
+class Clock;
+class Prompter;
+class ucScrollbar;
+class XpBs;
+
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    struct Services
+    {
+        Prompter *prompter = nullptr;      // required
+        Clock *clock = nullptr;            // required
+        SerialPortLister portLister;       // empty: the system's serial ports
+        std::function<void()> endProgram;  // empty: quit the application with status 0
+    };
+
+    explicit frmMain(Services services, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    ShellState state;
+    ColourPickerState colourPicker;
+
+    Prompter &prompter() const { return *m_services.prompter; }
+    Clock &clock() const { return *m_services.clock; }
+    MessageWindow &messages() { return m_messages; }
+    void showMessage(const QString &text) { m_messages.showMessage(text); }
+
+    // The open flowchart's flags the shell reads. Until the document object is wired in these are
+    // plain fields.
+    bool isModified = false;
+    QString projectFile;
+    QString projectFolder;
+    // Runs the Save command; true when the flowchart was written.
+    std::function<bool()> saveDoc;
+
+    // Regions and controls, by their names.
+    QWidget *Picture4 = nullptr;  // toolbar strip
+    QWidget *Picture2 = nullptr;  // palette column
+    QWidget *Picture3 = nullptr;  // main area
+    QWidget *Picture6 = nullptr;  // version box
+    QWidget *WorkSpace = nullptr;
+    QGroupBox *Frame1 = nullptr;  // execution panel
+    QGroupBox *Frame3 = nullptr;  // recent-files panel
+    QGroupBox *Frame7 = nullptr;  // hidden board inputs
+    ucScrollbar *VScroll1 = nullptr;
+    ucScrollbar *HScroll1 = nullptr;
+    ucScrollbar *scroll_ExecutionDelay = nullptr;
+    QLineEdit *txtExecutionDelay = nullptr;
+    QToolButton *Image11 = nullptr, *Image13 = nullptr, *Image14 = nullptr, *Image15 = nullptr;
+    QRadioButton *optBackColor = nullptr, *optTextColor = nullptr, *optBorderColor = nullptr;
+    QLabel *picBlockColor = nullptr;
+    QSpinBox *txtWidth = nullptr, *txtHeight = nullptr;
+    QListWidget *List1 = nullptr;
+    XpBs *cmdRemoveFile = nullptr;
+    QPushButton *Command11 = nullptr;
+    QLabel *Picture1 = nullptr;   // logo
+    QLabel *Image3 = nullptr;
+    QLineEdit *Text9 = nullptr, *Text10 = nullptr, *Text15 = nullptr, *Text16 = nullptr;
+    QLineEdit *Text6 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text17 = nullptr;
+    QComboBox *Combo1 = nullptr, *cmbComPort = nullptr, *cmbMouseWheel = nullptr;
+    QToolButton *cmdOpenCom = nullptr, *Image6 = nullptr;
+    QPushButton *cport = nullptr;
+    QLabel *Shape3 = nullptr, *Label27 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+    QMenu *mnupopup = nullptr;    // workspace popup
+    QMenu *shppopmnu = nullptr;   // block popup
+
+    // A toolbar image ("Image16") or menu entry ("mnuSave") by its control name.
+    QToolButton *image(const QString &name) const { return m_images.value(name); }
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    // Replaces what a menu entry or toolbar image does (entries route to notAvailable until then).
+    void setCommand(const QString &name, std::function<void()> fn);
+    void runCommand(const QString &name);
+
+    // Colours of the two schemes, as stored values (0x00BBGGRR).
+    void applyStandardScheme();
+    void applyDarkScheme();
+
+    // Scans the serial ports (the load handler's step 10): boards go into cmbComPort, or "No Board"
+    // with cmdOpenCom disabled. No box either way.
+    void scanPortsAtLoad();
+
+    // The welcome dialog, application-modal; returns at once. first: the start-up caption.
+    Form7 *showWelcome(bool first);
+    Form7 *welcomeDialog() const { return m_welcome.data(); }
+    // What a choice other than New and Exit does (set by the document commands).
+    std::function<void(Form7::Choice)> welcomeAction;
+
+    void endProgram();
+
+public slots:
+    void layoutMainWindow();
+    void toggleRightPanels();
+    void toggleWorkspaceLock();
+    void exitApplication();
+    void showAbout();
+    void clearVirtualIoBits();
+    // A command whose subsystem is not part of this build: says so in the message window.
+    void notAvailable(const QString &command);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildToolbar();
+    void buildPalette();
+    void buildMainArea();
+    void buildMenus();
+    void addToolImage(const QString &name, const QString &picture, const QString &tip, int &x);
+    QAction *addEntry(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut = {});
+    void load();
+    // Hooks for the run controller and the board link, defined in their own source files.
+    void wireRun();
+    void wireBoard();
+
+    Services m_services;
+    MessageWindow m_messages;
+    QHash<QString, QToolButton *> m_images;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, std::function<void()>> m_commands;
+    QPointer<Form7> m_welcome;
+    QList<QWidget *> m_rightPanels;
+    bool m_exiting = false;
+};
+
+} // namespace qv

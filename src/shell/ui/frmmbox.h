@@ -1,0 +1,51 @@
+#pragma once
+// The message window: the one non-blocking report channel. Messages accumulate until OK empties
+// and hides the window; the close box discards the window with its text.
+#include "shell/messages.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QPlainTextEdit;
+
+namespace qv {
+
+class MessageLog;
+class XpBs;
+
+class frm_mBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frm_mBox(QWidget *owner);
+
+    MessageLog *log() const { return m_log; }
+    QPlainTextEdit *txtMessage() const { return m_text; }
+
+    void append(const QString &text);
+
+private:
+    void refresh();
+    MessageLog *m_log;
+    QPlainTextEdit *m_text;
+    XpBs *m_ok;
+};
+
+// The program's MessageSink: creates the message window on first use (again after its close
+// box discarded it) and shows it in front of its owner without waiting.
+class MessageWindow : public MessageSink
+{
+public:
+    explicit MessageWindow(QWidget *owner) : m_owner(owner) {}
+    void showMessage(const QString &text) override;
+    void showMessage(const QString &text, QWidget *owner);
+
+    // The window, or null when it does not exist now.
+    frm_mBox *window() const { return m_box.data(); }
+
+private:
+    QPointer<QWidget> m_owner;
+    QPointer<frm_mBox> m_box;
+};
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#include "shell/ui/startup.h"
+#include "shell/clock.h"
+#include "shell/ui/frmsplash1.h"
+#include "shell/ui/pictures.h"
+
+#include <QApplication>
+
+namespace qv {
+
+Startup::Startup(frmMain::Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
+
+Startup::~Startup()
+{
+    delete m_splash.data();
+}
+
+void Startup::start()
+{
+    m_splash = new frmSplash1(ShellState().programVersion);
+    m_splash->setWindowIcon(appIcon());
+    m_splash->show();
+    waitSeconds(*m_services.clock, 2.0, [this] { showMain(); });
+}
+
+void Startup::showMain()
+{
+    m_main = std::make_unique<frmMain>(m_services);
+    // The main window is up before the splash goes, so the program never has no window.
+    m_main->showMaximized();
+    if (m_splash) {
+        m_splash->close();
+        m_splash->deleteLater();
+    }
+    m_main->setWindowTitle(m_main->state.mainCaption());
+    m_main->showWelcome(true);
+    emit mainWindowShown(m_main.get());
+}
+
+} // namespace qv
