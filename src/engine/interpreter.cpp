@@ -1,0 +1,502 @@
+#include "engine/interpreter.h"
+
+#include "document/document.h"
+#include "engine/console.h"
+#include "shell/clock.h"
+#include "shell/messages.h"
+#include "shell/numbers.h"
+#include "shell/textutil.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cmath>
+#include <exception>
+
+namespace qv {
+
+namespace {
+// At delay 0, pending events are served at least this often, and a batch never runs more
+// ticks than this (a clock that does not move still hands control back).
+constexpr qint64 kBatchMs = 5;
+constexpr int kBatchTicks = 20000;
+} // namespace
+
+struct Interpreter::Tick
+{
+    quint64 generation = 0;
+    QPointer<cBlock> block;
+    QString action;
+    bool chosen = false;
+};
+
+class Interpreter::Context : public EffectContext
+{
+public:
+    Context(Interpreter &in, std::shared_ptr<Tick> t) : m_in(in), m_tick(std::move(t)) {}
+
+    bool current() const { return m_tick->generation == m_in.m_generation; }
+    bool running() const override { return current() && m_in.currentBlock() != nullptr; }
+    cBlock *block() const override { return running() ? m_tick->block.data() : nullptr; }
+    QString action() const override { return m_tick->action; }
+    QString tag() const override { return m_tick->block ? m_tick->block->TagID() : QString(); }
+    QString param(int n) const override { return m_tick->block ? m_tick->block->zParam(n) : QString(); }
+    VariableStore &vars() override { return m_in.m_vars; }
+    CallStack &stack() override { return m_in.m_stack; }
+    EngineServices &services() override { return m_in.m_services; }
+    Interpreter &interpreter() override { return m_in; }
+
+    void next(const QString &caption) override
+    {
+        m_tick->chosen = true;
+        if (current())
+            m_in.m_doc.currentBlock = m_in.getNextBlock(m_in.currentBlock(), caption);
+    }
+    void jumpTo(cBlock *b) override
+    {
+        m_tick->chosen = true;
+        if (current())
+            m_in.m_doc.currentBlock = b;
+    }
+    void stay() override { m_tick->chosen = true; }
+    void terminate() override
+    {
+        m_tick->chosen = true;
+        if (current())
+            m_in.TerminateExecution();
+    }
+    void pauseTimer() override
+    {
+        if (current())
+            m_in.pause();
+    }
+
+    TickContinuation suspend() override
+    {
+        m_suspended = true;
+        auto state = std::make_shared<TickContinuation::State>();
+        QPointer<Interpreter> in(&m_in);
+        std::shared_ptr<Tick> tick = m_tick;
+        state->run = [in, tick](std::function<void(EffectContext &)> rest) {
+            if (!in)
+                return;
+            in->step(tick, rest ? Effect(std::move(rest)) : Effect([](EffectContext &) {}));
+        };
+        return TickContinuation(state);
+    }
+
+    bool suspended() const { return m_suspended; }
+
+private:
+    Interpreter &m_in;
+    std::shared_ptr<Tick> m_tick;
+    bool m_suspended = false;
+};
+
+Interpreter::Interpreter(Document &document, const EngineServices &services, QObject *parent)
+    : QObject(parent), m_doc(document), m_services(services)
+{
+    m_vars.setMessageSink(m_services.messages);
+    registerAllEffects(m_registry);
+}
+
+Interpreter::~Interpreter() { cancelTimer(); }
+
+Clock &Interpreter::clock() { return m_services.clock ? *m_services.clock : SystemClock::instance(); }
+
+void Interpreter::showMessage(const QString &text)
+{
+    if (m_services.messages)
+        m_services.messages->showMessage(text);
+}
+
+cBlock *Interpreter::currentBlock() const { return m_doc.currentBlock.data(); }
+
+// ---- run control ----
+
+void Interpreter::run()
+{
+    // A tick still waiting belongs to the previous run from here on; it must not act on this one.
+    ++m_generation;
+    m_tickBusy = false;
+    cancelTimer();
+    m_callers.clear();
+    if (auto *c = m_services.console) {
+        c->endInput();
+        c->clearScreen();
+    }
+    m_vars.clearVars();
+    m_stack.clearStack();
+    m_doc.currentBlock = nullptr;
+    PUSH(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
+    PUSH(QStringLiteral("PAR-OS"));
+    PUSH(QStringLiteral("RET-OS"));
+    PUSH(QStringLiteral("CS-OS"));
+    PUSH(QStringLiteral("IP-OS"));
+    m_doc.currentBlock = findBlockByAction(QStringLiteral("START"));
+    m_doc.setSelector(currentBlock());
+    enableEditMenus(false);
+    StartExecution();
+}
+
+void Interpreter::stop()
+{
+    m_doc.setSelectorColor(kFrameRed);
+    TerminateExecution();
+    emit mediaStopRequested();
+}
+
+void Interpreter::pause()
+{
+    m_enabled = false;
+    cancelTimer();
+    emit runStateChanged();
+}
+
+void Interpreter::StartExecution()
+{
+    m_enabled = true;
+    scheduleNext();
+    emit runStateChanged();
+}
+
+void Interpreter::TerminateExecution()
+{
+    if (m_doc.loadGUI()) {
+        if (auto *cb = currentBlock())
+            m_doc.setSelectedIndex(cb->surfaceIndex());
+        m_doc.setPreviousIndex(-1);
+    }
+    m_doc.currentBlock = nullptr;
+    if (auto *c = m_services.console)
+        c->endInput();
+    m_enabled = false;
+    cancelTimer();
+    enableEditMenus(true);
+    emit terminated();
+    emit runStateChanged();
+}
+
+void Interpreter::enableEditMenus(bool enabled) { emit editMenusEnabled(enabled); }
+
+void Interpreter::setInterval(int ms)
+{
+    ms = qBound(0, ms, kMaxInterval);
+    if (ms == m_interval)
+        return;
+    m_interval = ms;
+    // The new pace holds from now on: a tick already scheduled is rescheduled.
+    if (m_timerId) {
+        cancelTimer();
+        scheduleNext();
+    }
+    emit intervalChanged(ms);
+}
+
+void Interpreter::cancelTimer()
+{
+    if (m_timerId)
+        clock().cancel(m_timerId);
+    m_timerId = 0;
+}
+
+void Interpreter::scheduleNext()
+{
+    if (!m_enabled || m_timerId || m_tickBusy || m_inBatch)
+        return;
+    m_timerId = clock().callAfter(m_interval, [this] {
+        m_timerId = 0;
+        onTimer();
+    });
+}
+
+void Interpreter::onTimer()
+{
+    if (!m_enabled || m_tickBusy)
+        return;
+    if (m_interval > 0) {
+        runTick();
+        scheduleNext();
+        return;
+    }
+    m_inBatch = true;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int n = 0;
+    while (m_enabled && !m_tickBusy && m_interval == 0) {
+        runTick();
+        if (++n >= kBatchTicks || elapsed.elapsed() >= kBatchMs)
+            break;
+    }
+    m_inBatch = false;
+    scheduleNext();
+}
+
+void Interpreter::tick()
+{
+    if (!m_tickBusy)
+        runTick();
+}
+
+// ---- the tick ----
+
+void Interpreter::runTick()
+{
+    cBlock *cb = currentBlock();
+    if (!cb) {
+        TerminateExecution();
+        return;
+    }
+    m_doc.setSelector(cb);
+    m_doc.setSelectorColor(kFrameGreen);
+    if (m_doc.loadGUI()) {
+        m_doc.setSelectedIndex(cb->surfaceIndex());
+        m_doc.setPreviousIndex(-1);
+    }
+    ++m_blocksExecuted;
+
+    auto tick = std::make_shared<Tick>();
+    tick->generation = m_generation;
+    tick->block = cb;
+    tick->action = cb->zAction;
+    m_tickBusy = true;
+
+    const Effect *effect = m_registry.find(cb->zAction);
+    if (!effect) {
+        showMessage(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + cb->zAction);
+        TerminateExecution();
+        finishTick(tick, false);
+        return;
+    }
+    step(tick, *effect);
+}
+
+void Interpreter::step(const std::shared_ptr<Tick> &tick, const Effect &fn)
+{
+    Context ctx(*this, tick);
+    try {
+        fn(ctx);
+    } catch (const RunError &e) {
+        if (tick->generation == m_generation) {
+            reportError(e);
+            TerminateExecution();
+        }
+        finishTick(tick, false);
+        return;
+    } catch (const std::exception &e) {
+        if (tick->generation == m_generation) {
+            reportError(RunError{tick->action, QString::fromLocal8Bit(e.what()), 0});
+            TerminateExecution();
+        }
+        finishTick(tick, false);
+        return;
+    }
+    if (ctx.suspended())
+        return; // the continuation finishes the tick
+    finishTick(tick, true);
+}
+
+void Interpreter::finishTick(const std::shared_ptr<Tick> &tick, bool applyDefaultNext)
+{
+    if (tick->generation != m_generation)
+        return; // a tick of an earlier run: the current run is not its business
+    if (applyDefaultNext && !tick->chosen)
+        m_doc.currentBlock = getNextBlock(currentBlock(), QString());
+    m_doc.setSelector(currentBlock());
+    m_tickBusy = false;
+    scheduleNext();
+}
+
+void Interpreter::reportError(const RunError &e)
+{
+    showMessage(QStringLiteral("timerRunner_Timer(). ERROR CATCHED: \r\nSource: ") + e.source
+                + QStringLiteral("\r\nDescription: ") + e.description + QStringLiteral("\r\nError number: ")
+                + QString::number(e.number));
+}
+
+// ---- next-block rule ----
+
+cBlock *Interpreter::getNextBlock(cBlock *block, const QString &caption)
+{
+    if (!block)
+        return nullptr;
+    const QString &tag = block->TagID();
+    for (const auto &line : m_doc.theLineCollection) {
+        if (line->sFrom() != tag)
+            continue;
+        if (!caption.isEmpty() && QString::compare(line->sCaption(), caption, Qt::CaseInsensitive) != 0)
+            continue;
+        return m_doc.theBlockCollection.Item(line->sTo());
+    }
+    if (caption.isEmpty())
+        showMessage(QStringLiteral("Block: ") + tag + QStringLiteral(" - NOT CONNECTED!"));
+    else
+        showMessage(QStringLiteral("Block: ") + tag + QStringLiteral(" - no connection with: ") + caption);
+    return nullptr;
+}
+
+cBlock *Interpreter::findBlockByAction(const QString &code)
+{
+    if (cBlock *b = m_doc.theBlockCollection.findBlockByAction(code))
+        return b;
+    showMessage(QStringLiteral("Block: ") + code + QStringLiteral(" - not found!"));
+    return nullptr;
+}
+
+// ---- stack ----
+
+bool Interpreter::PUSH(const QString &value)
+{
+    if (m_stack.push(value))
+        return true;
+    if (currentBlock())
+        showMessage(QStringLiteral("STACK OVERFLOW!"));
+    TerminateExecution();
+    return false;
+}
+
+QString Interpreter::POP()
+{
+    if (auto v = m_stack.pop())
+        return *v;
+    showMessage(QStringLiteral("STACK IS EMPTY!"));
+    TerminateExecution();
+    return QString();
+}
+
+static QStringList listItems(const QString &list)
+{
+    QStringList items;
+    for (int n = 0;; ++n) {
+        const QString item = getListItem(n, list);
+        if (item.isEmpty())
+            break;
+        items.append(item);
+    }
+    return items;
+}
+
+void Interpreter::pushLocalVars(const QString &list)
+{
+    for (const QString &item : listItems(list))
+        PUSH(m_vars.ifVarGetValue(item));
+}
+
+void Interpreter::popLocalVars(const QString &list)
+{
+    const QStringList items = listItems(list);
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        const QString v = POP();
+        m_vars.setVar(*it, v);
+    }
+}
+
+bool Interpreter::callBuiltinFunction(const QString &name, const QString &argument, const QString &resultVar)
+{
+    QString result;
+    const QString n = name.toUpper();
+    auto arg = [&] { return stripQuotes(m_vars.ifVarGetValue(argument)); };
+    if (name.isEmpty()) {
+        result.clear();
+    } else if (n == QLatin1String("CLEAR")) {
+        emit consoleShowRequested();
+        if (auto *c = m_services.console)
+            c->clearScreen();
+    } else if (n == QLatin1String("FIX")) {
+        result = fixValue(arg());
+    } else if (n == QLatin1String("FILEDIALOG")) {
+        const QString filter = makeFileFilter(arg());
+        result = m_fileChooser ? m_fileChooser(filter) : QString();
+    } else if (n == QLatin1String("EXTRACTFILENAME")) {
+        result = extractFileName(arg());
+    } else {
+        return false;
+    }
+    if (!resultVar.isEmpty())
+        m_vars.setVar(resultVar, result);
+    return true;
+}
+
+// ---- callers kept in memory ----
+
+Interpreter::SavedCaller Interpreter::saveCaller() const
+{
+    SavedCaller s;
+    s.bytes = m_doc.serialize();
+    s.projectFile = m_doc.projectFile();
+    s.projectFolder = m_doc.projectFolder();
+    s.caption = m_doc.windowCaption();
+    s.modified = m_doc.isModified();
+    s.sp = m_stack.sp();
+    return s;
+}
+
+bool Interpreter::restoreCaller(const SavedCaller &saved)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    const QString path = dir.filePath(QStringLiteral("caller.kqm"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(saved.bytes) != saved.bytes.size())
+        return false;
+    f.close();
+    if (!m_doc.load_FILE(path))
+        return false;
+    m_doc.setProjectFile(saved.projectFile);
+    m_doc.setProjectFolder(saved.projectFolder);
+    m_doc.setWindowCaption(saved.caption);
+    m_doc.setIsModified(saved.modified);
+    return true;
+}
+
+std::optional<Interpreter::SavedCaller> Interpreter::takeCaller(int sp)
+{
+    if (m_callers.isEmpty() || m_callers.last().sp != sp)
+        return std::nullopt;
+    return m_callers.takeLast();
+}
+
+// ---- helpers ----
+
+QString makeFileFilter(const QString &extensions)
+{
+    if (extensions.isEmpty())
+        return QString();
+    const QStringList exts = extensions.split(QLatin1Char(','));
+    QStringList patterns;
+    for (const QString &e : exts)
+        patterns.append(QStringLiteral("*.") + e);
+    return exts.join(QStringLiteral(", ")) + QStringLiteral(" files|") + patterns.join(QLatin1Char(';'));
+}
+
+QString fixValue(const QString &text)
+{
+    const double v = std::trunc(leadingNumber(text));
+    return numberText(v == 0 ? 0.0 : v);
+}
+
+QString getField(const QString &text, int n, QChar separator)
+{
+    if (n < 0)
+        return QString();
+    const QStringList parts = text.split(separator);
+    return n < parts.size() ? parts.at(n) : QString();
+}
+
+QString getListItem(int n, const QString &text)
+{
+    QString item = getField(text, n, QLatin1Char(','));
+    int a = 0, b = int(item.size());
+    while (a < b && item.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && item.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return item.mid(a, b - a);
+}
+
+QString addBackslash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('\\')) ? path : path + QLatin1Char('\\');
+}
+
+} // namespace qv

@@ -1,0 +1,161 @@
+#pragma once
+// The interpreter: runs the open flowchart one block per tick, and the run control around it
+// (Run, Stop, Pause, Continue, speed). It lives in core and reaches the world through
+// EngineServices, so a whole run works headless on a ManualClock.
+//
+// Ticks: at a delay above 0 one tick falls due per interval on the clock. At delay 0 ticks run
+// back to back in batches; between batches the clock's callAfter(0) lets pending events run, at
+// least every few milliseconds, so Stop and Pause act at once. A block that waits suspends its
+// tick (see effects.h); while it is suspended no other tick starts.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/callstack.h"
+#include "engine/effects.h"
+#include "engine/services.h"
+#include "engine/variables.h"
+
+namespace qv {
+
+class Document;
+class cBlock;
+
+class Interpreter : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr uint32_t kFrameGreen = 0x0000FF00;
+    static constexpr uint32_t kFrameRed = 0x000000FF;
+    static constexpr int kMaxInterval = 5000;
+
+    Interpreter(Document &document, const EngineServices &services, QObject *parent = nullptr);
+    ~Interpreter() override;
+
+    Document &document() { return m_doc; }
+    EngineServices &services() { return m_services; }
+    VariableStore &vars() { return m_vars; }
+    CallStack &stack() { return m_stack; }
+    EffectRegistry &registry() { return m_registry; }
+
+    // Run without the save question (the window asks it first): clears the console, variables and
+    // stack, pushes the outer frame, starts at the first START block.
+    void run();
+    // The Stop command: red frame, TerminateExecution, media stopped.
+    void stop();
+    void pause();
+    // Continue: resumes ticking as StartExecution does.
+    void continueRun() { StartExecution(); }
+    void StartExecution();
+    void TerminateExecution();
+
+    // The delay between two ticks in ms (0..5000); takes effect at once, also during a run.
+    void setInterval(int ms);
+    int interval() const { return m_interval; }
+
+    bool timerEnabled() const { return m_enabled; }
+    cBlock *currentBlock() const;
+    bool isStopped() const { return currentBlock() == nullptr; }
+    bool isRunning() const { return !isStopped() && m_enabled; }
+    bool isPaused() const { return !isStopped() && !m_enabled; }
+    // A tick is in progress (suspended in a wait).
+    bool tickInProgress() const { return m_tickBusy; }
+
+    // The next-block rule (messages for a missing connector).
+    cBlock *getNextBlock(cBlock *block, const QString &caption);
+    // First block whose action equals code exactly; "Block: code - not found!" otherwise.
+    cBlock *findBlockByAction(const QString &code);
+
+    // Stack operations with the run's messages: overflow ends the run.
+    bool PUSH(const QString &value);
+    QString POP();
+    void pushLocalVars(const QString &list);
+    void popLocalVars(const QString &list);
+    bool callBuiltinFunction(const QString &name, const QString &argument, const QString &resultVar);
+
+    // The FILEDIALOG built-in asks through this (filter in "Desc|*.a;*.b" form); gives the chosen
+    // path or "" (cancelled, or no chooser set).
+    void setFileChooser(std::function<QString(const QString &filter)> chooser) { m_fileChooser = std::move(chooser); }
+
+    // Blocks executed since the interpreter was made (for the benchmark and qvtool).
+    quint64 blocksExecuted() const { return m_blocksExecuted; }
+
+    // Runs a tick now, as the timer would (does nothing while one is in progress).
+    void tick();
+
+signals:
+    // Editing menus and the speed slider: off for a run, on after it.
+    void editMenusEnabled(bool enabled);
+    void runStateChanged();
+    // The Stop command asks the media player to stop.
+    void mediaStopRequested();
+    // The CLEAR built-in shows the console.
+    void consoleShowRequested();
+    // The run ended (TerminateExecution ran).
+    void terminated();
+    void intervalChanged(int ms);
+
+private:
+    struct Tick;
+    class Context;
+    friend class Context;
+
+    void onTimer();
+    void runTick();
+    void step(const std::shared_ptr<Tick> &tick, const Effect &fn);
+    void finishTick(const std::shared_ptr<Tick> &tick, bool applyDefaultNext);
+    void scheduleNext();
+    void cancelTimer();
+    void reportError(const RunError &e);
+    void enableEditMenus(bool enabled);
+    void showMessage(const QString &text);
+    Clock &clock();
+
+public:
+    // Sub-program calls keep the caller in memory (edits included) and restore it exactly.
+    struct SavedCaller
+    {
+        QByteArray bytes;
+        QString projectFile;
+        QString projectFolder;
+        QString caption;
+        bool modified = false;
+        int sp = 0; // stack pointer right after its frame was pushed
+    };
+    // Used by FUNCTION and STOP.
+    SavedCaller saveCaller() const;
+    bool restoreCaller(const SavedCaller &saved);
+    void pushCaller(SavedCaller saved) { m_callers.append(std::move(saved)); }
+    // The saved caller whose frame has its return tag at row sp, if it is the innermost one.
+    std::optional<SavedCaller> takeCaller(int sp);
+
+private:
+    Document &m_doc;
+    EngineServices m_services;
+    VariableStore m_vars;
+    CallStack m_stack;
+    EffectRegistry m_registry;
+    QVector<SavedCaller> m_callers;
+    std::function<QString(const QString &)> m_fileChooser;
+
+    int m_interval = 10;
+    bool m_enabled = false;
+    bool m_tickBusy = false;
+    bool m_inBatch = false;
+    int m_timerId = 0;
+    quint64 m_generation = 0;
+    quint64 m_blocksExecuted = 0;
+};
+
+// The parts of the FUNCTION built-ins and of the list helpers that stand alone.
+QString makeFileFilter(const QString &extensions);
+QString fixValue(const QString &text);
+QString getField(const QString &text, int n, QChar separator);
+QString getListItem(int n, const QString &text);
+QString addBackslash(const QString &path);
+
+} // namespace qv

@@ -1,0 +1,121 @@
+#include "engine/ui/frmscreen.h"
+
+#include "engine/console.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+
+namespace qv {
+
+frmScreen::frmScreen(Console &console, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_console(console)
+{
+    setObjectName(QStringLiteral("frmScreen"));
+    setWindowTitle(QStringLiteral("Screen Console"));
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(9);
+    setFont(f);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("mnuPopup"));
+    QAction *clear = m_popup->addAction(QStringLiteral("Clear Screen"));
+    clear->setObjectName(QStringLiteral("mnuClearScreen"));
+    connect(clear, &QAction::triggered, &m_console, &Console::clearScreen);
+
+    connect(&m_console, &Console::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_console, &Console::printed, this, [this] {
+        if (isMinimized())
+            showNormal();
+    });
+    resize(4650 / 15, 3165 / 15);
+    updateMetrics();
+}
+
+void frmScreen::showConsole()
+{
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        move(parentWidget()->geometry().center() - rect().center());
+    }
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+}
+
+void frmScreen::updateMetrics()
+{
+    m_console.setViewMetrics(QFontMetrics(font()).height(), height());
+}
+
+void frmScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    updateMetrics();
+}
+
+void frmScreen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(Qt::white);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    int y = 0;
+    for (const QString &line : m_console.screenLines()) {
+        p.drawText(0, y + fm.ascent(), line);
+        y += fm.height();
+    }
+}
+
+void frmScreen::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: m_console.processKey(13); return;
+    case Qt::Key_Backspace: m_console.processKey(8); return;
+    case Qt::Key_Tab: m_console.processKey(9); return;
+    case Qt::Key_Escape: m_console.processKey(27); return;
+    default: break;
+    }
+    const QString text = e->text();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    for (QChar c : text)
+        m_console.processKey(c.unicode());
+}
+
+void frmScreen::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton) {
+        m_popup->popup(e->globalPosition().toPoint());
+        return;
+    }
+    setFocus();
+    QWidget::mousePressEvent(e);
+}
+
+void frmScreen::closeEvent(QCloseEvent *e)
+{
+    // The text and any pending input survive; the window only hides.
+    e->ignore();
+    hide();
+}
+
+} // namespace qv

@@ -1,0 +1,36 @@
+#pragma once
+// The console window "Screen Console": draws the console model in white on black in a fixed
+// font and feeds it the keys typed while it has the focus. Closing it only hides it.
+#include <QWidget>
+
+class QMenu;
+
+namespace qv {
+
+class Console;
+
+class frmScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmScreen(Console &console, QWidget *parent = nullptr);
+    Console &console() { return m_console; }
+    // Shows the window, restored from the minimised state (the console commands).
+    void showConsole();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void updateMetrics();
+
+    Console &m_console;
+    QMenu *m_popup;
+    bool m_placed = false;
+};
+
+} // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+// The stack window: 250 rows of row number, the "SP >" marker and the value cell.
+#include <QWidget>
+
+class QTableView;
+
+namespace qv {
+
+class CallStack;
+
+class frmStack : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmStack(CallStack &stack, QWidget *parent = nullptr);
+    QTableView *grid() const { return m_grid; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QTableView *m_grid;
+};
+
+} // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+// The variables window: one column per variable of the store, names in the header, values
+// below, in the store's order. It shows the store live, shown or not; closing it only hides it.
+#include <QWidget>
+
+class QTableView;
+
+namespace qv {
+
+class VariableStore;
+class VariablesModel;
+
+class frmVars : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmVars(VariableStore &store, QWidget *parent = nullptr);
+    QTableView *grid() const { return m_grid; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QTableView *m_grid;
+    VariablesModel *m_model;
+};
+
+} // namespace qv
