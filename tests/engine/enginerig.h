@@ -44,7 +44,18 @@ struct EngineRig
     }
 
     // Replaces the open flowchart by the one described.
-    void build(const QStringList &items)
+    void build(const QStringList &items) { buildInto(doc, items); }
+
+    // Writes the flowchart described to a file.
+    static bool saveChart(const QString &path, const QStringList &items)
+    {
+        Document other;
+        other.setLoadGUI(false);
+        buildInto(other, items);
+        return other.SAVE_FILE(path);
+    }
+
+    static void buildInto(Document &doc, const QStringList &items)
     {
         doc.clearFlowchart();
         int x = 10;
@@ -61,8 +72,8 @@ struct EngineRig
                 doc.theLineCollection.AddLine(from, b < 0 ? rest : rest.left(b), b < 0 ? QString() : rest.mid(b + 1));
                 continue;
             }
-            const QString tag = item.left(sp);
-            const QStringList parts = item.mid(sp + 1).split(QLatin1Char('|'));
+            const QString tag = sp < 0 ? item : item.left(sp);
+            const QStringList parts = sp < 0 ? QStringList{QString()} : item.mid(sp + 1).split(QLatin1Char('|'));
             cBlock *blk = doc.theBlockCollection.AddShape(0, tag, x, 10);
             x += 20;
             if (!blk)

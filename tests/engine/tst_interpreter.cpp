@@ -370,10 +370,10 @@ private slots:
         rig.build({"id1 START", "id2 INPUT|?|x", "id3 OUTPUT|x|x", "id1>id2", "id2>id3", "id3>id2"});
         rig.typed = {"1"};
         rig.runToEnd(1000);
-        QCOMPARE(rig.output(), (QStringList{"? >1", "x 1", "? >"}));
+        QCOMPARE(rig.console.screenLines(), (QStringList{"? >1", "x 1", "? >_"}));
         rig.in->run();
         rig.clock.runDue();
-        QCOMPARE(rig.output(), QStringList{"? >"});
+        QCOMPARE(rig.console.screenLines(), QStringList{"? >_"});
         QVERIFY(!rig.in->vars().contains("x"));
         QCOMPARE(rig.in->stack().sp(), 244);
     }

@@ -1,0 +1,166 @@
+#include <QtTest>
+#include <QTemporaryDir>
+
+#include "enginerig.h"
+
+using namespace qv;
+using namespace qv::test;
+
+class TestSubprograms : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void subprogramReturnsAValue()
+    {
+        QVERIFY(EngineRig::saveChart(path("twice.kqm"), {"id1 START", "id2 OUTPUT|arg|PARAM", "id3 INPUT|ret?|RETURN",
+                                                         "id4 STOP", "id1>id2", "id2>id3", "id3>id4"}));
+        QVERIFY(EngineRig::saveChart(path("main.kqm"),
+                                     {"id1 START", "id2 FUNCTION|twice|5|y", "id3 OUTPUT|y=|y", "id4 OUTPUT|param|PARAM",
+                                      "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5"}));
+        EngineRig rig;
+        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        rig.typed = {"42"};
+        rig.runToEnd();
+        QCOMPARE(rig.output(), (QStringList{"arg 5", "ret? >42", "y= 42", "param PAR-OS"}));
+        QCOMPARE(rig.sink.lines, QStringList{});
+        QCOMPARE(rig.doc.projectFile(), path("main.kqm"));
+        QCOMPARE(rig.in->stack().sp(), 249);
+        QCOMPARE(rig.in->vars().getVar("PARAM"), QStringLiteral("PARAM"));
+    }
+
+    void localVariablesComeBack()
+    {
+        QVERIFY(EngineRig::saveChart(path("clobber.kqm"), {"id1 START|a, b", "id2 INPUT||a", "id3 INPUT||b", "id4 STOP",
+                                                           "id1>id2", "id2>id3", "id3>id4"}));
+        QVERIFY(EngineRig::saveChart(path("main.kqm"),
+                                     {"id1 START", "id2 INPUT||a", "id3 FUNCTION|clobber||", "id4 OUTPUT|a|a",
+                                      "id5 OUTPUT|b|b", "id6 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5", "id5>id6"}));
+        EngineRig rig;
+        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        rig.typed = {"1", "x", "y"};
+        rig.runToEnd();
+        // a had 1 at the call; b did not exist and comes back holding its own name.
+        QCOMPARE(rig.output().mid(3), (QStringList{"a 1", "b b"}));
+    }
+
+    void unsavedCallerIsRestoredExactly()
+    {
+        QVERIFY(EngineRig::saveChart(path("sub.kqm"), {"id1 START", "id2 OUTPUT|in sub", "id3 STOP", "id1>id2", "id2>id3"}));
+        QVERIFY(EngineRig::saveChart(path("main.kqm"), {"id1 START", "id2 FUNCTION|sub||", "id3 STOP", "id1>id2", "id2>id3"}));
+        EngineRig rig;
+        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        // Edit after saving: a new block between the call and STOP, on disk nowhere.
+        cBlock *extra = rig.doc.theBlockCollection.AddShape(0, "id4", 50, 50);
+        extra->zAction = "OUTPUT";
+        extra->setZParam(1, "unsaved edit");
+        rig.doc.theLineCollection.Remove(2);
+        rig.doc.theLineCollection.AddLine("id2", "id4", "");
+        rig.doc.theLineCollection.AddLine("id4", "id3", "");
+        rig.doc.setIsModified(true);
+        const QString caption = rig.doc.windowCaption();
+        rig.runToEnd();
+        QCOMPARE(rig.output(), (QStringList{"in sub", "unsaved edit"}));
+        QCOMPARE(rig.sink.lines, QStringList{});
+        QVERIFY(rig.doc.isModified());
+        QCOMPARE(rig.doc.projectFile(), path("main.kqm"));
+        QCOMPARE(rig.doc.windowCaption(), caption);
+        QCOMPARE(rig.doc.theBlockCollection.Count(), 4);
+    }
+
+    void flowchartWithoutFileCallsAndReturns()
+    {
+        QVERIFY(EngineRig::saveChart(path("sub.kqm"), {"id1 START", "id2 OUTPUT|in sub", "id3 STOP", "id1>id2", "id2>id3"}));
+        EngineRig rig;
+        rig.build({"id1 START", "id2 FUNCTION|sub||", "id3 OUTPUT|back", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.doc.setIsModified(true);
+        rig.runToEnd();
+        QCOMPARE(rig.output(), (QStringList{"in sub", "back"}));
+        QCOMPARE(rig.sink.lines, QStringList{});
+        QCOMPARE(rig.doc.projectFile(), QString());
+        QVERIFY(rig.doc.isModified());
+        QCOMPARE(rig.in->stack().cell(240), QString()); // the caller-file cell of the call: no file
+    }
+
+    void missingSubprogram()
+    {
+        QVERIFY(EngineRig::saveChart(path("main.kqm"), {"id1 START", "id2 FUNCTION|nosuch|1|r", "id3 STOP", "id1>id2", "id2>id3"}));
+        EngineRig rig;
+        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, QStringList{"Cannot load function: nosuch"});
+        QCOMPARE(rig.doc.projectFile(), path("main.kqm"));
+        QVERIFY(rig.doc.theBlockCollection.Item("id2"));
+        QVERIFY(rig.in->isStopped());
+    }
+
+    void unreadableSubprogramLeavesTheCaller()
+    {
+        QFile bad(path("broken.kqm"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a flowchart\r\n");
+        bad.close();
+        EngineRig rig;
+        rig.build({"id1 START", "id2 FUNCTION|broken||", "id3 STOP", "id1>id2", "id2>id3"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.doc.setIsModified(true);
+        rig.runToEnd();
+        QVERIFY(rig.sink.lines.contains("Cannot load function: broken"));
+        QCOMPARE(rig.doc.theBlockCollection.Count(), 3);
+        QVERIFY(rig.doc.theBlockCollection.Item("id2"));
+        QVERIFY(rig.doc.isModified());
+    }
+
+    void recursionOverflowsTheStack()
+    {
+        QVERIFY(EngineRig::saveChart(path("rec.kqm"), {"id1 START", "id2 FUNCTION|rec||", "id3 STOP", "id1>id2", "id2>id3"}));
+        EngineRig rig;
+        QVERIFY(rig.doc.load_FILE(path("rec.kqm")));
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, QStringList{"STACK OVERFLOW!"});
+        // The outer frame and 48 calls fill 245 cells; the 49th call's fifth cell does not fit.
+        QCOMPARE(rig.in->stack().sp(), 0);
+        QCOMPARE(rig.in->stack().cell(0), QStringLiteral("rec.kqm"));
+        QCOMPARE(rig.in->stack().cell(4), QStringLiteral("id3"));
+        QVERIFY(rig.in->isStopped());
+    }
+
+    void subprogramWithoutStart()
+    {
+        QVERIFY(EngineRig::saveChart(path("nostart.kqm"), {"id1 OUTPUT|x"}));
+        EngineRig rig;
+        rig.build({"id1 START", "id2 FUNCTION|nostart||", "id3 STOP", "id1>id2", "id2>id3"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, QStringList{"Block: START - not found!"});
+        QVERIFY(rig.in->isStopped());
+    }
+
+    void functionNotConnected()
+    {
+        EngineRig rig;
+        rig.build({"id1 START", "id2 FUNCTION|sub||", "id1>id2"});
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, (QStringList{"Block: id2 - NOT CONNECTED!", "Function not connected!"}));
+    }
+
+    void stopOnEmptyStack()
+    {
+        EngineRig rig;
+        rig.build({"id1 STOP", "id2 START", "id2>id1"});
+        rig.in->run();
+        rig.in->stack().clearStack(); // as if the frame had been lost
+        rig.settle();
+        QVERIFY(rig.sink.lines.contains("STACK IS EMPTY!"));
+        QVERIFY(rig.in->isStopped());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSubprograms)
+#include "tst_subprograms.moc"
