@@ -243,7 +243,7 @@ void BoardLink::detectBoard(bool warnWhenNone)
     QStringList names;
     if (m_lister) {
         for (const SerialPortEntry &p : m_lister())
-            names << p.friendlyName;
+            names << friendlyPortName(p);
     }
     const BoardDetection d = qv::detectBoard(names);
     applyDetection(d);

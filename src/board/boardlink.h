@@ -29,7 +29,7 @@ public:
     BoardLink(SerialControl &port, Prompter &prompter, Clock &clock, QObject *parent = nullptr);
     ~BoardLink() override;
 
-    void setPortLister(PortLister lister) { m_lister = std::move(lister); }
+    void setPortLister(SerialPortLister lister) { m_lister = std::move(lister); }
     void setMessageSink(MessageSink *sink) { m_sink = sink; }
 
     // ---- Flags the rest of the program reads ----------------------------------------------------
@@ -114,7 +114,7 @@ private:
     Prompter &m_prompter;
     Clock &m_clock;
     MessageSink *m_sink = nullptr;
-    PortLister m_lister;
+    SerialPortLister m_lister;
     BoardReadings m_readings;
     BoardPoller m_poller;
 

@@ -11,6 +11,23 @@ QString noBoardWarningText()
                           "Click Option from the toolbar menu and select the appropriate Driver to install.");
 }
 
+QString friendlyPortName(const SerialPortEntry &port)
+{
+    QString device;
+    const bool arduino = port.vendorId == 0x2341 || port.vendorId == 0x2A03;
+    if (port.vendorId == 0x1A86 && (port.productId == 0x7523 || port.productId == 0x5523))
+        device = QStringLiteral("USB-SERIAL CH340");
+    else if (arduino && (port.productId == 0x0001 || port.productId == 0x0043 || port.productId == 0x0243))
+        device = QStringLiteral("Arduino Uno");
+    else if (arduino && !port.description.contains(QLatin1String("Arduino")))
+        device = QStringLiteral("Arduino ") + port.description.trimmed();
+    else if (!port.description.trimmed().isEmpty())
+        device = port.description.trimmed();
+    else
+        device = QStringLiteral("Communications Port");
+    return device + QStringLiteral(" (") + port.portName + QLatin1Char(')');
+}
+
 static QString portAfter(const QString &seen, qsizetype markerAt)
 {
     int start = 1;

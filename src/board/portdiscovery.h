@@ -1,22 +1,19 @@
 #pragma once
 // Finding the board among the system's serial ports by the names the devices give themselves
 // ("Arduino Uno (ttyACM0)", "USB-SERIAL CH340 (ttyUSB0)").
+#include "shell/boardports.h"
+
 #include <QString>
 #include <QStringList>
 #include <QList>
-#include <functional>
 #include <optional>
 
 namespace qv {
 
-struct SerialPortEntry
-{
-    QString friendlyName; // "Arduino Uno (ttyACM0)"
-    QString portName;     // "ttyACM0"
-};
-// The present serial ports in enumeration order. The program uses the system's list; tests give
-// their own.
-using PortLister = std::function<QList<SerialPortEntry>()>;
+// The name a port shows among the system's devices: the device's name, then the port in
+// parentheses. Uno boards and CH340 adapters get the names their drivers give them ("Arduino Uno
+// (ttyACM0)", "USB-SERIAL CH340 (ttyUSB0)"); other ports their description.
+QString friendlyPortName(const SerialPortEntry &port);
 
 struct BoardDetection
 {
@@ -32,7 +29,6 @@ struct BoardDetection
 // The port is the whole text between the parentheses that follow the marker.
 BoardDetection detectBoard(const QStringList &friendlyNames);
 
-inline const QString kNoBoard = QStringLiteral("No Board");
 QString noBoardWarningText();
 
 } // namespace qv

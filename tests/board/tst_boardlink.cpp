@@ -97,7 +97,7 @@ private slots:
 void TestBoardLink::startUpDetects()
 {
     Rig r;
-    r.ports = {{"Communications Port (ttyS0)", "ttyS0"}, {"Arduino Uno (ttyACM0)", "ttyACM0"}};
+    r.ports = {{"ttyS0", "Communications Port"}, {"ttyACM0", "Arduino Uno"}};
     r.link.startUp();
     QCOMPARE(r.link.portText(), QStringLiteral("ttyACM0"));
     QCOMPARE(r.link.portItems(), QStringList{"ttyACM0"});
@@ -277,8 +277,8 @@ void TestBoardLink::unplugClosesAndReopens()
 void TestBoardLink::scan()
 {
     Rig r;
-    r.ports = {{"Communications Port (ttyS0)", "ttyS0"}, {"Arduino Uno (ttyACM0)", "ttyACM0"},
-               {"USB Serial (ttyUSB4)", "ttyUSB4"}};
+    r.ports = {{"ttyS0", "Communications Port"}, {"ttyACM0", "Arduino Uno"},
+               {"ttyUSB4", "USB Serial"}};
     r.port.present = {"ttyS0", "ttyACM0"};
     r.link.startUp();
     QSignalSpy progress(&r.link, &BoardLink::scanProgressChanged);
@@ -303,7 +303,7 @@ void TestBoardLink::scan()
 void TestBoardLink::resetRefusedWhileOpen()
 {
     Rig r;
-    r.ports = {{"Arduino Uno (ttyACM0)", "ttyACM0"}};
+    r.ports = {{"ttyACM0", "Arduino Uno"}};
     r.openOn("ttyACM0");
     QVERIFY(!r.link.resetEnabled());
     QVERIFY(!r.link.scanComPorts());

@@ -24,6 +24,7 @@ private slots:
     void resetAnalogKeepsTheRest();
     void detection_data();
     void detection();
+    void friendlyNames();
 };
 
 void TestReadings::startTexts()
@@ -185,6 +186,27 @@ void TestReadings::detection()
     if (open >= 0)
         QCOMPARE(*d.openEnabled, open == 1);
     QCOMPARE(d.noBoardWarning, warn);
+}
+
+void TestReadings::friendlyNames()
+{
+    const QList<SerialPortEntry> ports{
+        {"ttyUSB0", "USB2.0-Serial", "1a86", 0x1A86, 0x7523},
+        {"ttyACM0", "Uno R3 (CDC ACM)", "Arduino (www.arduino.cc)", 0x2341, 0x0043},
+        {"ttyACM1", "Mega 2560 R3 (CDC ACM)", "Arduino (www.arduino.cc)", 0x2341, 0x0042},
+        {"ttyS0", "", "", 0, 0},
+        {"ttyUSB1", "FT232R USB UART", "FTDI", 0x0403, 0x6001},
+    };
+    QStringList names;
+    for (const SerialPortEntry &p : ports)
+        names << friendlyPortName(p);
+    QCOMPARE(names, (QStringList{"USB-SERIAL CH340 (ttyUSB0)", "Arduino Uno (ttyACM0)",
+                                 "Arduino Mega 2560 R3 (CDC ACM) (ttyACM1)", "Communications Port (ttyS0)",
+                                 "FT232R USB UART (ttyUSB1)"}));
+    // The Mega is an Arduino but not an Uno: only the Uno and the CH340 are offered.
+    const BoardDetection d = detectBoard(names);
+    QCOMPARE(d.text, QStringLiteral("ttyACM0"));
+    QCOMPARE(d.items.first(), QStringLiteral("ttyUSB0"));
 }
 
 QTEST_GUILESS_MAIN(TestReadings)

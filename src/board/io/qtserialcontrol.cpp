@@ -1,7 +1,5 @@
 #include "board/io/qtserialcontrol.h"
 
-#include <QSerialPortInfo>
-
 namespace qv {
 
 QtSerialControl::QtSerialControl(QObject *parent)
@@ -83,31 +81,6 @@ void QtSerialControl::onError(QSerialPort::SerialPortError error)
         // Pseudo-terminals and some adapters refuse modem-line requests; that is harmless.
         break;
     }
-}
-
-QString friendlyPortName(const QSerialPortInfo &info)
-{
-    // The names the boards' drivers give them, so the detection finds them by name.
-    QString device;
-    const quint16 vid = info.hasVendorIdentifier() ? info.vendorIdentifier() : 0;
-    const quint16 pid = info.hasProductIdentifier() ? info.productIdentifier() : 0;
-    if (vid == 0x1A86 && (pid == 0x7523 || pid == 0x5523))
-        device = QStringLiteral("USB-SERIAL CH340");
-    else if ((vid == 0x2341 || vid == 0x2A03) && (pid == 0x0043 || pid == 0x0001 || pid == 0x0243))
-        device = QStringLiteral("Arduino Uno");
-    else if (!info.description().isEmpty())
-        device = info.description();
-    else
-        device = QStringLiteral("Communications Port");
-    return device + QStringLiteral(" (") + info.portName() + QLatin1Char(')');
-}
-
-QList<SerialPortEntry> systemSerialPorts()
-{
-    QList<SerialPortEntry> out;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        out.append(SerialPortEntry{friendlyPortName(info), info.portName()});
-    return out;
 }
 
 } // namespace qv

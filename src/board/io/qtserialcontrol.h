@@ -1,11 +1,8 @@
 #pragma once
 // The board's serial line over QSerialPort: 9600 baud, 8N1, no flow control.
-#include "board/portdiscovery.h"
 #include "board/serialcontrol.h"
 
 #include <QSerialPort>
-
-class QSerialPortInfo;
 
 namespace qv {
 
@@ -29,11 +26,5 @@ private:
     QSerialPort m_port;
     QString m_error;
 };
-
-// The name a port shows in the port list: the device's name and the port in parentheses, as
-// "Arduino Uno (ttyACM0)" or "USB-SERIAL CH340 (ttyUSB0)".
-QString friendlyPortName(const QSerialPortInfo &info);
-// The system's serial ports, in the order the system lists them.
-QList<SerialPortEntry> systemSerialPorts();
 
 } // namespace qv
