@@ -77,7 +77,6 @@ bool cBlock::setShape(int value)
     if (a > 32767)
         return false;
     m_shape = int16_t(a);
-    shapeReported = false;
     if (m_doc && m_surface > 0 && !isKnownShape(a))
         m_doc->reportUnknownShape(this);
     changed();

@@ -76,9 +76,6 @@ public:
 
     Document *document() const { return m_doc; }
 
-    // Set once the block's unknown shape kind has been reported, so it is reported only once.
-    bool shapeReported = false;
-
 private:
     friend class Block_Collection;
     void changed();

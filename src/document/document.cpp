@@ -167,9 +167,10 @@ void Document::notifyChanged()
 
 void Document::reportUnknownShape(cBlock *block)
 {
-    if (!block || block->shapeReported)
+    // Once per kind and flowchart: a file full of such blocks must not flood the message window.
+    if (!block || m_reportedShapes.contains(block->Shape()))
         return;
-    block->shapeReported = true;
+    m_reportedShapes.insert(block->Shape());
     showMessage(QStringLiteral("wrong setting to Shape property: ") + QString::number(block->Shape()));
 }
 
@@ -177,6 +178,7 @@ void Document::clearFlowchart()
 {
     ++m_quiet;
     m_surfaceTags.resize(1);
+    m_reportedShapes.clear();
     theBlockCollection.clear();
     m_lastLineIndex = 0;
     theLineCollection.clear();

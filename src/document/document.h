@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -109,7 +110,7 @@ public:
 
     // Called by blocks and connectors when something visible changed. Coalesced while loading.
     void notifyChanged();
-    // Reports a block's unknown shape kind once (never from a paint event).
+    // Reports an unknown shape kind once per kind and flowchart (never from a paint event).
     void reportUnknownShape(cBlock *block);
 
 signals:
@@ -149,6 +150,7 @@ private:
     Prompter *m_prompter = nullptr;
     const TextMeasurer *m_measurer = nullptr;
     FixedPitchMeasurer m_defaultMeasurer;
+    QSet<int> m_reportedShapes;
 };
 
 } // namespace qv

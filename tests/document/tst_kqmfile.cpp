@@ -130,6 +130,274 @@ private slots:
         QCOMPARE(readAll(out), file);
         QVERIFY(!doc.isModified());
     }
+
+    void loadSetsTheDocumentState()
+    {
+        const QByteArray file = fileOf({blockRecord("id1", 2, "10", "10", 90, 32, 0, 0, 0, "START"),
+                                        blockRecord("id2", 2, "10", "100", 80, 30, 0, 0, 0, "STOP")},
+                                       {"id1,id2", ""});
+        const QString path = write("state.kqm", file);
+        Document doc;
+        attach(doc);
+        doc.setIsModified(true);
+        QVERIFY(doc.load_FILE(path));
+        QCOMPARE(doc.projectFile(), path);
+        QCOMPARE(doc.projectFolder(), m_dir.path() + "/");
+        QCOMPARE(doc.windowCaption(), "Vuriz Program - " + path);
+        QVERIFY(!doc.isModified());
+        QCOMPARE(doc.selectedIndex(), 2);
+        QCOMPARE(doc.previousIndex(), 1);
+        QCOMPARE(doc.theBlockCollection.Item("id1")->sCaption(), QString("Start"));
+        QVERIFY(doc.theBlockCollection.Item("id2")->Visible());
+        QCOMPARE(doc.theBlockCollection.findBlockByAction("STOP"), doc.theBlockCollection.Item(2));
+        QVERIFY(doc.theLineCollection.Item(1)->drawing().lineShown);
+
+        // Loading again restarts the surface and connector indices.
+        QVERIFY(doc.load_FILE(path));
+        QCOMPARE(doc.lastShapeIndex(), 2);
+        QCOMPARE(doc.lastLineIndex(), 1);
+    }
+
+    void numbersAndTextsOnReading()
+    {
+        // LEFT -30 reads as 30 (absolute value), TOP -30 stays; counts followed by any text
+        // still read; [\N] in any case is a line break; a connector splits at its first comma.
+        QByteArray file = fileOf({blockRecord("id1", 0, "-30", "-30", 90, 30, 0, 255, 0, "TIMER", {"x[\\N]y"}),
+                                  blockRecord("id2,x", 0, "0", "0", 90, 30, 0, 0, 0, "STOP")},
+                                 {"id1,id2,x", "a caption, with comma"});
+        file.replace("2       \t <--SHAPES", "2 blocks of mine");
+        file.replace("1       \t <--LINES", "1");
+        const QString path = write("numbers.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(path));
+        const cBlock *b = doc.theBlockCollection.Item("id1");
+        QCOMPARE(b->shapeLeft(), 30.f);
+        QCOMPARE(b->shapeTop(), -30.f);
+        QCOMPARE(b->BorderColor(), 255u);
+        QCOMPARE(b->zParam(1), QString("x\r\ny"));
+        const cLine *l = doc.theLineCollection.Item(1);
+        QCOMPARE(l->sFrom(), QString("id1"));
+        QCOMPARE(l->sTo(), QString("id2,x"));
+        QCOMPARE(l->sCaption(), QString("a caption, with comma"));
+    }
+
+    void colourLinesShareTheirLabel()
+    {
+        Document doc;
+        cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
+        b->setTextColor(255);
+        b->setBorderColor(0);
+        b->setBGColor(0x80000005u);
+        const QList<QByteArray> lines = doc.serialize().split('\n');
+        QCOMPARE(lines[8], QByteArray("-2147483643       \t <--BACKCOLOR\r"));
+        QCOMPARE(lines[9], QByteArray("0       \t <--BORDERCOLOR\r"));
+        QCOMPARE(lines[10], QByteArray("255       \t <--BORDERCOLOR\r"));
+    }
+
+    void lineBreaksInParametersAreAlwaysMarked_data()
+    {
+        QTest::addColumn<QString>("param");
+        QTest::newRow("CR LF") << QString("a\r\nb");
+        QTest::newRow("lone LF") << QString("a\nb");
+        QTest::newRow("lone CR") << QString("a\rb");
+        QTest::newRow("mixed") << QString("a\n\r\nb\r");
+    }
+    void lineBreaksInParametersAreAlwaysMarked()
+    {
+        QFETCH(QString, param);
+        Document doc;
+        attach(doc);
+        cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
+        b->zAction = "OUTPUT";
+        b->setZParam(1, param);
+        b->setZParam(2, "after");
+        const QString path = m_dir.filePath("breaks.kqm");
+        QVERIFY(doc.SAVE_FILE(path));
+        const QByteArray bytes = readAll(path);
+        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+        Document back;
+        attach(back);
+        QVERIFY(back.load_FILE(path));
+        QString expected = param;
+        expected.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
+        QCOMPARE(back.theBlockCollection.Item("id1")->zParam(1), expected);
+        QCOMPARE(back.theBlockCollection.Item("id1")->zParam(2), QString("after"));
+        QVERIFY(m_sink.lines.isEmpty());
+    }
+
+    void lineEndingsAndEncoding()
+    {
+        // A lone CR ends a line; a lone LF belongs to it. Bytes that are not UTF-8 read as
+        // Windows-1252, valid UTF-8 as UTF-8.
+        QByteArray file = fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "OUTPUT", {"caf\xe9 \x80", "\xc3\xa9t\xc3\xa9"})}, {});
+        file.replace("-reserved 1-\r\n", "-reserved 1-\r");
+        file.replace("id1\r\n", "id\n1\r\n");
+        const QString path = write("endings.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(path));
+        const cBlock *b = doc.theBlockCollection.Item(1);
+        QCOMPARE(b->TagID(), QString("id\n1"));
+        QCOMPARE(b->zParam(1), QString::fromUtf8("café €"));
+        QCOMPARE(b->zParam(2), QString::fromUtf8("été"));
+        QCOMPARE(kqm::decodeLine("\x81\x8d\x8f\x90\x9d"), QString("\u0081\u008d\u008f\u0090\u009d"));
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("blocksLeft");
+        QTest::addColumn<int>("linesLeft");
+        QTest::addColumn<QString>("reason");
+        const QByteArray one = blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START");
+        const QByteArray two = blockRecord("id2", 0, "0", "100", 90, 30, 0, 0, 0, "STOP");
+        QByteArray shortFile = fileOf({one}, {});
+        shortFile.replace("1       \t <--SHAPES", "2       \t <--SHAPES");
+        // The separator lines are read as a second record before the lines run out.
+        QTest::newRow("announced block missing") << shortFile << 2 << 0 << "past end";
+        QTest::newRow("no comma") << fileOf({one, two}, {"id1 id2", ""}) << 2 << 0 << "comma";
+        QTest::newRow("width out of range")
+            << fileOf({blockRecord("id1", 0, "0", "0", 40000, 30, 0, 0, 0, "START")}, {}) << 1 << 0 << "width";
+        QByteArray huge = kEmpty;
+        huge.replace("0       \t <--SHAPES", "2000000000       \t <--SHAPES");
+        QTest::newRow("count of two billion") << huge << 0 << 0 << "block count";
+        QTest::newRow("duplicate tag in other case")
+            << fileOf({one, blockRecord("ID1", 0, "0", "0", 90, 30, 0, 0, 0, "STOP")}, {}) << 1 << 0 << "ID1";
+        QTest::newRow("connector to a missing block") << fileOf({one, two}, {"id1,id2", "", "id2,ghost", ""}) << 2 << 2 << "ghost";
+        QTest::newRow("empty file") << QByteArray() << 0 << 0 << "past end";
+        QTest::newRow("colour out of range")
+            << fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START")}, {}).replace("0       \t <--BACKCOLOR", "4294967296       \t <--BACKCOLOR")
+            << 1 << 0 << "back colour";
+    }
+    void loadFailures()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, blocksLeft);
+        QFETCH(int, linesLeft);
+        QFETCH(QString, reason);
+        const QString path = write("bad.kqm", file);
+        Document doc;
+        attach(doc);
+        doc.setProjectFile("old.kqm");
+        doc.setIsModified(true);
+        QVERIFY(!doc.load_FILE(path));
+        QCOMPARE(m_sink.lines.size(), 1);
+        QVERIFY(m_sink.lines[0].startsWith("Error loading: " + path + "\r\n"));
+        QVERIFY2(m_sink.lines[0].contains(reason), qPrintable(m_sink.lines[0]));
+        QCOMPARE(doc.theBlockCollection.Count(), blocksLeft);
+        QCOMPARE(doc.theLineCollection.Count(), linesLeft);
+        QVERIFY(!doc.isModified());
+        QCOMPARE(doc.projectFile(), QString());
+        QCOMPARE(doc.windowCaption(), QString());
+    }
+
+    void missingFileAndFolder()
+    {
+        Document doc;
+        attach(doc);
+        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        doc.setProjectFile("keep.kqm");
+        doc.setWindowCaption("keep");
+        QVERIFY(!doc.load_FILE(m_dir.filePath("nope.kqm")));
+        QCOMPARE(doc.theBlockCollection.Count(), 1);
+        QCOMPARE(doc.projectFile(), QString("keep.kqm"));
+        QCOMPARE(doc.windowCaption(), QString("keep"));
+        QVERIFY(m_sink.lines.isEmpty());
+
+        QVERIFY(!doc.load_FILE(m_dir.path()));
+        QCOMPARE(doc.theBlockCollection.Count(), 0);
+        QCOMPARE(m_sink.lines.size(), 1);
+        QVERIFY(m_sink.lines[0].startsWith("Error loading: " + m_dir.path() + "\r\n"));
+    }
+
+    void millionLinesFailCleanly()
+    {
+        // The largest counts a file can announce, then a million lines of which the connector
+        // records are garbage: the load ends with a message (not by exhausting memory), and the
+        // blocks read stay.
+        QByteArray file = "32767\r\n32767\r\n";
+        file.reserve(4 * 1000 * 1000);
+        int lines = 2;
+        for (int k = 0; k < 32767; ++k) {
+            file += "t" + QByteArray::number(k) + "\r\n";
+            for (int i = 0; i < 26; ++i)
+                file += "1\r\n";
+            lines += 27;
+        }
+        for (; lines < 1000000; ++lines)
+            file += "1\r\n";
+        const QString path = write("million.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY(!doc.load_FILE(path));
+        // Every block has the unknown kind 1: reported once, not 32767 times.
+        QCOMPARE(m_sink.lines.size(), 2);
+        QCOMPARE(m_sink.lines[0], QString("wrong setting to Shape property: 1"));
+        QVERIFY2(m_sink.lines[1].contains("comma"), qPrintable(m_sink.lines[1]));
+        QCOMPARE(doc.theBlockCollection.Count(), 32767);
+        QCOMPARE(doc.theLineCollection.Count(), 0);
+    }
+
+    void saveFailureKeepsStateAndReports()
+    {
+        Document doc;
+        attach(doc);
+        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        QVERIFY(doc.isModified());
+        QVERIFY(!doc.SAVE_FILE(m_dir.filePath("no/such/folder/x.kqm")));
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QVERIFY(m_prompter.asked[0].text.startsWith("Error on SAVE_FILE: "));
+        QCOMPARE(m_prompter.asked[0].buttons, PromptButtons::Ok);
+        QVERIFY(doc.isModified());
+
+        // A target that cannot be replaced leaves what was there untouched.
+        const QString existing = write("existing.kqm", kEmpty);
+        QDir(m_dir.path()).mkpath("existing.kqm.dir");
+        QVERIFY(!doc.SAVE_FILE(m_dir.filePath("existing.kqm.dir")));
+        QCOMPARE(readAll(existing), kEmpty);
+        QVERIFY(QFileInfo(m_dir.filePath("existing.kqm.dir")).isDir());
+        QVERIFY(doc.isModified());
+    }
+
+    void recordOnlyLoad()
+    {
+        const QByteArray file = fileOf({blockRecord("id1", 92, "300", "300", 200, 30, 255, 0, 0, "STOP"),
+                                        blockRecord("id2", 0, "300", "300", 200, 30, 255, 0, 0, "START")},
+                                       {"id2,id1", "c"});
+        const QString path = write("records.kqm", file);
+        Document doc;
+        attach(doc);
+        doc.setLoadGUI(false);
+        QVERIFY(doc.load_FILE(path));
+        const cBlock *b = doc.theBlockCollection.Item("id1");
+        QCOMPARE(b->zAction, QString("STOP"));
+        QCOMPARE(b->sCaption(), QString());
+        QVERIFY(!b->hasSurface());
+        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QString("c"));
+        QCOMPARE(doc.theBlockCollection.getIndexFromTag("id1"), -1);
+    }
+
+    void floatTexts_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 120.f << "120";
+        QTest::newRow("negative") << -9.f << "-9";
+        QTest::newRow("zero") << 0.f << "0";
+        QTest::newRow("negative zero") << -0.f << "0";
+        QTest::newRow("half") << 12.5f << "12.5";
+        QTest::newRow("below one") << 0.5f << "0.5";
+        QTest::newRow("seven digits") << 1234.567f << "1234.567";
+        QTest::newRow("third") << (1.f / 3.f) << "0.3333333";
+        QTest::newRow("large") << 1e8f << "1E+08";
+    }
+    void floatTexts()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(kqm::floatText(value), text);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKqmFile)

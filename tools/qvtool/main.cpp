@@ -1,9 +1,67 @@
+// qvtool: the program's headless helper for benchmarks and black-box tests.
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+
+namespace {
+
+struct Command
+{
+    const char *name;
+    const char *usage;
+    int (*run)(const QStringList &args);
+};
+
+const Command kCommands[] = {
+    {"resave", "resave IN OUT    load IN as the program does and write it to OUT", cmdResave},
+};
+
+int usage()
+{
+    std::fprintf(stderr, "usage: qvtool COMMAND ...\n");
+    for (const Command &c : kCommands)
+        std::fprintf(stderr, "  qvtool %s\n", c.usage);
+    return 2;
+}
+
+} // namespace
+
+void StderrMessageSink::showMessage(const QString &text)
+{
+    ++count;
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+qv::PromptAnswer StderrPrompter::ask(const qv::Prompt &prompt)
+{
+    ++count;
+    std::fprintf(stderr, "%s\n", prompt.text.toLocal8Bit().constData());
+    switch (prompt.buttons) {
+    case qv::PromptButtons::Ok: return qv::PromptAnswer::Ok;
+    case qv::PromptButtons::OkCancel:
+    case qv::PromptButtons::YesNoCancel:
+    case qv::PromptButtons::RetryCancel: return qv::PromptAnswer::Cancel;
+    case qv::PromptButtons::YesNo: return qv::PromptAnswer::No;
+    case qv::PromptButtons::AbortRetryIgnore: return qv::PromptAnswer::Abort;
+    }
+    return qv::PromptAnswer::Ok;
+}
 
 int main(int argc, char **argv)
 {
+    // Headless by default: the tool measures text with the window's fonts but shows nothing.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::fprintf(stderr, "usage: qvtool COMMAND ...\n");
-    return 2;
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (args.isEmpty())
+        return usage();
+    const QString name = args.takeFirst();
+    for (const Command &c : kCommands)
+        if (name == QLatin1String(c.name))
+            return c.run(args);
+    return usage();
 }

@@ -1,0 +1,276 @@
+#include "document/ui/workspaceview.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPolygon>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "document/document.h"
+#include "document/shapes.h"
+#include "document/ui/colors.h"
+#include "document/ui/fontmeasurer.h"
+#include "shell/numbers.h"
+
+namespace qv {
+
+namespace {
+
+int R(double x) { return int(roundHalfEven(x)); }
+
+constexpr int kScrollMax = 500;
+constexpr int kWheelStep = 10;
+
+} // namespace
+
+WorkspaceView::WorkspaceView(Document *doc, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WorkSpace"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setDocument(doc);
+}
+
+void WorkspaceView::setDocument(Document *doc)
+{
+    if (m_changedConn)
+        disconnect(m_changedConn);
+    m_doc = doc;
+    if (doc)
+        m_changedConn = connect(doc, &Document::changed, this, qOverload<>(&QWidget::update));
+    update();
+}
+
+void WorkspaceView::setGridOn(bool on)
+{
+    m_gridOn = on;
+    update();
+}
+
+void WorkspaceView::setGridStep(int step)
+{
+    m_gridStep = step;
+    update();
+}
+
+void WorkspaceView::setSurfaceBackground(const QColor &c)
+{
+    m_surfaceBackground = c;
+    update();
+}
+
+void WorkspaceView::setConnectorColor(const QColor &c)
+{
+    m_connectorColor = c;
+    update();
+}
+
+int WorkspaceView::surfaceAt(const QPoint &pos) const
+{
+    if (!m_doc)
+        return -1;
+    // Later blocks lie on top of earlier ones.
+    int found = -1;
+    for (const auto &b : m_doc->theBlockCollection) {
+        if (!b->Visible() || !b->hasSurface())
+            continue;
+        const QRectF r(b->shapeLeft(), b->shapeTop(), b->shapeWidth(), b->shapeHeight());
+        if (r.contains(pos))
+            found = b->surfaceIndex();
+    }
+    return found;
+}
+
+void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &palette, const QColor &surfaceBackground)
+{
+    const int w = b.shapeWidth();
+    const int h = b.shapeHeight();
+    if (w <= 0 || h <= 0)
+        return;
+    p.save();
+    p.setClipRect(QRect(0, 0, w, h));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRect(0, 0, w, h), surfaceBackground);
+
+    const double W = w - 1;
+    const double H = h - 1;
+    const QColor border = colorFromStored(b.BorderColor(), palette);
+    const QColor fill = colorFromStored(b.BGColor(), palette);
+    p.setPen(QPen(border, 1));
+    p.setBrush(fill);
+
+    auto polygon = [&](std::initializer_list<QPointF> pts) {
+        QPolygon poly;
+        for (const QPointF &pt : pts)
+            poly << QPoint(R(pt.x()), R(pt.y()));
+        p.drawPolygon(poly);
+    };
+
+    switch (b.Shape()) {
+    case ShapeRectangle:
+        p.fillRect(QRect(0, 0, w, h), border);
+        if (w > 2 && h > 2)
+            p.fillRect(QRect(1, 1, w - 2, h - 2), fill);
+        break;
+    case ShapeEllipse: {
+        const double radius = W / 2;
+        const double aspect = H / 55.0;
+        double rx, ry;
+        if (aspect < 1) {
+            rx = radius;
+            ry = radius * aspect;
+        } else {
+            ry = radius;
+            rx = aspect > 0 ? radius / aspect : radius;
+        }
+        p.drawEllipse(QPointF(W / 2, H / 2), rx, ry);
+        break;
+    }
+    case ShapeCircle:
+        p.drawEllipse(QPointF(W / 2, H / 2), W / 2, W / 2);
+        break;
+    case ShapeParallelogram:
+        polygon({{10, 0}, {W, 0}, {W - 10, H}, {0, H}});
+        break;
+    case ShapeDiamond:
+        polygon({{W / 2, 0}, {W, H / 2}, {W / 2, H}, {0, H / 2}});
+        break;
+    case ShapeHexagon:
+        polygon({{0, H / 2}, {10, 0}, {W - 10, 0}, {W, H / 2}, {W - 10, H}, {10, H}});
+        break;
+    default:
+        // An unknown kind is reported once by the document; here only the captions are drawn.
+        break;
+    }
+
+    p.setPen(colorFromStored(b.TextColor(), palette));
+    p.setFont(blockCaptionFont());
+    const QFontMetricsF fm(p.font());
+    auto textAt = [&](const QString &text, double x, double y) {
+        p.drawText(QPointF(x, y + fm.ascent()), text);
+    };
+    if (!b.sCaptionUp().isEmpty()) {
+        textAt(b.sCaptionUp(), W / 2 - fm.horizontalAdvance(b.sCaptionUp()) / 2, H / 2 - fm.height());
+        textAt(b.sCaption(), W / 2 - fm.horizontalAdvance(b.sCaption()) / 2, H / 2.2);
+    } else if (!b.sCaption().isEmpty()) {
+        textAt(b.sCaption(), W / 2 - fm.horizontalAdvance(b.sCaption()) / 2, H / 2 - fm.height() / 2);
+    }
+    p.restore();
+}
+
+void WorkspaceView::paintConnectors(QPainter &p, const QRect &exposed)
+{
+    const QPen linePen(m_connectorColor, 2, Qt::SolidLine, Qt::RoundCap);
+    const QFont labelFont = connectorLabelFont();
+    const QColor dotBorder(128, 128, 128);
+    const QColor labelBack(64, 64, 64);
+    const QColor labelText(255, 255, 0);
+    const QRectF area = QRectF(exposed).adjusted(-12, -12, 12, 12);
+    p.setFont(labelFont);
+    for (const auto &l : m_doc->theLineCollection) {
+        const ConnectorDrawing &d = l->drawing();
+        if (d.lineShown || d.arrowShown) {
+            const QRectF bounds = QRectF(d.p1, d.p2).normalized().adjusted(-1, -1, 1, 1);
+            if (bounds.intersects(area) || bounds.width() < 2 || bounds.height() < 2) {
+                p.setPen(linePen);
+                if (d.lineShown)
+                    p.drawLine(QLineF(d.p1, d.p2));
+                if (d.arrowShown) {
+                    p.drawLine(d.legUp);
+                    p.drawLine(d.legDown);
+                    p.setPen(QPen(dotBorder, 1));
+                    p.setBrush(m_connectorColor);
+                    p.drawEllipse(d.dot);
+                    p.setBrush(Qt::NoBrush);
+                }
+            }
+        }
+        if (d.labelShown && d.label.intersects(area)) {
+            p.fillRect(d.label, labelBack);
+            p.setPen(labelText);
+            p.drawText(d.label, Qt::AlignRight | Qt::AlignVCenter, l->sCaption());
+        }
+    }
+}
+
+void WorkspaceView::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect exposed = event->rect();
+    p.fillRect(exposed, Qt::white);
+    if (m_gridOn && m_gridStep > 1) {
+        p.setPen(QColor(0xE0, 0xE0, 0xE0));
+        const int s = m_gridStep;
+        const int x0 = (std::max(exposed.left(), 0) + s - 1) / s * s;
+        const int y0 = (std::max(exposed.top(), 0) + s - 1) / s * s;
+        QVector<QPoint> dots;
+        for (int x = x0; x <= exposed.right(); x += s)
+            for (int y = y0; y <= exposed.bottom(); y += s)
+                dots.append(QPoint(x, y));
+        p.drawPoints(dots.constData(), int(dots.size()));
+    }
+    if (!m_doc)
+        return;
+    if (m_doc->loadGUI())
+        paintConnectors(p, exposed);
+
+    const SelectionFrame &sel = m_doc->selector();
+    if (sel.visible) {
+        p.setPen(QPen(colorFromStored(sel.borderColor, palette()), sel.borderWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(sel.rect.adjusted(1, 1, -1, -1));
+    }
+
+    for (const auto &b : m_doc->theBlockCollection) {
+        if (!b->Visible() || !b->hasSurface())
+            continue;
+        const QRect r(int(std::floor(b->shapeLeft())), int(std::floor(b->shapeTop())), b->shapeWidth(), b->shapeHeight());
+        if (!r.intersects(exposed))
+            continue;
+        p.save();
+        p.translate(QPointF(b->shapeLeft(), b->shapeTop()));
+        paintBlock(p, *b, palette(), m_surfaceBackground);
+        p.restore();
+    }
+}
+
+void WorkspaceView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int idx = surfaceAt(pos);
+    if (idx > 0)
+        emit blockPressed(idx, event->button(), pos);
+    else
+        emit workspacePressed(event->button(), pos);
+}
+
+void WorkspaceView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int idx = surfaceAt(event->position().toPoint());
+    if (idx > 0)
+        emit blockDoubleClicked(idx);
+}
+
+void WorkspaceView::wheelEvent(QWheelEvent *event)
+{
+    if (!m_doc)
+        return;
+    const int notches = event->angleDelta().y() / 120;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    const bool horizontal = event->modifiers() & Qt::ShiftModifier;
+    int h = m_doc->hScroll();
+    int v = m_doc->vScroll();
+    if (horizontal)
+        h = std::clamp(h - notches * kWheelStep, 0, kScrollMax);
+    else
+        v = std::clamp(v - notches * kWheelStep, 0, kScrollMax);
+    m_doc->setScroll(h, v);
+    event->accept();
+}
+
+} // namespace qv

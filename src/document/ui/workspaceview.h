@@ -1,0 +1,65 @@
+#pragma once
+// The workspace: draws the open flowchart (grid dots, connectors, the selection frame and the
+// blocks in their shapes, colours and captions). It keeps no drawing of its own; every paint
+// reads the Document, and only what lies in the exposed area is drawn.
+#include <QPointer>
+#include <QWidget>
+
+namespace qv {
+
+class Document;
+class cBlock;
+
+class WorkspaceView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WorkspaceView(Document *doc, QWidget *parent = nullptr);
+
+    Document *document() const { return m_doc; }
+    void setDocument(Document *doc);
+
+    // Grid dots every gridStep pixels while gridOn (step 0 or 1: none).
+    bool gridOn() const { return m_gridOn; }
+    void setGridOn(bool on);
+    int gridStep() const { return m_gridStep; }
+    void setGridStep(int step);
+
+    // Colour the area of a block's surface outside its shape is cleared to (the main window's
+    // background colour).
+    void setSurfaceBackground(const QColor &c);
+    // Colour of connector lines, dots and arrow heads.
+    void setConnectorColor(const QColor &c);
+
+    // Surface index of the topmost visible block at a workspace point, -1 when none.
+    int surfaceAt(const QPoint &pos) const;
+
+    // Paints one block into a painter whose origin is the block's top-left corner.
+    static void paintBlock(QPainter &p, const cBlock &b, const QPalette &palette, const QColor &surfaceBackground);
+
+    QSize sizeHint() const override { return QSize(800, 600); }
+
+signals:
+    // A mouse press on a block (its surface index) or on the empty workspace.
+    void blockPressed(int surfaceIndex, Qt::MouseButton button, const QPoint &pos);
+    void blockDoubleClicked(int surfaceIndex);
+    void workspacePressed(Qt::MouseButton button, const QPoint &pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void paintConnectors(QPainter &p, const QRect &exposed);
+
+    QPointer<Document> m_doc;
+    bool m_gridOn = true;
+    int m_gridStep = 10;
+    QColor m_surfaceBackground = Qt::white;
+    QColor m_connectorColor = QColor(62, 62, 66);
+    QMetaObject::Connection m_changedConn;
+};
+
+} // namespace qv

@@ -1,0 +1,28 @@
+// qvtool resave IN OUT: loads IN exactly as the program opens a file (blocks drawn, captions
+// widened in the window's console font) and writes it to OUT.
+#include <cstdio>
+
+#include "commands.h"
+#include "document/document.h"
+#include "document/ui/fontmeasurer.h"
+
+int cmdResave(const QStringList &args)
+{
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: qvtool resave IN OUT\n");
+        return 2;
+    }
+    qv::FontTextMeasurer measurer;
+    StderrMessageSink sink;
+    StderrPrompter prompter;
+    qv::Document doc;
+    doc.setTextMeasurer(&measurer);
+    doc.setMessageSink(&sink);
+    doc.setPrompter(&prompter);
+    if (!doc.load_FILE(args.at(0))) {
+        if (sink.count == 0)
+            std::fprintf(stderr, "Error loading: %s\r\nThe file does not exist.\n", args.at(0).toLocal8Bit().constData());
+        return 1;
+    }
+    return doc.SAVE_FILE(args.at(1)) ? 0 : 1;
+}
