@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "document/document.h"
+
 namespace qv {
 
-class Document;
-class cBlock;
 
 class WorkspaceView : public QWidget
 {
