@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "shell/boardports.h"
 #include "shell/colourmath.h"
 #include "shell/exitflow.h"
 #include "shell/messagelog.h"
@@ -82,31 +81,6 @@ private slots:
         QCOMPARE(p.text, QStringLiteral("Project traffic.kqm isn't saved!\r\n\r\nSave changes?"));
         QCOMPARE(saveChangesPrompt(QStringLiteral("/home/u/Plovaprogram/a b.kqm")).text.left(20),
                  QStringLiteral("Project a b.kqm isn'"));
-    }
-
-    void boardPorts_data()
-    {
-        QTest::addColumn<QList<SerialPortEntry>>("ports");
-        QTest::addColumn<QStringList>("boards");
-        const SerialPortEntry uart{QStringLiteral("ttyS0"), {}, {}, 0, 0};
-        const SerialPortEntry uno{QStringLiteral("ttyACM0"), QStringLiteral("Arduino Uno"), QStringLiteral("Arduino (www.arduino.cc)"), 0x2341, 0x0043};
-        const SerialPortEntry ch340{QStringLiteral("ttyUSB0"), QStringLiteral("USB2.0-Serial"), {}, 0x1A86, 0x7523};
-        const SerialPortEntry named{QStringLiteral("COM5"), QStringLiteral("USB-SERIAL CH340 (COM5)"), {}, 0, 0};
-        const SerialPortEntry ftdi{QStringLiteral("ttyUSB1"), QStringLiteral("FT232R USB UART"), QStringLiteral("FTDI"), 0x0403, 0x6001};
-        QTest::newRow("only the machine's own UART") << QList<SerialPortEntry>{uart} << QStringList{};
-        QTest::newRow("nothing") << QList<SerialPortEntry>{} << QStringList{};
-        QTest::newRow("an Uno by its ids") << QList<SerialPortEntry>{uart, uno} << QStringList{QStringLiteral("ttyACM0")};
-        QTest::newRow("a CH340 adapter by its ids") << QList<SerialPortEntry>{ch340} << QStringList{QStringLiteral("ttyUSB0")};
-        QTest::newRow("by its friendly name") << QList<SerialPortEntry>{named} << QStringList{QStringLiteral("COM5")};
-        QTest::newRow("another USB serial is no board") << QList<SerialPortEntry>{ftdi} << QStringList{};
-        QTest::newRow("two boards, each once") << QList<SerialPortEntry>{uno, ch340, uno}
-                                               << QStringList{QStringLiteral("ttyACM0"), QStringLiteral("ttyUSB0")};
-    }
-
-    void boardPorts()
-    {
-        QFETCH(QList<SerialPortEntry>, ports);
-        QTEST(findBoardPorts(ports), "boards");
     }
 
     void colourParts()

@@ -4,7 +4,7 @@
 #include "controls/ui/xpbs.h"
 #include "shell/clock.h"
 #include "shell/exitflow.h"
-#include "shell/io/serialports.h"
+#include "board/io/qtserialcontrol.h"
 #include "shell/prompter.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/pictures.h"
@@ -615,17 +615,22 @@ void frmMain::load()
 
 void frmMain::scanPortsAtLoad()
 {
-    QList<SerialPortEntry> ports = m_services.portLister ? m_services.portLister() : listSerialPorts();
-    const QStringList boards = findBoardPorts(ports);
+    const QList<SerialPortEntry> ports = m_services.portLister ? m_services.portLister() : systemSerialPorts();
+    QStringList names;
+    for (const SerialPortEntry &p : ports)
+        names.append(p.friendlyName);
+    const BoardDetection found = detectBoard(names);
     cmbComPort->clear();
-    if (boards.isEmpty()) {
-        cmbComPort->addItem(kNoBoard);
+    cmbComPort->addItems(found.items);
+    if (found.items.isEmpty() || found.text == kNoBoard) {
+        if (!found.items.contains(kNoBoard))
+            cmbComPort->addItem(kNoBoard);
+        cmbComPort->setCurrentText(kNoBoard);
         cmdOpenCom->setEnabled(false);
     } else {
-        cmbComPort->addItems(boards);
-        cmdOpenCom->setEnabled(true);
+        cmbComPort->setCurrentText(found.text);
+        cmdOpenCom->setEnabled(found.openEnabled.value_or(true));
     }
-    cmbComPort->setCurrentIndex(0);
 }
 
 void frmMain::applyStandardScheme()

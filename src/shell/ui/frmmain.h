@@ -2,7 +2,7 @@
 // The main window: lays out the toolbar strip, the palette column, the workspace and the right-hand
 // panels, and routes menu, toolbar and window events to the objects that own the system's state.
 // It keeps no rules of its own beyond layout.
-#include "shell/boardports.h"
+#include "board/portdiscovery.h"
 #include "shell/colourmath.h"
 #include "shell/shellstate.h"
 #include "shell/ui/form7.h"
@@ -41,7 +41,7 @@ public:
     {
         Prompter *prompter = nullptr;      // required
         Clock *clock = nullptr;            // required
-        SerialPortLister portLister;       // empty: the system's serial ports
+        PortLister portLister;             // empty: the system's serial ports
         std::function<void()> endProgram;  // empty: quit the application with status 0
     };
 
