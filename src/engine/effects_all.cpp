@@ -4,6 +4,9 @@ namespace qv {
 
 // Groups that live in other files of this folder: one declaration and one call each.
 void registerBoardEffects(EffectRegistry &registry); // effects_board.cpp
+void registerMathEffects(EffectRegistry &registry);  // effects_math.cpp
+void registerTimeEffects(EffectRegistry &registry);  // effects_time.cpp
+void registerDataEffects(EffectRegistry &registry);  // effects_data.cpp
 
 void registerAllEffects(EffectRegistry &registry)
 {
@@ -11,6 +14,9 @@ void registerAllEffects(EffectRegistry &registry)
     registerDecisionEffects(registry);
     registerConsoleEffects(registry);
     registerBoardEffects(registry);
+    registerMathEffects(registry);
+    registerTimeEffects(registry);
+    registerDataEffects(registry);
 }
 
 } // namespace qv

@@ -14,6 +14,9 @@ class Clock;
 class Console;
 class Speech;
 class BoardLink;
+class OnDelayTimers;
+class UserWindowLink;
+class WebRequester;
 
 struct EngineServices
 {
@@ -23,6 +26,9 @@ struct EngineServices
     Console *console = nullptr;      // the console model (INPUT, OUTPUT, VDISPLAY "W1", CLEAR)
     Speech *speech = nullptr;        // spoken OUTPUT; null: nothing is spoken
     BoardLink *board = nullptr;      // the serial board link; null: no board attached
+    OnDelayTimers *timers = nullptr; // TM0..TM9 (they outlive runs); null: a process-wide set
+    UserWindowLink *userWindow = nullptr; // the loaded user window; null: none loaded
+    WebRequester *web = nullptr;     // HTTP GET for IOT and EMAIL; null: no network client
 };
 
 } // namespace qv

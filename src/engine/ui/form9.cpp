@@ -1,0 +1,127 @@
+#include "engine/ui/form9.h"
+#include "engine/ondelay_timers.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qv {
+
+namespace {
+
+constexpr int twips(int t) { return t / 15; }
+
+QColor fromBgr(unsigned c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+void setBack(QLineEdit *box, unsigned bgr)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, fromBgr(bgr));
+    box->setPalette(p);
+}
+
+QPointer<Form9> &single()
+{
+    static QPointer<Form9> window;
+    return window;
+}
+
+} // namespace
+
+Form9::Form9(OnDelayTimers *timers, QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint),
+      m_timers(timers)
+{
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral("Time ON Delay"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twips(3150), twips(4035));
+
+    const int top = twips(480), rowStep = twips(360), rowHeight = twips(285);
+    const int xSet = twips(840), xValue = xSet + twips(615) + twips(60), xState = xValue + twips(975) + twips(60);
+    auto head = [this](const QString &text, int x, int width) {
+        auto *l = new QLabel(text, this);
+        l->setGeometry(x, twips(120), width, twips(285));
+        l->setAlignment(Qt::AlignCenter);
+    };
+    head(QStringLiteral("SET "), xSet, twips(615));
+    head(QStringLiteral("Value"), xValue, twips(975));
+    head(QStringLiteral("Status"), xState, twips(495));
+
+    for (int n = 0; n < OnDelayTimers::kCount; ++n) {
+        const int y = top + n * rowStep;
+        auto *label = new QLabel(QStringLiteral("Timer %1").arg(n), this);
+        label->setGeometry(twips(60), y, twips(760), rowHeight);
+        const int widths[3] = {twips(615), twips(975), twips(495)};
+        const int xs[3] = {xSet, xValue, xState};
+        for (int c = 0; c < 3; ++c) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("Text%1").arg(3 * n + c + 1));
+            box->setGeometry(xs[c], y, widths[c], rowHeight);
+            box->setAlignment(Qt::AlignCenter);
+            box->setFrame(true);
+            m_boxes[3 * n + c] = box;
+        }
+        setBack(m_boxes[3 * n + 2], OnDelayTimers::kLayoutRed);
+    }
+    if (m_timers) {
+        connect(m_timers, &OnDelayTimers::rowChanged, this, &Form9::showRow);
+        for (int n = 0; n < OnDelayTimers::kCount; ++n)
+            showRow(n);
+    }
+}
+
+Form9 *Form9::instance(OnDelayTimers *timers, QWidget *owner)
+{
+    QPointer<Form9> &w = single();
+    if (!w)
+        w = new Form9(timers, owner);
+    return w;
+}
+
+Form9 *Form9::showWindow(OnDelayTimers *timers, QWidget *owner)
+{
+    Form9 *w = instance(timers, owner);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QLineEdit *Form9::box(int number) const
+{
+    return number >= 1 && number <= 30 ? m_boxes[number - 1] : nullptr;
+}
+
+void Form9::showRow(int n)
+{
+    if (!m_timers || n < 0 || n >= OnDelayTimers::kCount)
+        return;
+    m_boxes[3 * n]->setText(m_timers->presetText(n));
+    m_boxes[3 * n + 1]->setText(m_timers->elapsedText(n));
+    const auto state = m_timers->state(n);
+    m_boxes[3 * n + 2]->setText(OnDelayTimers::stateText(state));
+    setBack(m_boxes[3 * n + 2], OnDelayTimers::stateColour(state));
+}
+
+void Form9::showEvent(QShowEvent *event)
+{
+    if (!m_placed && parentWidget()) {
+        // Centred on the owner the first time it is shown.
+        const QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.center() - rect().center());
+        m_placed = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void Form9::closeEvent(QCloseEvent *event)
+{
+    // Closing unloads the window: a new one starts from the layout's empty boxes.
+    if (m_timers)
+        m_timers->resetDisplay();
+    QWidget::closeEvent(event);
+}
+
+} // namespace qv

@@ -1,0 +1,102 @@
+#include <QtTest>
+#include <QLabel>
+#include <QLineEdit>
+#include "engine/ondelay_timers.h"
+#include "engine/ui/form9.h"
+#include "engine/variables.h"
+#include "shell/clock.h"
+
+using namespace qv;
+
+class TestForm9 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout();
+    void showsTimersStartedBeforeItExisted();
+    void followsTheTimer();
+    void closingStartsFromEmptyBoxes();
+};
+
+namespace {
+QColor back(QLineEdit *box) { return box->palette().color(QPalette::Base); }
+}
+
+void TestForm9::layout()
+{
+    ManualClock clock;
+    OnDelayTimers timers(&clock);
+    Form9 w(&timers);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Time ON Delay"));
+    QCOMPARE(w.size(), QSize(210, 269));
+    QVERIFY(w.windowFlags() & Qt::Tool);
+    for (int i = 1; i <= 30; ++i)
+        QVERIFY(w.findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i)));
+    QCOMPARE(w.box(3)->text(), QString());
+    QCOMPARE(back(w.box(3)), QColor(0xC0, 0, 0));
+    QVERIFY(w.findChild<QLabel *>() != nullptr);
+    // Row k lies 360 twips (24 pixels) below row k-1.
+    QCOMPARE(w.box(4)->y() - w.box(1)->y(), 24);
+}
+
+void TestForm9::showsTimersStartedBeforeItExisted()
+{
+    ManualClock clock;
+    OnDelayTimers timers(&clock);
+    VariableStore vars;
+    timers.start(2, QStringLiteral("5"), &vars);
+    clock.advance(1000);
+    Form9 w(&timers);
+    QCOMPARE(w.box(7)->text(), QStringLiteral("5"));
+    QCOMPARE(w.box(8)->text(), QStringLiteral("1"));
+    QCOMPARE(w.box(9)->text(), QStringLiteral("OFF"));
+    QCOMPARE(back(w.box(9)), QColor(0xFF, 0, 0));
+}
+
+void TestForm9::followsTheTimer()
+{
+    ManualClock clock;
+    OnDelayTimers timers(&clock);
+    VariableStore vars;
+    Form9 w(&timers);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    timers.start(9, QStringLiteral("1.5"), &vars);
+    QCOMPARE(w.box(30)->text(), QStringLiteral("OFF"));
+    clock.advance(500);
+    QCOMPARE(w.box(28)->text(), QStringLiteral("1.5"));
+    QCOMPARE(w.box(29)->text(), QStringLiteral("0.5"));
+    clock.advance(500);
+    QCOMPARE(w.box(30)->text(), QStringLiteral("ON"));
+    QCOMPARE(back(w.box(30)), QColor(0, 0xFF, 0));
+    QCOMPARE(vars.ifVarGetValue(QStringLiteral("TM9")), QStringLiteral("1"));
+    timers.reset(9);
+    QCOMPARE(w.box(30)->text(), QStringLiteral("OFF"));
+    timers.blankRow(0);
+    QCOMPARE(w.box(1)->text(), QString());
+    QCOMPARE(w.box(3)->text(), QStringLiteral("OFF"));
+}
+
+void TestForm9::closingStartsFromEmptyBoxes()
+{
+    ManualClock clock;
+    OnDelayTimers timers(&clock);
+    VariableStore vars;
+    QWidget owner;
+    timers.start(0, QStringLiteral("10"), &vars);
+    clock.advance(100);
+    QPointer<Form9> first = Form9::showWindow(&timers, &owner);
+    QCOMPARE(Form9::instance(&timers, &owner), first.data());
+    QCOMPARE(first->box(3)->text(), QStringLiteral("OFF"));
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    Form9 *second = Form9::instance(&timers, &owner);
+    QVERIFY(second->isHidden());
+    QCOMPARE(second->box(3)->text(), QString());
+    clock.advance(100); // the running timer writes its boxes again
+    QCOMPARE(second->box(1)->text(), QStringLiteral("10"));
+    QCOMPARE(second->box(3)->text(), QString());
+}
+
+QTEST_MAIN(TestForm9)
+#include "tst_form9.moc"
