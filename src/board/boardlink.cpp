@@ -79,6 +79,10 @@ void BoardLink::setPortText(const QString &text)
     if (m_text == text)
         return;
     m_text = text;
+    // A port typed in can be opened even when the detection found no board.
+    const QString name = trimBlanks(text);
+    if (!m_portOpen && !m_scanning && !name.isEmpty() && name != kNoBoard)
+        m_openEnabled = true;
     notify();
 }
 

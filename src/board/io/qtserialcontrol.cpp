@@ -1,5 +1,7 @@
 #include "board/io/qtserialcontrol.h"
 
+#include <QSerialPortInfo>
+
 namespace qv {
 
 QtSerialControl::QtSerialControl(QObject *parent)
@@ -81,6 +83,24 @@ void QtSerialControl::onError(QSerialPort::SerialPortError error)
         // Pseudo-terminals and some adapters refuse modem-line requests; that is harmless.
         break;
     }
+}
+
+QList<SerialPortEntry> systemSerialPorts()
+{
+    QList<SerialPortEntry> out;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : ports) {
+        SerialPortEntry e;
+        e.portName = info.portName();
+        e.description = info.description();
+        e.manufacturer = info.manufacturer();
+        if (info.hasVendorIdentifier())
+            e.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            e.productId = info.productIdentifier();
+        out.append(e);
+    }
+    return out;
 }
 
 } // namespace qv

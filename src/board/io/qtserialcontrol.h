@@ -1,5 +1,6 @@
 #pragma once
 // The board's serial line over QSerialPort: 9600 baud, 8N1, no flow control.
+#include "board/portdiscovery.h"
 #include "board/serialcontrol.h"
 
 #include <QSerialPort>
@@ -26,5 +27,8 @@ private:
     QSerialPort m_port;
     QString m_error;
 };
+
+// The system's serial ports, in the order the system lists them.
+QList<SerialPortEntry> systemSerialPorts();
 
 } // namespace qv

@@ -4,7 +4,6 @@
 #include "controls/ui/xpbs.h"
 #include "shell/clock.h"
 #include "shell/exitflow.h"
-#include "board/io/qtserialcontrol.h"
 #include "shell/prompter.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/pictures.h"
@@ -611,26 +610,6 @@ void frmMain::load()
     image(QStringLiteral("Image7"))->setVisible(true);
     WorkSpace->setEnabled(true);
     setBack(Command11, 0x404040);
-}
-
-void frmMain::scanPortsAtLoad()
-{
-    const QList<SerialPortEntry> ports = m_services.portLister ? m_services.portLister() : systemSerialPorts();
-    QStringList names;
-    for (const SerialPortEntry &p : ports)
-        names.append(p.friendlyName);
-    const BoardDetection found = detectBoard(names);
-    cmbComPort->clear();
-    cmbComPort->addItems(found.items);
-    if (found.items.isEmpty() || found.text == kNoBoard) {
-        if (!found.items.contains(kNoBoard))
-            cmbComPort->addItem(kNoBoard);
-        cmbComPort->setCurrentText(kNoBoard);
-        cmdOpenCom->setEnabled(false);
-    } else {
-        cmbComPort->setCurrentText(found.text);
-        cmdOpenCom->setEnabled(found.openEnabled.value_or(true));
-    }
 }
 
 void frmMain::applyStandardScheme()

@@ -28,8 +28,11 @@ class QToolButton;
 
 namespace qv {
 
+class BoardLink;
 class Clock;
+class cProcessbar;
 class Prompter;
+class SerialControl;
 class ucScrollbar;
 class XpBs;
 
@@ -41,7 +44,8 @@ public:
     {
         Prompter *prompter = nullptr;      // required
         Clock *clock = nullptr;            // required
-        PortLister portLister;             // empty: the system's serial ports
+        SerialPortLister portLister;       // empty: the system's serial ports
+        SerialControl *serial = nullptr;   // the board's serial line; null: the system's (owned then)
         std::function<void()> endProgram;  // empty: quit the application with status 0
     };
 
@@ -92,6 +96,10 @@ public:
     QToolButton *cmdOpenCom = nullptr, *Image6 = nullptr;
     QPushButton *cport = nullptr;
     QLabel *Shape3 = nullptr, *Label27 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+    cProcessbar *cProcessbar1 = nullptr; // port scan progress
+    // The main board link (frmmain_board.cpp); exists from load on. Its haltRun signal means the
+    // interpreter's timer must stop (the run halts where it is, without being ended).
+    BoardLink *board = nullptr;
     QMenu *mnupopup = nullptr;    // workspace popup
     QMenu *shppopmnu = nullptr;   // block popup
 
@@ -144,6 +152,9 @@ private:
     // Hooks for the run controller and the board link, defined in their own source files.
     void wireRun();
     void wireBoard();
+    void showBoardState();
+    bool m_boardSync = false;
+    bool m_boardBusyCursor = false;
 
     Services m_services;
     MessageWindow m_messages;

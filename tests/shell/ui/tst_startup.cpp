@@ -140,11 +140,13 @@ private slots:
         QTest::addColumn<QList<SerialPortEntry>>("ports");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("openEnabled");
-        const SerialPortEntry uart{QStringLiteral("Communications Port (ttyS0)"), QStringLiteral("ttyS0")};
-        const SerialPortEntry uno{QStringLiteral("Arduino Uno (ttyACM0)"), QStringLiteral("ttyACM0")};
-        QTest::newRow("nothing") << QList<SerialPortEntry>{} << QStringLiteral("No Board") << false;
-        QTest::newRow("no board") << QList<SerialPortEntry>{uart} << QStringLiteral("No Board") << false;
-        QTest::newRow("a board") << QList<SerialPortEntry>{uart, uno} << QStringLiteral("ttyACM0") << true;
+        QTest::newRow("no port") << QList<SerialPortEntry>{} << QStringLiteral("No Board") << false;
+        // A plain serial port is no board, but a path may still be typed in and opened.
+        QTest::newRow("no board") << QList<SerialPortEntry>{{QStringLiteral("ttyS0"), {}, {}, 0, 0}}
+                                  << QStringLiteral("No Board") << true;
+        QTest::newRow("a board") << QList<SerialPortEntry>{{QStringLiteral("ttyS0"), {}, {}, 0, 0},
+                                                           {QStringLiteral("ttyACM0"), QStringLiteral("Arduino Uno"), {}, 0x2341, 0x0043}}
+                                 << QStringLiteral("ttyACM0") << true;
     }
 
     void portDiscovery()
