@@ -31,7 +31,9 @@ namespace qv {
 class BoardLink;
 class Clock;
 class cProcessbar;
+class Document;
 class Prompter;
+class RunControl;
 class SerialControl;
 class ucScrollbar;
 class XpBs;
@@ -126,6 +128,10 @@ public:
 
     void endProgram();
 
+    // The open flowchart and the run controller (set up in frmmain_run.cpp).
+    Document *document() const { return m_document; }
+    RunControl *runControl() const { return m_runControl; }
+
 public slots:
     void layoutMainWindow();
     void toggleRightPanels();
@@ -164,6 +170,8 @@ private:
     QPointer<Form7> m_welcome;
     QList<QWidget *> m_rightPanels;
     bool m_exiting = false;
+    Document *m_document = nullptr;
+    RunControl *m_runControl = nullptr;
 };
 
 } // namespace qv

@@ -1,0 +1,187 @@
+#include "engine/ui/runcontrol.h"
+
+#include "controls/ui/ucscrollbar.h"
+#include "document/document.h"
+#include "engine/io/qtspeech.h"
+#include "engine/ui/frmscreen.h"
+#include "engine/ui/frmstack.h"
+#include "engine/ui/frmvars.h"
+#include "shell/exitflow.h"
+#include "shell/ui/frmmain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace qv {
+
+namespace {
+
+// "Desc|*.a;*.b" to "Desc (*.a *.b)".
+QString qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out.append(parts.at(i) + QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '))
+                   + QLatin1Char(')'));
+    return out.join(QStringLiteral(";;"));
+}
+
+} // namespace
+
+RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_main(main), m_doc(document)
+{
+    m_console.setClock(&main.clock());
+    m_speech = std::make_unique<QtSpeech>();
+    EngineServices s;
+    s.messages = &main.messages();
+    s.prompter = &main.prompter();
+    s.clock = &main.clock();
+    s.console = &m_console;
+    s.speech = m_speech.get();
+    m_interpreter = std::make_unique<Interpreter>(document, s);
+    m_interpreter->setFileChooser([this](const QString &filter) {
+        return QFileDialog::getOpenFileName(&m_main, QString(), QCoreApplication::applicationDirPath(), qtFilter(filter));
+    });
+    connect(m_interpreter.get(), &Interpreter::editMenusEnabled, this, &RunControl::enableEditMenus);
+    connect(m_interpreter.get(), &Interpreter::consoleShowRequested, this, &RunControl::showConsole);
+
+    if (auto *slider = main.scroll_ExecutionDelay) {
+        m_interpreter->setInterval(slider->Value());
+        auto apply = [this, slider] { m_interpreter->setInterval(slider->Value()); };
+        connect(slider, &ucScrollbar::Change, this, apply);
+        connect(slider, &ucScrollbar::Scroll, this, apply);
+    }
+
+    main.setCommand(QStringLiteral("Image11"), [this] { runCurrentProgram(); });
+    main.setCommand(QStringLiteral("mRun"), [this] { runCurrentProgram(); });
+    main.setCommand(QStringLiteral("Image13"), [this] { stopCurrentProgram(); });
+    main.setCommand(QStringLiteral("mnustop"), [this] { m_interpreter->TerminateExecution(); });
+    main.setCommand(QStringLiteral("Image14"), [this] { pauseCurrentProgram(); });
+    main.setCommand(QStringLiteral("Image15"), [this] { continueFromPause(); });
+    main.setCommand(QStringLiteral("mnupause"), [this] { pauseCurrentProgram(); });
+    main.setCommand(QStringLiteral("mnucontinue"), [this] { continueFromPause(); });
+    main.setCommand(QStringLiteral("mnuconsole"), [this] { showConsole(); });
+    main.setCommand(QStringLiteral("mnupconsole"), [this] { showConsole(); });
+    main.setCommand(QStringLiteral("mnuVariable"), [this] { showVariables(); });
+
+    if (main.WorkSpace) {
+        if (main.WorkSpace->focusPolicy() == Qt::NoFocus)
+            main.WorkSpace->setFocusPolicy(Qt::ClickFocus);
+        main.WorkSpace->installEventFilter(this);
+    }
+}
+
+RunControl::~RunControl()
+{
+    // The windows show the models owned here: they go first, then the interpreter.
+    delete m_screen.data();
+    delete m_vars.data();
+    delete m_stack.data();
+    m_interpreter.reset();
+}
+
+bool RunControl::askSaveChanges()
+{
+    if (!m_doc.isModified())
+        return true;
+    switch (m_main.prompter().ask(saveChangesPrompt(m_doc.projectFile()))) {
+    case PromptAnswer::Yes:
+        if (m_main.saveDoc)
+            m_main.saveDoc();
+        return true;
+    case PromptAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RunControl::runCurrentProgram()
+{
+    if (!askSaveChanges())
+        return;
+    m_interpreter->run();
+}
+
+void RunControl::stopCurrentProgram() { m_interpreter->stop(); }
+
+void RunControl::pauseCurrentProgram() { m_interpreter->pause(); }
+
+void RunControl::continueFromPause() { m_interpreter->continueRun(); }
+
+void RunControl::enableEditMenus(bool enabled)
+{
+    for (const char *name : {"mnuFile", "mnuShape", "mnuDelete", "mnuOption"})
+        if (auto *menu = m_main.findChild<QMenu *>(QLatin1String(name)))
+            menu->menuAction()->setEnabled(enabled);
+    if (QAction *a = m_main.action(QStringLiteral("mnuAddCaptionToLine")))
+        a->setEnabled(enabled);
+    ucScrollbar *slider = m_main.scroll_ExecutionDelay;
+    if (!slider)
+        return;
+    if (enabled) {
+        slider->setMin(0);
+        slider->setEnabled(true);
+    } else if (slider->Value() != 0) {
+        slider->setMin(1); // a timed run stays timed
+    } else {
+        slider->setEnabled(false); // a run at full speed stays at full speed
+    }
+}
+
+bool RunControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_main.WorkSpace && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_F5: m_main.runCommand(QStringLiteral("Image11")); return true;
+        case Qt::Key_F6: m_main.runCommand(QStringLiteral("Image13")); return true;
+        case Qt::Key_F7: m_main.runCommand(QStringLiteral("Image14")); return true;
+        case Qt::Key_F8: m_main.runCommand(QStringLiteral("Image15")); return true;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+frmScreen *RunControl::screen()
+{
+    if (!m_screen)
+        m_screen = new frmScreen(m_console, &m_main);
+    return m_screen;
+}
+
+frmVars *RunControl::variablesWindow()
+{
+    if (!m_vars)
+        m_vars = new frmVars(m_interpreter->vars(), &m_main);
+    return m_vars;
+}
+
+frmStack *RunControl::stackWindow()
+{
+    if (!m_stack)
+        m_stack = new frmStack(m_interpreter->stack(), &m_main);
+    return m_stack;
+}
+
+void RunControl::showConsole() { screen()->showConsole(); }
+
+void RunControl::showVariables()
+{
+    variablesWindow()->show();
+    m_vars->raise();
+}
+
+void RunControl::showStackWindow()
+{
+    stackWindow()->show();
+    m_stack->raise();
+}
+
+} // namespace qv

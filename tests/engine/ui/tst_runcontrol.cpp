@@ -1,0 +1,236 @@
+#include <QtTest>
+#include <QMenu>
+#include <QToolButton>
+
+#include "controls/ui/ucscrollbar.h"
+#include "document/document.h"
+#include "engine/enginerig.h"
+#include "engine/ui/frmscreen.h"
+#include "engine/ui/frmstack.h"
+#include "engine/ui/frmvars.h"
+#include "engine/ui/runcontrol.h"
+#include "shell/ui/frmmain.h"
+
+#include <QTableView>
+
+using namespace qv;
+using namespace qv::test;
+
+class TestRunControl : public QObject
+{
+    Q_OBJECT
+
+    ManualClock clock;
+    ScriptedPrompter prompter;
+
+    std::unique_ptr<frmMain> make()
+    {
+        frmMain::Services s;
+        s.prompter = &prompter;
+        s.clock = &clock;
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.endProgram = [] {};
+        auto w = std::make_unique<frmMain>(s);
+        w->resize(1280, 800);
+        w->show();
+        return w;
+    }
+
+    static bool menuEnabled(frmMain &w, const char *name)
+    {
+        return w.findChild<QMenu *>(QLatin1String(name))->menuAction()->isEnabled();
+    }
+
+    // START, then three blocks in a ring: runs until stopped.
+    static const QStringList &ring()
+    {
+        static const QStringList r{"id1 START", "id2 INTERSECTION", "id3 INTERSECTION", "id4 INTERSECTION",
+                                   "id1>id2",   "id2>id3",          "id3>id4",          "id4>id2"};
+        return r;
+    }
+
+private slots:
+    void init() { prompter = ScriptedPrompter(); }
+
+    void runAtFullSpeedLocksTheSlider()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 OUTPUT|Hello World", "id3 STOP", "id1>id2", "id2>id3"});
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        QCOMPARE(in.interval(), 0);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QVERIFY(!in.isStopped());
+        QVERIFY(!w->scroll_ExecutionDelay->isEnabled());
+        QVERIFY(!menuEnabled(*w, "mnuFile"));
+        QVERIFY(!menuEnabled(*w, "mnuOption"));
+        QVERIFY(!w->action("mnuAddCaptionToLine")->isEnabled());
+        clock.runDue();
+        QVERIFY(in.isStopped());
+        QCOMPARE(w->runControl()->console().bufferLine(0), QStringLiteral("Hello World"));
+        QVERIFY(w->scroll_ExecutionDelay->isEnabled());
+        QVERIFY(menuEnabled(*w, "mnuFile"));
+        QVERIFY(menuEnabled(*w, "mnuDelete"));
+        QCOMPARE(w->document()->selector().borderColor, Interpreter::kFrameRed); // STOP paints it red
+    }
+
+    void timedRunKeepsSliderAboveZero()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), ring());
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(250);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QVERIFY(w->scroll_ExecutionDelay->isEnabled());
+        QCOMPARE(w->scroll_ExecutionDelay->Min(), 1);
+        w->scroll_ExecutionDelay->setValue(0);
+        QCOMPARE(w->scroll_ExecutionDelay->Value(), 1);
+        QCOMPARE(in.interval(), 1);
+        w->scroll_ExecutionDelay->setValue(100); // the pace changes at once
+        const quint64 before = in.blocksExecuted();
+        clock.advance(1000);
+        QCOMPARE(in.blocksExecuted() - before, 10u);
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
+        QVERIFY(in.isStopped());
+        QCOMPARE(w->scroll_ExecutionDelay->Min(), 0);
+        QCOMPARE(w->document()->selector().borderColor, Interpreter::kFrameRed);
+    }
+
+    void functionKeysOnTheWorkspace()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), ring());
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(100);
+        w->WorkSpace->setFocus();
+        QTest::keyClick(w->WorkSpace, Qt::Key_F5);
+        QVERIFY(in.isRunning());
+        clock.advance(300);
+        QCOMPARE(in.blocksExecuted(), 3u);
+        QCOMPARE(w->document()->selector().borderColor, Interpreter::kFrameGreen);
+        QVERIFY(w->document()->selector().visible);
+        QTest::keyClick(w->WorkSpace, Qt::Key_F7);
+        QVERIFY(in.isPaused());
+        clock.advance(1000);
+        QCOMPARE(in.blocksExecuted(), 3u);
+        QTest::keyClick(w->WorkSpace, Qt::Key_F8);
+        clock.advance(200);
+        QCOMPARE(in.blocksExecuted(), 5u);
+        QTest::keyClick(w->WorkSpace, Qt::Key_F6);
+        QVERIFY(in.isStopped());
+        QCOMPARE(w->document()->selector().borderColor, Interpreter::kFrameRed);
+        clock.advance(1000);
+        QCOMPARE(in.blocksExecuted(), 5u);
+    }
+
+    void toolbarPauseContinueAtFullSpeed()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        Console &console = w->runControl()->console();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 INPUT|go|x", "id3 INTERSECTION", "id1>id2", "id2>id3",
+                                              "id3>id2"});
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        clock.runDue();
+        QCOMPARE(in.blocksExecuted(), 2u); // waiting at INPUT
+        QTest::mouseClick(w->Image14, Qt::LeftButton);
+        QVERIFY(in.isPaused());
+        console.processKey('a');
+        console.processKey(13);
+        clock.runDue();
+        // The waiting tick completes and chooses its successor; no further tick starts.
+        QCOMPARE(in.blocksExecuted(), 2u);
+        QCOMPARE(in.currentBlock()->TagID(), QStringLiteral("id3"));
+        QTest::mouseClick(w->Image15, Qt::LeftButton);
+        QVERIFY(in.isRunning());
+        clock.runDue();
+        QCOMPARE(in.blocksExecuted(), 4u);
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
+        QVERIFY(in.isStopped());
+        clock.runDue();
+        QCOMPARE(in.blocksExecuted(), 4u);
+        QVERIFY(!in.tickInProgress());
+    }
+
+    void runAsksToSaveFirst()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 STOP", "id1>id2"});
+        w->document()->setIsModified(false);
+        w->document()->setIsModified(true);
+        prompter.push(PromptAnswer::Cancel);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked.first().title, QStringLiteral("Save changes?"));
+        QVERIFY(in.isStopped());
+        QCOMPARE(in.blocksExecuted(), 0u);
+        prompter.push(PromptAnswer::No);
+        w->runCommand("mRun");
+        clock.advance(10); // the slider starts at 1 ms
+        QVERIFY(in.isStopped());
+        QCOMPARE(in.blocksExecuted(), 2u);
+    }
+
+    void consoleWindowTakesInput()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 INPUT|Name|n", "id3 OUTPUT|Hi|n", "id4 STOP",
+                                              "id1>id2", "id2>id3", "id3>id4"});
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        clock.runDue();
+        QVERIFY(in.tickInProgress());
+        w->runCommand("mnuconsole");
+        frmScreen *screen = w->runControl()->screen();
+        QVERIFY(screen->isVisible());
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Screen Console"));
+        QTest::keyClicks(screen, "Ann");
+        QTest::keyClick(screen, Qt::Key_Backspace);
+        QTest::keyClick(screen, Qt::Key_Return);
+        clock.runDue();
+        QVERIFY(in.isStopped());
+        QCOMPARE(w->runControl()->console().screenLines(), (QStringList{"Name >An", "Hi An"}));
+        screen->close(); // hides only
+        QVERIFY(!screen->isVisible());
+        QVERIFY(w->runControl()->screen() == screen);
+    }
+
+    void variablesAndStackWindowsShowTheModels()
+    {
+        auto w = make();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 INPUT||x", "id1>id2"});
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        w->runCommand("mnuVariable");
+        frmVars *vars = w->runControl()->variablesWindow();
+        QVERIFY(vars->isVisible());
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        clock.runDue();
+        QAbstractItemModel *m = vars->grid()->model();
+        QCOMPARE(m->columnCount(), 3);
+        QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("RETURN"));
+        QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PARAM"));
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("PAR-OS"));
+        w->runControl()->showStackWindow();
+        QAbstractItemModel *s = w->runControl()->stackWindow()->grid()->model();
+        QCOMPARE(s->rowCount(), 250);
+        QCOMPARE(s->index(244, 1).data().toString(), QStringLiteral("SP >"));
+        QCOMPARE(s->index(244, 2).data().toString(), QStringLiteral("IP-OS"));
+        QCOMPARE(s->index(100, 2).data().toString(), QStringLiteral("?"));
+        QCOMPARE(s->index(7, 0).data().toString(), QStringLiteral("7"));
+        vars->close();
+        QVERIFY(!vars->isVisible());
+        w->runCommand("Image13");
+    }
+};
+
+QTEST_MAIN(TestRunControl)
+#include "tst_runcontrol.moc"
