@@ -64,10 +64,7 @@ RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_ma
     main.setCommand(QStringLiteral("mnustop"), [this] { m_interpreter->TerminateExecution(); });
     main.setCommand(QStringLiteral("Image14"), [this] { pauseCurrentProgram(); });
     main.setCommand(QStringLiteral("Image15"), [this] { continueFromPause(); });
-    main.setCommand(QStringLiteral("mnupause"), [this] { pauseCurrentProgram(); });
-    main.setCommand(QStringLiteral("mnucontinue"), [this] { continueFromPause(); });
     main.setCommand(QStringLiteral("mnuconsole"), [this] { showConsole(); });
-    main.setCommand(QStringLiteral("mnupconsole"), [this] { showConsole(); });
     main.setCommand(QStringLiteral("mnuVariable"), [this] { showVariables(); });
 
     if (main.WorkSpace) {
