@@ -6,6 +6,7 @@
 #include "shell/prompter.h"
 
 int cmdResave(const QStringList &args);
+int cmdRun(const QStringList &args);
 
 // Messages and message boxes of a headless run go to stderr; questions get their default answer.
 class StderrMessageSink : public qv::MessageSink

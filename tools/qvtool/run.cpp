@@ -1,0 +1,110 @@
+// qvtool run FILE: runs a flowchart headless at full speed. Console output goes to stdout (the
+// console's lines as the window shows them, typed input included), console input comes from
+// stdin one line per INPUT block, message-window lines go to stderr. At the end the number of
+// blocks executed and the blocks per second go to stderr.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+#include "document/document.h"
+#include "engine/console.h"
+#include "engine/interpreter.h"
+#include "engine/services.h"
+#include "shell/clock.h"
+
+namespace {
+
+void out(const QString &text)
+{
+    const QByteArray b = text.toLocal8Bit();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+}
+
+} // namespace
+
+int cmdRun(const QStringList &args)
+{
+    QString file;
+    for (const QString &a : args) {
+        if (a.startsWith(QLatin1String("--")) || !file.isEmpty()) {
+            std::fprintf(stderr, "usage: qvtool run FILE\n");
+            return 2;
+        }
+        file = a;
+    }
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "usage: qvtool run FILE\n");
+        return 2;
+    }
+
+    StderrMessageSink sink;
+    StderrPrompter prompter;
+    qv::SystemClock &clock = qv::SystemClock::instance();
+    qv::Console console;
+    console.setClock(&clock);
+    qv::Document doc;
+    doc.setLoadGUI(false);
+    doc.setMessageSink(&sink);
+    doc.setPrompter(&prompter);
+    if (!doc.load_FILE(file)) {
+        if (sink.count == 0)
+            std::fprintf(stderr, "Error loading: %s\r\nThe file does not exist.\n", file.toLocal8Bit().constData());
+        return 1;
+    }
+
+    qv::EngineServices services;
+    services.messages = &sink;
+    services.prompter = &prompter;
+    services.clock = &clock;
+    services.console = &console;
+    qv::Interpreter interpreter(doc, services);
+    interpreter.setInterval(0);
+
+    QObject::connect(&console, &qv::Console::printed, [](const QString &text, bool noNewLine) {
+        out(noNewLine ? text : text + QLatin1Char('\n'));
+    });
+    bool inputEnded = false;
+    // Read after the block has started waiting, never inside it.
+    QObject::connect(
+        &console, &qv::Console::inputStarted, &console,
+        [&] {
+            if (!console.inputPending())
+                return;
+            out(console.inputPrompt() + QStringLiteral(" >"));
+            std::fflush(stdout);
+            std::string line;
+            if (!std::getline(std::cin, line)) {
+                out(QStringLiteral("\n"));
+                inputEnded = true;
+                std::fprintf(stderr, "qvtool: end of input; the run stops\n");
+                interpreter.TerminateExecution();
+                return;
+            }
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            const QString typed = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
+            out(typed + QLatin1Char('\n'));
+            for (QChar c : typed)
+                console.processKey(c.unicode());
+            console.processKey(13);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(&interpreter, &qv::Interpreter::terminated, qApp,
+                     [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    interpreter.run();
+    if (!interpreter.isStopped())
+        QCoreApplication::exec();
+    const qint64 ms = qMax<qint64>(1, elapsed.elapsed());
+    std::fflush(stdout);
+    const quint64 n = interpreter.blocksExecuted();
+    std::fprintf(stderr, "Blocks executed: %llu\nBlocks per second: %.0f\n", static_cast<unsigned long long>(n),
+                 double(n) * 1000.0 / double(ms));
+    return inputEnded ? 3 : 0;
+}
