@@ -42,6 +42,10 @@ private slots:
                            "id1>id2", "id2>id3", "id3>id4", "id4>id2 YES", "id4>id5 NO"}
             << QStringList{"1", "2", "3"}
             << QStringList{"n? >1", "n= 1", "n? >2", "n= 2", "n? >3", "n= 3"} << QStringList{};
+        QTest::newRow("counting loop with ADD")
+            << QStringList{"id1 START", "id2 ADD|i|1|i", "id3 OUTPUT|i|i", "id4 IF_LESS|i|3", "id5 STOP", "id1>id2",
+                           "id2>id3", "id3>id4", "id4>id2 YES", "id4>id5 NO"}
+            << QStringList{} << QStringList{"i 1", "i 2", "i 3"} << QStringList{};
         QTest::newRow("missing connector")
             << QStringList{"id1 START", "id2 OUTPUT|x", "id1>id2"} << QStringList{} << QStringList{"x"}
             << QStringList{"Block: id2 - NOT CONNECTED!"};
