@@ -26,6 +26,9 @@
 // its call there, one line each.
 #include <QString>
 #include <QHash>
+#include <QStringList>
+#include <unordered_map>
+#include "engine/stringhash.h"
 #include <functional>
 #include <memory>
 
@@ -130,17 +133,23 @@ class EffectRegistry
 {
 public:
     // A second registration of a code replaces the first.
-    void add(const QString &code, Effect effect) { m_effects.insert(code, std::move(effect)); }
+    void add(const QString &code, Effect effect) { m_effects[code] = std::move(effect); }
     const Effect *find(const QString &code) const
     {
-        auto it = m_effects.constFind(code);
-        return it == m_effects.constEnd() ? nullptr : &it.value();
+        auto it = m_effects.find(code);
+        return it == m_effects.end() ? nullptr : &it->second;
     }
-    bool contains(const QString &code) const { return m_effects.contains(code); }
-    QStringList codes() const { return m_effects.keys(); }
+    bool contains(const QString &code) const { return m_effects.count(code) != 0; }
+    QStringList codes() const
+    {
+        QStringList list;
+        for (const auto &entry : m_effects)
+            list.append(entry.first);
+        return list;
+    }
 
 private:
-    QHash<QString, Effect> m_effects;
+    std::unordered_map<QString, Effect, UnseededStringHash> m_effects;
 };
 
 // The fixed captions and messages of the engine pass through here (identity).

@@ -12,10 +12,23 @@ void VariableStore::clearVars()
     m_index.clear();
     m_index.insert(QString(), 0);
     m_index.insert(key(QStringLiteral("RETURN")), 1);
+    m_seen.clear();
     emit cleared();
 }
 
 int VariableStore::findVar(const QString &name) const
+{
+    const auto seen = m_seen.find(name);
+    if (seen != m_seen.end())
+        return seen->second;
+    if (m_seen.size() > 4096)
+        m_seen.clear();
+    const int found = findVarUncached(name);
+    m_seen.emplace(name, found);
+    return found;
+}
+
+int VariableStore::findVarUncached(const QString &name) const
 {
     // Case folding can map distinct texts together where a plain case-insensitive compare would
     // not (and the other way round), so the hash only proposes; the compare decides.
@@ -38,6 +51,7 @@ void VariableStore::setVar(const QString &name, const QString &value)
         return;
     }
     m_entries.append(Entry{name, value});
+    m_seen.clear(); // texts that named no variable may name this one now
     const int added = int(m_entries.size()) - 1;
     m_index.insert(key(name), added);
     emit appended(added);

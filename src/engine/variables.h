@@ -6,6 +6,8 @@
 #include <QString>
 #include <QHash>
 #include <QVector>
+#include <unordered_map>
+#include "engine/stringhash.h"
 
 namespace qv {
 
@@ -44,9 +46,13 @@ signals:
     void valueChanged(int index);
 
 private:
+    int findVarUncached(const QString &name) const;
     static QString key(const QString &name) { return name.toCaseFolded(); }
     QVector<Entry> m_entries;
     QHash<QString, int> m_index; // case-folded name -> first entry
+    // Texts looked up before, as spelled, with their entry or -1: a running loop asks for the same
+    // few texts again and again, and folding case on each lookup dominated the tick.
+    mutable std::unordered_map<QString, int, UnseededStringHash> m_seen;
     MessageSink *m_sink = nullptr;
 };
 

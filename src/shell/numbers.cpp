@@ -42,6 +42,24 @@ double readRadix(const QString &s, qsizetype pos, int radix)
 
 double leadingNumber(const QString &text)
 {
+    // Plain whole numbers are by far the most common values in a running flowchart: read them
+    // without the general scanner (the result is the same).
+    if (const qsizetype n = text.size(); n > 0 && n <= 16) {
+        const QChar *p = text.constData();
+        const bool negative = p[0] == u'-';
+        qsizetype i = negative ? 1 : 0;
+        qint64 v = 0;
+        if (i < n) {
+            for (; i < n; ++i) {
+                const char16_t c = p[i].unicode();
+                if (c < u'0' || c > u'9')
+                    break;
+                v = v * 10 + (c - u'0');
+            }
+            if (i == n)
+                return negative ? -double(v) : double(v);
+        }
+    }
     // Line feeds are skipped like blanks; a carriage return ends the number like any other character.
     QString s;
     s.reserve(text.size());
@@ -155,7 +173,13 @@ QString formatNumber(double value, bool blankPrefix)
 
 } // namespace
 
-QString numberText(double value) { return formatNumber(value, false); }
+QString numberText(double value)
+{
+    // Whole values below 10^15 are written as plain digits either way; skip the general formatter.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return value == 0 ? QStringLiteral("0") : QString::number(qint64(value));
+    return formatNumber(value, false);
+}
 
 QString blankNumberText(double value) { return formatNumber(value, true); }
 

@@ -2,6 +2,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include "../tst_effects_math_context.h"
+#include "../enginerig.h"
 #include "engine/effects_data.h"
 #include "engine/io/webrequester.h"
 
@@ -56,6 +57,7 @@ private slots:
     void emailNeedsARelay();
     void emailSends();
     void offlineShowsTheConnectionMessage();
+    void iotInAFlowchart();
 
 private:
     void writeSettings(const QString &iot, const QString &relay, int timeoutSeconds = 20);
@@ -194,6 +196,34 @@ void TestWeb::offlineShowsTheConnectionMessage()
     QCOMPARE(b.prompter.asked.at(0).text, QStringLiteral("Internet Connection Error: Unable send THING to the Cloud"));
     QCOMPARE(b.prompter.asked.at(0).icon, PromptIcon::Warning);
     QCOMPARE(b.prompter.asked.at(0).shownTitle(), kAppTitle);
+}
+
+void TestWeb::iotInAFlowchart()
+{
+    // The tick waits for the request; a stop meanwhile lets the request finish but takes no next block.
+    LocalServer server;
+    writeSettings(server.base(), QString());
+    QtWebRequester web;
+    qv::test::EngineRig rig;
+    rig.in->services().web = &web;
+    rig.build({"id1 START", "id2 JOIN|21|.50|t", "id3 IOT|KEY|t|h|||", "id4 OUTPUT|t=|t", "id5 STOP", "id1>id2",
+               "id2>id3", "id3>id4", "id4>id5"});
+    rig.in->run();
+    rig.clock.advance(10);
+    QVERIFY2(rig.in->tickInProgress(), qPrintable(rig.sink.lines.join(u'|') + rig.output().join(u'|')));
+    QTRY_VERIFY(!rig.in->tickInProgress());
+    rig.settle();
+    QCOMPARE(rig.output(), QStringList{QStringLiteral("t=  21.5")});
+    QCOMPARE(server.requests, QStringList{QStringLiteral("GET /update?key=KEY&field1=21.50&field2=h&field3=&field4=&field5= HTTP/1.1")});
+
+    rig.in->run();
+    rig.clock.advance(10);
+    QVERIFY(rig.in->tickInProgress());
+    rig.in->stop();
+    QTRY_COMPARE(server.requests.size(), 2);
+    QTRY_VERIFY(!rig.in->tickInProgress());
+    rig.settle();
+    QCOMPARE(rig.output(), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestWeb)
