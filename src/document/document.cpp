@@ -1,5 +1,6 @@
 #include "document/document.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -265,16 +266,36 @@ bool Document::load_FILE(const QString &sfile)
 {
     if (sfile.isEmpty() || !QFileInfo::exists(sfile))
         return false;
+    QFile file(sfile);
+    QString openError;
+    if (QFileInfo(sfile).isDir())
+        openError = QStringLiteral("The path is a folder, not a file.");
+    else if (!file.open(QIODevice::ReadOnly))
+        openError = QStringLiteral("The file cannot be opened: ") + file.errorString();
+    return loadFrom(openError.isEmpty() ? &file : nullptr, sfile, openError);
+}
 
+bool Document::loadBytes(const QByteArray &bytes, const QString &sfile)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return loadFrom(&buffer, sfile, QString());
+}
+
+bool Document::loadFrom(QIODevice *device, const QString &sfile, const QString &openError)
+{
     m_projectFile.clear();
     setWindowCaption(QString());
     clearFlowchart();
 
-    ++m_quiet;
-    QString error;
-    const bool ok = loadLines(sfile, &error);
-    --m_quiet;
-
+    QString error = openError;
+    if (device) {
+        ++m_quiet;
+        loadLines(device, &error);
+        --m_quiet;
+    }
+    const bool ok = error.isEmpty();
     if (!ok) {
         showMessage(QStringLiteral("Error loading: ") + sfile + QStringLiteral("\r\n") + error);
         setIsModified(false);
@@ -290,18 +311,9 @@ bool Document::load_FILE(const QString &sfile)
     return ok;
 }
 
-bool Document::loadLines(const QString &sfile, QString *error)
+bool Document::loadLines(QIODevice *device, QString *error)
 {
-    if (QFileInfo(sfile).isDir()) {
-        *error = QStringLiteral("The path is a folder, not a file.");
-        return false;
-    }
-    QFile file(sfile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("The file cannot be opened: ") + file.errorString();
-        return false;
-    }
-    kqm::LineReader reader(&file);
+    kqm::LineReader reader(device);
     QString line;
 
     auto readLine = [&](QString *out) -> bool {

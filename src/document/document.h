@@ -3,6 +3,7 @@
 // block being executed, the selection, the modified flag, the file it came from, the workspace
 // scroll position and the selection frame. Views repaint on changed(); everything else is
 // plain data that the engine and the editor read and write through this object.
+#include <QIODevice>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -90,6 +91,8 @@ public:
     // Replaces the flowchart by the file's. False when the file does not exist (nothing changes)
     // or reading failed (reported to the message sink; what was read stays).
     bool load_FILE(const QString &sfile);
+    // As load_FILE, with the file's bytes already in memory (sfile names where they came from).
+    bool loadBytes(const QByteArray &bytes, const QString &sfile);
     // Writes the flowchart to path atomically. False (reported through the prompter) on failure.
     bool SAVE_FILE(const QString &path);
     // The file's bytes for the flowchart as it is now.
@@ -130,7 +133,8 @@ private:
 
     int newSurface(const QString &tag);
     void setSurfaceTag(int index, const QString &tag);
-    bool loadLines(const QString &sfile, QString *error);
+    bool loadFrom(QIODevice *device, const QString &sfile, const QString &openError);
+    bool loadLines(QIODevice *device, QString *error);
 
     bool m_loadGUI = true;
     int m_selectedIndex = -1;

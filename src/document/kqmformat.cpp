@@ -146,7 +146,7 @@ bool LineReader::fill()
         m_buf.remove(0, m_pos);
         m_pos = 0;
     }
-    const qint64 chunk = 256 * 1024;
+    const qint64 chunk = 64 * 1024;
     const qsizetype old = m_buf.size();
     m_buf.resize(old + chunk);
     const qint64 got = m_dev->read(m_buf.data() + old, chunk);

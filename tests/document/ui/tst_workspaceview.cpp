@@ -1,0 +1,186 @@
+// The workspace view draws blocks, connectors, the selection frame and the grid from the document.
+#include <QtTest>
+#include <QImage>
+#include <QPainter>
+
+#include "document/document.h"
+#include "document/ui/workspaceview.h"
+#include "shell/messages.h"
+#include "shell/prompter.h"
+
+using namespace qv;
+
+namespace {
+
+cBlock *place(Document &doc, const QString &tag, int shape, float left, float top, int w, int h)
+{
+    cBlock *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
+    b->setShapeLeft(left);
+    b->setShapeTop(top);
+    b->setShapeWidth(w);
+    b->setShapeHeight(h);
+    return b;
+}
+
+QImage render(const cBlock &b)
+{
+    QImage img(b.shapeWidth(), b.shapeHeight(), QImage::Format_RGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    WorkspaceView::paintBlock(p, b, QPalette(), Qt::white);
+    return img;
+}
+
+} // namespace
+
+class TestWorkspaceView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isTheWorkspace()
+    {
+        Document doc;
+        WorkspaceView v(&doc);
+        QCOMPARE(v.objectName(), QString("WorkSpace"));
+    }
+
+    void rectangleOutlineAndFill()
+    {
+        Document doc;
+        cBlock *b = place(doc, "id1", 0, 0, 0, 40, 20);
+        b->setBorderColor(0x000000FF); // red
+        b->setBGColor(0x00FF0000);     // blue
+        const QImage img = render(*b);
+        const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
+        for (int x = 0; x < 40; ++x) {
+            QCOMPARE(img.pixel(x, 0), red);
+            QCOMPARE(img.pixel(x, 19), red);
+        }
+        for (int y = 0; y < 20; ++y) {
+            QCOMPARE(img.pixel(0, y), red);
+            QCOMPARE(img.pixel(39, y), red);
+        }
+        for (int x = 1; x < 39; ++x)
+            for (int y = 1; y < 19; ++y)
+                QCOMPARE(img.pixel(x, y), blue);
+    }
+
+    void diamondAndSystemColours()
+    {
+        Document doc;
+        cBlock *b = place(doc, "id1", 92, 0, 0, 90, 30);
+        b->setBGColor(0x8000000Fu); // button face, from the palette
+        b->setBorderColor(0);
+        const QImage img = render(*b);
+        // Corners lie outside the diamond: the surface background.
+        QCOMPARE(img.pixel(1, 1), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(88, 28), qRgb(255, 255, 255));
+        // Its vertices (44, 0), (89, 14), (44, 29), (0, 14) are outlined; its middle is filled.
+        QCOMPARE(img.pixel(44, 0), qRgb(0, 0, 0));
+        QCOMPARE(img.pixel(0, 14), qRgb(0, 0, 0));
+        QCOMPARE(QColor(img.pixel(44, 14)), QPalette().color(QPalette::Button));
+    }
+
+    void startTerminalIsCutFlat()
+    {
+        Document doc;
+        cBlock *b = place(doc, "id1", 2, 0, 0, 90, 32);
+        b->setBGColor(0x0010FF00);
+        b->setBorderColor(0x00FFFFFF);
+        const QImage img = render(*b);
+        // Half-axes 44.5 and about 25.1 on a 31-pixel-high surface: the fill reaches the top and
+        // bottom rows in the middle, while the corners stay background.
+        const QRgb green = qRgb(0, 255, 16);
+        QCOMPARE(img.pixel(44, 0), green);
+        QCOMPARE(img.pixel(44, 31), green);
+        QCOMPARE(img.pixel(0, 0), qRgb(255, 255, 255));
+    }
+
+    void unknownShapeDrawsCaptionsOnlyWithoutAsking()
+    {
+        Document doc;
+        RecordingMessageSink sink;
+        ScriptedPrompter prompter;
+        doc.setMessageSink(&sink);
+        doc.setPrompter(&prompter);
+        cBlock *b = place(doc, "id1", 4, 0, 0, 60, 30);
+        b->setBGColor(0x000000FF);
+        b->zAction = "STOP";
+        b->setCaptionToAction();
+        WorkspaceView v(&doc);
+        v.resize(200, 100);
+        v.grab();
+        v.grab();
+        QVERIFY(prompter.asked.isEmpty());
+        QCOMPARE(sink.lines, QStringList{"wrong setting to Shape property: 4"});
+        const QImage img = render(*b);
+        for (int x = 0; x < 60; x += 7)
+            QVERIFY(img.pixel(x, 1) != qRgb(255, 0, 0));
+        // The caption is drawn: some pixel differs from the background.
+        bool ink = false;
+        for (int x = 0; x < 60 && !ink; ++x)
+            for (int y = 0; y < 30 && !ink; ++y)
+                ink = img.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY(ink);
+    }
+
+    void workspaceShowsGridConnectorsSelectorAndBlocks()
+    {
+        Document doc;
+        cBlock *a = place(doc, "id1", 0, 50, 50, 60, 30);
+        place(doc, "id2", 0, 50, 200, 60, 30);
+        a->setBGColor(0x0000FF00);
+        doc.theLineCollection.AddLine("id1", "id2", "");
+        doc.setSelector(a);
+        WorkspaceView v(&doc);
+        v.resize(300, 300);
+        const QImage img = v.grab().toImage();
+        QCOMPARE(img.pixel(10, 10), qRgb(0xE0, 0xE0, 0xE0));   // grid dot
+        QCOMPARE(img.pixel(15, 15), qRgb(255, 255, 255));      // between dots
+        QCOMPARE(img.pixel(80, 140), qRgb(62, 62, 66));        // middle of the connector
+        QCOMPARE(img.pixel(70, 60), qRgb(0, 255, 0));          // inside block id1
+        QCOMPARE(img.pixel(48, 60), qRgb(255, 128, 0));        // selection frame left of it
+
+        v.setGridOn(false);
+        QCOMPARE(v.grab().toImage().pixel(10, 10), qRgb(255, 255, 255));
+    }
+
+    void pressesFindTheTopmostBlock()
+    {
+        Document doc;
+        place(doc, "id1", 0, 10, 10, 60, 30);
+        cBlock *top = place(doc, "id2", 0, 40, 20, 60, 30);
+        WorkspaceView v(&doc);
+        v.resize(200, 200);
+        QSignalSpy blockSpy(&v, &WorkspaceView::blockPressed);
+        QSignalSpy emptySpy(&v, &WorkspaceView::workspacePressed);
+        QTest::mouseClick(&v, Qt::LeftButton, {}, QPoint(50, 30));
+        QCOMPARE(blockSpy.size(), 1);
+        QCOMPARE(blockSpy[0][0].toInt(), top->surfaceIndex());
+        QTest::mouseClick(&v, Qt::RightButton, {}, QPoint(150, 150));
+        QCOMPARE(emptySpy.size(), 1);
+        QCOMPARE(emptySpy[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+    }
+
+    void wheelScrollsTheDocument()
+    {
+        Document doc;
+        cBlock *b = place(doc, "id1", 0, 10, 100, 60, 30);
+        WorkspaceView v(&doc);
+        v.resize(200, 200);
+        QWheelEvent down(QPointF(20, 20), v.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&v, &down);
+        QCOMPARE(doc.vScroll(), 10);
+        QCOMPARE(b->shapeTop(), 70.f);
+        QWheelEvent up(QPointF(20, 20), v.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, 360), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&v, &up);
+        QCOMPARE(doc.vScroll(), 0);
+        QCOMPARE(b->shapeTop(), 100.f);
+    }
+};
+
+QTEST_MAIN(TestWorkspaceView)
+#include "tst_workspaceview.moc"
