@@ -172,6 +172,11 @@ void Interpreter::TerminateExecution()
     m_enabled = false;
     cancelTimer();
     enableEditMenus(true);
+    if (userWindow.active) {
+        userWindow.stopped = true;
+        if (!userWindow.resizing)
+            emit userWindowUnloadRequested();
+    }
     emit terminated();
     emit runStateChanged();
 }
@@ -414,6 +419,36 @@ bool Interpreter::callBuiltinFunction(const QString &name, const QString &argume
     if (!resultVar.isEmpty())
         m_vars.setVar(resultVar, result);
     return true;
+}
+
+void Interpreter::callWindowFunction(const QString &name, const QString &argument)
+{
+    if (!currentBlock())
+        return;
+    if (callBuiltinFunction(name, argument, QString()))
+        return;
+    const QString returnTag = currentBlock()->TagID();
+    PUSH(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
+    PUSH(m_vars.ifVarGetValue(argument));
+    PUSH(QStringLiteral("SUB_RETURN"));
+    PUSH(extractFileName(m_doc.projectFile()));
+    PUSH(returnTag);
+    if (!currentBlock())
+        return; // the stack overflowed: the run has ended
+    m_doc.hideSelector();
+    SavedCaller caller = saveCaller();
+    if (m_doc.load_FILE(m_doc.projectFolder() + name + QStringLiteral(".kqm"))) {
+        pushCaller(std::move(caller));
+        m_doc.currentBlock = findBlockByAction(QStringLiteral("START"));
+        m_doc.setSelector(currentBlock());
+    } else {
+        if (!currentBlock() && restoreCaller(caller))
+            m_doc.currentBlock = m_doc.theBlockCollection.Item(returnTag);
+        showMessage(QStringLiteral("Cannot load function: ") + name);
+        m_doc.setSelector(currentBlock());
+        TerminateExecution();
+    }
+    StartExecution();
 }
 
 // ---- callers kept in memory ----

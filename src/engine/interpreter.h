@@ -81,6 +81,21 @@ public:
     // path or "" (cancelled, or no chooser set).
     void setFileChooser(std::function<QString(const QString &filter)> chooser) { m_fileChooser = std::move(chooser); }
 
+    // The user window's flags as the run sees them (the window keeps them current).
+    struct UserWindowFlags
+    {
+        bool open = false;     // loaded
+        bool active = false;   // activated since it was loaded
+        bool resizing = false; // its resize handler is running
+        bool stopped = false;  // the run ended it: its close must not continue the run
+    };
+    UserWindowFlags userWindow;
+
+    // An event of the user window runs the program it names: a built-in function, or the file
+    // name & ".kqm" from the flowchart's folder as a sub-program whose result lands in
+    // SUB_RETURN and whose STOP resumes at the current block. Nothing without a run.
+    void callWindowFunction(const QString &name, const QString &argument);
+
     // Blocks executed since the interpreter was made (for the benchmark and qvtool).
     quint64 blocksExecuted() const { return m_blocksExecuted; }
 
@@ -98,6 +113,8 @@ signals:
     // The run ended (TerminateExecution ran).
     void terminated();
     void intervalChanged(int ms);
+    // The run ended while the user window was active: unload it.
+    void userWindowUnloadRequested();
 
 private:
     struct Tick;

@@ -150,6 +150,44 @@ private slots:
         QCOMPARE(rig.sink.lines, (QStringList{"Block: id2 - NOT CONNECTED!", "Function not connected!"}));
     }
 
+    void userWindowEventCallsAndResumes()
+    {
+        QVERIFY(EngineRig::saveChart(path("onclick.kqm"), {"id1 START", "id2 OUTPUT|clicked|PARAM", "id3 INPUT|r|RETURN",
+                                                           "id4 STOP", "id1>id2", "id2>id3", "id3>id4"}));
+        EngineRig rig;
+        rig.build({"id1 START", "id2 INPUT|wait|w", "id3 OUTPUT|result|SUB_RETURN", "id4 STOP", "id1>id2", "id2>id3",
+                   "id3>id4"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.in->callWindowFunction("onclick", "x"); // no run: nothing happens
+        QCOMPARE(rig.doc.theBlockCollection.Count(), 4);
+        rig.in->run();
+        rig.clock.runDue();
+        rig.in->pause(); // as the WINDOW block holds the run
+        rig.console.processKey(13);
+        rig.clock.runDue();
+        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id3"));
+        rig.in->callWindowFunction("onclick", "NO_PARAMETERS");
+        rig.typed = {"9"};
+        rig.settle();
+        QCOMPARE(rig.output(), (QStringList{"wait >", "clicked NO_PARAMETERS", "r >9", "result 9"}));
+        QCOMPARE(rig.sink.lines, QStringList{});
+    }
+
+    void userWindowClosesWhenTheRunEnds()
+    {
+        EngineRig rig;
+        QSignalSpy unload(rig.in.get(), &Interpreter::userWindowUnloadRequested);
+        rig.build({"id1 START", "id2 STOP", "id1>id2"});
+        rig.in->userWindow.active = true;
+        rig.in->userWindow.resizing = true;
+        rig.runToEnd();
+        QVERIFY(rig.in->userWindow.stopped);
+        QCOMPARE(unload.size(), 0);
+        rig.in->userWindow.resizing = false;
+        rig.runToEnd();
+        QCOMPARE(unload.size(), 1);
+    }
+
     void stopOnEmptyStack()
     {
         EngineRig rig;

@@ -67,10 +67,11 @@ RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_ma
     main.setCommand(QStringLiteral("mnuconsole"), [this] { showConsole(); });
     main.setCommand(QStringLiteral("mnuVariable"), [this] { showVariables(); });
 
-    if (main.WorkSpace) {
-        if (main.WorkSpace->focusPolicy() == Qt::NoFocus)
-            main.WorkSpace->setFocusPolicy(Qt::ClickFocus);
-        main.WorkSpace->installEventFilter(this);
+    m_workspace = main.WorkSpace;
+    if (m_workspace) {
+        if (m_workspace->focusPolicy() == Qt::NoFocus)
+            m_workspace->setFocusPolicy(Qt::ClickFocus);
+        m_workspace->installEventFilter(this);
     }
 }
 
@@ -134,7 +135,8 @@ void RunControl::enableEditMenus(bool enabled)
 
 bool RunControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_main.WorkSpace && event->type() == QEvent::KeyPress) {
+    // Only the pointer kept here is compared: the main window may be half destroyed by now.
+    if (event->type() == QEvent::KeyPress && watched == m_workspace.data()) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_F5: m_main.runCommand(QStringLiteral("Image11")); return true;
         case Qt::Key_F6: m_main.runCommand(QStringLiteral("Image13")); return true;

@@ -57,6 +57,7 @@ private:
     QPointer<frmScreen> m_screen;
     QPointer<frmVars> m_vars;
     QPointer<frmStack> m_stack;
+    QPointer<QWidget> m_workspace;
 };
 
 } // namespace qv

@@ -1,0 +1,42 @@
+#include <QtTest>
+
+#include "engine/io/qtspeech.h"
+
+using namespace qv;
+
+// Whatever the machine offers (an engine with audio, an engine without audio, no engine), a
+// spoken OUTPUT always finishes, so the run goes on.
+class TestQtSpeech : public QObject
+{
+    Q_OBJECT
+private slots:
+    void speakingAlwaysFinishes()
+    {
+        QtSpeech speech;
+        int done = 0;
+        speech.speak(QStringLiteral("Test."), [&] { ++done; });
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 15000);
+    }
+
+    void newSpeechDiscardsTheOldOne()
+    {
+        QtSpeech speech;
+        int first = 0, second = 0;
+        speech.speak(QStringLiteral("The quick brown fox jumps over the lazy dog."), [&] { ++first; });
+        speech.speak(QStringLiteral("Hi."), [&] { ++second; });
+        QCOMPARE(first, 1); // the waiter of the discarded speech goes on at once
+        QTRY_COMPARE_WITH_TIMEOUT(second, 1, 15000);
+        QCOMPARE(first, 1);
+    }
+
+    void emptyTextFinishesAtOnce()
+    {
+        QtSpeech speech;
+        int done = 0;
+        speech.speak(QString(), [&] { ++done; });
+        QCOMPARE(done, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQtSpeech)
+#include "tst_qtspeech.moc"
