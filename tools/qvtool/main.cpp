@@ -16,7 +16,7 @@ struct Command
 
 const Command kCommands[] = {
     {"resave", "resave IN OUT    load IN as the program does and write it to OUT", cmdResave},
-    {"run", "run FILE         run FILE headless at full speed (console on stdin/stdout)", cmdRun},
+    {"run", "run [--port PATH] FILE\n                          run FILE headless at full speed (console on stdin/stdout), the board on PATH", cmdRun},
 };
 
 int usage()

@@ -1,7 +1,8 @@
 // qvtool run FILE: runs a flowchart headless at full speed. Console output goes to stdout (the
 // console's lines as the window shows them, typed input included), console input comes from
 // stdin one line per INPUT block, message-window lines go to stderr. At the end the number of
-// blocks executed and the blocks per second go to stderr.
+// blocks executed and the blocks per second go to stderr. With --port PATH the board link is opened
+// on that serial device first, so the board blocks drive a real (or simulated) board.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "board/boardlink.h"
+#include "board/io/qtserialcontrol.h"
 #include "commands.h"
 #include "document/document.h"
 #include "engine/console.h"
@@ -29,15 +32,21 @@ void out(const QString &text)
 int cmdRun(const QStringList &args)
 {
     QString file;
-    for (const QString &a : args) {
-        if (a.startsWith(QLatin1String("--")) || !file.isEmpty()) {
-            std::fprintf(stderr, "usage: qvtool run FILE\n");
-            return 2;
-        }
-        file = a;
+    QString port;
+    bool bad = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args.at(i);
+        if (a == QLatin1String("--port") && i + 1 < args.size() && port.isEmpty())
+            port = args.at(++i);
+        else if (a.startsWith(QLatin1String("--port=")) && port.isEmpty())
+            port = a.mid(7);
+        else if (a.startsWith(QLatin1String("--")) || !file.isEmpty())
+            bad = true;
+        else
+            file = a;
     }
-    if (file.isEmpty()) {
-        std::fprintf(stderr, "usage: qvtool run FILE\n");
+    if (bad || file.isEmpty() || (args.contains(QStringLiteral("--port")) && port.isEmpty())) {
+        std::fprintf(stderr, "usage: qvtool run [--port PATH] FILE\n");
         return 2;
     }
 
@@ -61,8 +70,27 @@ int cmdRun(const QStringList &args)
     services.prompter = &prompter;
     services.clock = &clock;
     services.console = &console;
+    qv::QtSerialControl serial;
+    qv::BoardLink board(serial, prompter, clock);
+    board.setMessageSink(&sink);
+    bool boardLost = false;
+    if (!port.isEmpty()) {
+        board.setPortText(port);
+        board.openCloseComPort();
+        if (!board.portOpen()) {
+            std::fprintf(stderr, "%s\n", serial.errorString().toLocal8Bit().constData());
+            return 1;
+        }
+        services.board = &board;
+    }
     qv::Interpreter interpreter(doc, services);
     interpreter.setInterval(0);
+    // Without a window nobody could continue a halted run: a board that goes away ends it.
+    QObject::connect(&board, &qv::BoardLink::haltRun, &interpreter, [&] {
+        boardLost = true;
+        if (!interpreter.isStopped())
+            interpreter.TerminateExecution();
+    });
 
     QObject::connect(&console, &qv::Console::printed, [](const QString &text, bool noNewLine) {
         out(noNewLine ? text : text + QLatin1Char('\n'));
@@ -106,5 +134,7 @@ int cmdRun(const QStringList &args)
     const quint64 n = interpreter.blocksExecuted();
     std::fprintf(stderr, "Blocks executed: %llu\nBlocks per second: %.0f\n", static_cast<unsigned long long>(n),
                  double(n) * 1000.0 / double(ms));
+    if (boardLost)
+        return 4;
     return inputEnded ? 3 : 0;
 }

@@ -38,8 +38,11 @@ bool QtSerialControl::open(const QString &portName)
 
 void QtSerialControl::close()
 {
-    if (m_port.isOpen())
-        m_port.close();
+    if (!m_port.isOpen())
+        return;
+    // Commands written just before closing still reach the board.
+    m_port.flush();
+    m_port.close();
 }
 
 bool QtSerialControl::isOpen() const

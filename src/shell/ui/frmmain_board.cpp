@@ -6,6 +6,8 @@
 #include "board/io/qtserialcontrol.h"
 #include "controls/ui/colours.h"
 #include "controls/ui/cprocessbar.h"
+#include "engine/interpreter.h"
+#include "engine/ui/runcontrol.h"
 #include "shell/prompter.h"
 #include "shell/ui/pictures.h"
 
@@ -132,6 +134,15 @@ void frmMain::wireBoard()
     for (const char *name : {"AD32", "AD64", "mnu341"}) {
         setCommand(QString::fromLatin1(name),
                    [this] { prompter().ask(Prompt{PromptIcon::Information, QString(), driversText(), PromptButtons::Ok}); });
+    }
+    if (m_runControl) {
+        // The board blocks write through the link; closing it halts a run where it stands.
+        Interpreter &in = m_runControl->interpreter();
+        in.services().board = board;
+        connect(board, &BoardLink::haltRun, &in, [&in] {
+            if (!in.isStopped())
+                in.pause();
+        });
     }
     showBoardState();
 }

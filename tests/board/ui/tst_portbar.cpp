@@ -5,6 +5,8 @@
 #include "shell/prompter.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/frmmbox.h"
+#include "engine/interpreter.h"
+#include "engine/ui/runcontrol.h"
 #include "support/ptyboard.h"
 
 #include <QtTest>
@@ -73,6 +75,8 @@ private slots:
         QCOMPARE(w->action("mnuOpen")->text(), QStringLiteral("Open/Close"));
         QVERIFY(!w->cProcessbar1->isVisible());
         QVERIFY(prompter.asked.isEmpty());
+        QVERIFY(w->runControl());
+        QCOMPARE(w->runControl()->interpreter().services().board, w->board);
     }
 
     void detectionWarnsOnClick()

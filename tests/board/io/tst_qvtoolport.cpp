@@ -1,0 +1,56 @@
+// qvtool run --port: a flowchart run headless drives the board on the given device.
+#include "engine/enginerig.h"
+#include "support/ptyboard.h"
+
+#include <QtTest>
+
+using qvtest::PtyBoard;
+
+class TestQvtoolPort : public QObject
+{
+    Q_OBJECT
+
+    QString tool() const { return QStringLiteral(QV_BINARY_DIR "/qvtool"); }
+
+private slots:
+    void runDrivesTheBoard()
+    {
+        PtyBoard pty;
+        QTemporaryDir dir;
+        const QString chart = dir.filePath("blink.kqm");
+        QVERIFY(qv::test::EngineRig::saveChart(
+            chart, {"id1 START", "id2 ArDIO-ON|6", "id3 LCDPANEL|Hi|There", "id4 ANALOGINP|A0|a", "id5 OUTPUT|A0 =|a",
+                    "id6 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5", "id5>id6"}));
+        QProcess p;
+        p.start(tool(), {"run", "--port", pty.path(), chart});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(pty.waitForBytes(5 + 18 + 18));
+        QCOMPARE(pty.received(), QByteArray("a000\n4Hi              \n5There           \n"));
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QStringLiteral("A0 = 0"));
+    }
+
+    void missingPortFails()
+    {
+        QTemporaryDir dir;
+        const QString chart = dir.filePath("one.kqm");
+        QVERIFY(qv::test::EngineRig::saveChart(chart, {"id1 START", "id2 STOP", "id1>id2"}));
+        QProcess p;
+        p.start(tool(), {"run", "--port", dir.filePath("ttyACM9"), chart});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains("Cannot open USB port"));
+    }
+
+    void usage()
+    {
+        QProcess p;
+        p.start(tool(), {"run", "--port"});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQvtoolPort)
+#include "tst_qvtoolport.moc"
