@@ -143,6 +143,7 @@ void frmMain::wireBoard()
             if (!in.isStopped())
                 in.pause();
         });
+        connect(board, &QObject::destroyed, &in, [&in] { in.services().board = nullptr; });
     }
     showBoardState();
 }
