@@ -1,5 +1,8 @@
 #include "engine/ui/form9.h"
 #include "engine/ondelay_timers.h"
+#include "engine/interpreter.h"
+#include "engine/io/webrequester.h"
+#include "shell/ui/frmmain.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -122,6 +125,20 @@ void Form9::closeEvent(QCloseEvent *event)
     if (m_timers)
         m_timers->resetDisplay();
     QWidget::closeEvent(event);
+}
+
+void attachTimersAndWeb(frmMain &main, Interpreter &interpreter)
+{
+    auto *timers = new OnDelayTimers(&main.clock(), &main);
+    timers->setMessageSink(&main.messages());
+    auto *web = new QtWebRequester(&main);
+    interpreter.services().timers = timers;
+    interpreter.services().web = web;
+    QPointer<frmMain> owner(&main);
+    main.setCommand(QStringLiteral("mnuTimer"), [owner, timers] {
+        if (owner)
+            Form9::showWindow(timers, owner);
+    });
 }
 
 } // namespace qv

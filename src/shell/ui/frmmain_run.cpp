@@ -1,6 +1,7 @@
 #include "shell/ui/frmmain.h"
 
 #include "document/document.h"
+#include "engine/ui/form9.h"
 #include "engine/ui/runcontrol.h"
 
 namespace qv {
@@ -14,6 +15,7 @@ void frmMain::wireRun()
         m_document->setPrompter(m_services.prompter);
     }
     m_runControl = new RunControl(*this, *m_document);
+    attachTimersAndWeb(*this, m_runControl->interpreter());
 }
 
 } // namespace qv

@@ -5,6 +5,12 @@
 #include "engine/ui/form9.h"
 #include "engine/variables.h"
 #include "shell/clock.h"
+#include "shell/prompter.h"
+#include "shell/ui/frmmain.h"
+#include "engine/interpreter.h"
+#include "engine/services.h"
+#include "engine/ui/runcontrol.h"
+#include "board/portdiscovery.h"
 
 using namespace qv;
 
@@ -16,6 +22,7 @@ private slots:
     void showsTimersStartedBeforeItExisted();
     void followsTheTimer();
     void closingStartsFromEmptyBoxes();
+    void mainWindowShowsTheRunsTimers();
 };
 
 namespace {
@@ -96,6 +103,31 @@ void TestForm9::closingStartsFromEmptyBoxes()
     clock.advance(100); // the running timer writes its boxes again
     QCOMPARE(second->box(1)->text(), QStringLiteral("10"));
     QCOMPARE(second->box(3)->text(), QString());
+}
+
+void TestForm9::mainWindowShowsTheRunsTimers()
+{
+    ScriptedPrompter prompter;
+    ManualClock clock;
+    frmMain::Services s;
+    s.prompter = &prompter;
+    s.clock = &clock;
+    s.portLister = [] { return QList<SerialPortEntry>{}; };
+    s.endProgram = [] {};
+    frmMain main(s);
+    Interpreter &in = main.runControl()->interpreter();
+    OnDelayTimers *timers = in.services().timers;
+    QVERIFY(timers);
+    QVERIFY(in.services().web);
+    timers->start(4, QStringLiteral("3"), &in.vars());
+    main.runCommand(QStringLiteral("Image27"));
+    Form9 *w = main.findChild<Form9 *>();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->box(15)->text(), QStringLiteral("OFF"));
+    main.runCommand(QStringLiteral("mnuTimer"));
+    QCOMPARE(main.findChildren<Form9 *>().size(), 1);
+    w->close();
 }
 
 QTEST_MAIN(TestForm9)
