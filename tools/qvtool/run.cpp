@@ -16,6 +16,8 @@
 #include "document/document.h"
 #include "engine/console.h"
 #include "engine/interpreter.h"
+#include "engine/io/webrequester.h"
+#include "engine/ondelay_timers.h"
 #include "engine/services.h"
 #include "shell/clock.h"
 
@@ -70,6 +72,11 @@ int cmdRun(const QStringList &args)
     services.prompter = &prompter;
     services.clock = &clock;
     services.console = &console;
+    qv::OnDelayTimers timers(&clock);
+    timers.setMessageSink(&sink);
+    services.timers = &timers;
+    qv::QtWebRequester web;
+    services.web = &web;
     qv::QtSerialControl serial;
     qv::BoardLink board(serial, prompter, clock);
     board.setMessageSink(&sink);
