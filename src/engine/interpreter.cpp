@@ -8,7 +8,6 @@
 #include "shell/textutil.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cmath>
 #include <exception>
 
@@ -467,15 +466,7 @@ Interpreter::SavedCaller Interpreter::saveCaller() const
 
 bool Interpreter::restoreCaller(const SavedCaller &saved)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return false;
-    const QString path = dir.filePath(QStringLiteral("caller.kqm"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(saved.bytes) != saved.bytes.size())
-        return false;
-    f.close();
-    if (!m_doc.load_FILE(path))
+    if (!m_doc.loadBytes(saved.bytes, saved.projectFile))
         return false;
     m_doc.setProjectFile(saved.projectFile);
     m_doc.setProjectFolder(saved.projectFolder);
