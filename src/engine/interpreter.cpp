@@ -118,7 +118,7 @@ void Interpreter::run()
     ++m_generation;
     m_tickBusy = false;
     cancelTimer();
-    m_callers.clear();
+    dropCallers();
     if (auto *c = m_services.console) {
         c->endInput();
         c->clearScreen();
@@ -158,8 +158,21 @@ void Interpreter::StartExecution()
     emit runStateChanged();
 }
 
+void Interpreter::dropCallers()
+{
+    // A run that ends inside a sub-program leaves the sub-program on the workspace, unless the
+    // flowchart the user ran has edits that exist nowhere else: then that one comes back.
+    if (!m_callers.isEmpty() && m_callers.first().modified) {
+        const SavedCaller outer = m_callers.first();
+        m_callers.clear();
+        restoreCaller(outer);
+    }
+    m_callers.clear();
+}
+
 void Interpreter::TerminateExecution()
 {
+    dropCallers();
     if (m_doc.loadGUI()) {
         if (auto *cb = currentBlock())
             m_doc.setSelectedIndex(cb->surfaceIndex());

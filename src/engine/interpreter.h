@@ -129,6 +129,7 @@ private:
     void cancelTimer();
     void reportError(const RunError &e);
     void enableEditMenus(bool enabled);
+    void dropCallers();
     void showMessage(const QString &text);
     Clock &clock();
 

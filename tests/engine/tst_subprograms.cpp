@@ -73,6 +73,40 @@ private slots:
         QCOMPARE(rig.doc.theBlockCollection.Count(), 4);
     }
 
+    void runEndingInsideASubprogramKeepsUnsavedEdits()
+    {
+        QVERIFY(EngineRig::saveChart(path("dead.kqm"), {"id1 START", "id2 OUTPUT|stuck", "id1>id2"}));
+        QVERIFY(EngineRig::saveChart(path("clean.kqm"), {"id1 START", "id2 FUNCTION|dead||", "id3 STOP", "id1>id2", "id2>id3"}));
+        EngineRig rig;
+        // Saved: the sub-program stays on the workspace after the run, as the user saw it end.
+        QVERIFY(rig.doc.load_FILE(path("clean.kqm")));
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, QStringList{"Block: id2 - NOT CONNECTED!"});
+        QCOMPARE(rig.doc.projectFile(), path("dead.kqm"));
+        // Unsaved: the edited caller comes back with its edits.
+        rig.sink.lines.clear();
+        rig.build({"id1 START", "id2 FUNCTION|dead||", "id3 STOP", "id9 OUTPUT|edit", "id1>id2", "id2>id3"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.doc.setIsModified(true);
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, QStringList{"Block: id2 - NOT CONNECTED!"});
+        QVERIFY(rig.doc.theBlockCollection.Item("id9"));
+        QVERIFY(rig.doc.isModified());
+        // Stopped by the user inside the sub-program: the same.
+        rig.in->registry().add("T_HOLD", [](EffectContext &ctx) { ctx.stay(); });
+        QVERIFY(EngineRig::saveChart(path("hold.kqm"), {"id1 START", "id2 T_HOLD", "id1>id2"}));
+        rig.build({"id1 START", "id2 FUNCTION|hold||", "id3 STOP", "id9 OUTPUT|edit", "id1>id2", "id2>id3"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.doc.setIsModified(true);
+        rig.in->setInterval(10);
+        rig.in->run();
+        rig.clock.advance(100);
+        QCOMPARE(rig.doc.projectFile(), path("hold.kqm"));
+        rig.in->stop();
+        QVERIFY(rig.doc.theBlockCollection.Item("id9"));
+        QVERIFY(rig.doc.isModified());
+    }
+
     void flowchartWithoutFileCallsAndReturns()
     {
         QVERIFY(EngineRig::saveChart(path("sub.kqm"), {"id1 START", "id2 OUTPUT|in sub", "id3 STOP", "id1>id2", "id2>id3"}));
