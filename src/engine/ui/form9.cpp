@@ -45,7 +45,10 @@ Form9::Form9(OnDelayTimers *timers, QWidget *owner)
     const int xSet = twips(840), xValue = xSet + twips(615) + twips(60), xState = xValue + twips(975) + twips(60);
     auto head = [this](const QString &text, int x, int width) {
         auto *l = new QLabel(text, this);
-        l->setGeometry(x, twips(120), width, twips(285));
+        // A head wider than its column stays centred over it and inside the window.
+        const int w = qMax(width, l->fontMetrics().horizontalAdvance(text) + 4);
+        const int left = qBound(0, x + (width - w) / 2, twips(3150) - w);
+        l->setGeometry(left, twips(120), w, twips(285));
         l->setAlignment(Qt::AlignCenter);
     };
     head(QStringLiteral("SET "), xSet, twips(615));
@@ -78,6 +81,11 @@ Form9::Form9(OnDelayTimers *timers, QWidget *owner)
 Form9 *Form9::instance(OnDelayTimers *timers, QWidget *owner)
 {
     QPointer<Form9> &w = single();
+    if (w && (w->m_timers != timers || w->parentWidget() != owner)) {
+        // Another main window's timers (tests make several): this one shows its own.
+        w->deleteLater();
+        w = nullptr;
+    }
     if (!w)
         w = new Form9(timers, owner);
     return w;
