@@ -254,6 +254,30 @@ private slots:
         QCOMPARE(rig.sink.lines, QStringList{});
     }
 
+    void stopDuringTimerBlock()
+    {
+        EngineRig rig;
+        rig.build({"id1 START", "id2 OUTPUT|before", "id3 TIMER|2", "id4 OUTPUT|after", "id5 STOP", "id1>id2",
+                   "id2>id3", "id3>id4", "id4>id5"});
+        rig.in->run();
+        rig.clock.runDue();
+        rig.clock.advance(1500);
+        QVERIFY(rig.in->tickInProgress());
+        rig.in->stop();
+        rig.clock.advance(1000);
+        QVERIFY(!rig.in->tickInProgress());
+        QVERIFY(rig.in->isStopped());
+        QCOMPARE(rig.output(), QStringList{"before"});
+        QCOMPARE(rig.sink.lines, QStringList{});
+        // Unstopped, the same flowchart goes on after two seconds.
+        rig.in->run();
+        rig.clock.runDue();
+        rig.clock.advance(1999);
+        QCOMPARE(rig.output(), QStringList{"before"});
+        rig.settle();
+        QCOMPARE(rig.output(), (QStringList{"before", "after"}));
+    }
+
     void ticksNeverOverlapAWait()
     {
         EngineRig rig;

@@ -24,6 +24,8 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    // Tab is a character of the input, not a move to another control.
+    bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void updateMetrics();

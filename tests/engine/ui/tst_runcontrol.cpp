@@ -193,6 +193,9 @@ private slots:
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->windowTitle(), QStringLiteral("Screen Console"));
         QTest::keyClicks(screen, "Ann");
+        QTest::keyClick(screen, Qt::Key_Tab);
+        QCOMPARE(w->runControl()->console().inputText(), QStringLiteral("Ann\t"));
+        QTest::keyClick(screen, Qt::Key_Backspace);
         QTest::keyClick(screen, Qt::Key_Backspace);
         QTest::keyClick(screen, Qt::Key_Return);
         clock.runDue();
