@@ -4,6 +4,8 @@
 //   "id1 START"                       a block: tag, action code, then "|"-separated parameters
 //   "id2 OUTPUT|Hello|x|1"
 //   "id1>id2" or "id3>id4 YES"        a connector with an optional caption
+// The rig runs at delay 0 on a manual clock, where runDue() returns only once the run stops or
+// waits: a flowchart that loops forever without waiting needs a delay above 0 (and advance()).
 #include <QStringList>
 #include <memory>
 
