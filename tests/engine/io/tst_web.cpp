@@ -58,6 +58,7 @@ private slots:
     void emailSends();
     void offlineShowsTheConnectionMessage();
     void iotInAFlowchart();
+    void unusableAddressesSendNothing();
 
 private:
     void writeSettings(const QString &iot, const QString &relay, int timeoutSeconds = 20);
@@ -224,6 +225,26 @@ void TestWeb::iotInAFlowchart()
     QTRY_VERIFY(!rig.in->tickInProgress());
     rig.settle();
     QCOMPARE(rig.output(), QStringList{});
+}
+
+void TestWeb::unusableAddressesSendNothing()
+{
+    writeSettings(QStringLiteral("ftp://files.example/update"), QStringLiteral("not a url"));
+    struct Counting : WebRequester {
+        int gets = 0;
+        bool isOnLine(const QUrl &) override { return true; }
+        void get(const QUrl &, int, std::function<void(const WebResult &)>) override { ++gets; }
+    } web;
+    BlockRun b;
+    b.services_.web = &web;
+    QVERIFY(b.run(registry, QStringLiteral("IOT"), {"SECRETKEY", "1", "2", "", "", ""}));
+    QVERIFY(b.run(registry, QStringLiteral("EMAIL"), {"a@b.c", "hi"}));
+    QCOMPARE(web.gets, 0);
+    QVERIFY(!b.suspended);
+    QCOMPARE(b.messages.lines.size(), 2);
+    QVERIFY(b.messages.lines.at(0).startsWith(QStringLiteral("IOT: the update address in ")));
+    QVERIFY(b.messages.lines.at(1).startsWith(QStringLiteral("EMAIL: the relay address in ")));
+    QVERIFY(!b.messages.lines.join(u' ').contains(QStringLiteral("SECRETKEY")));
 }
 
 QTEST_GUILESS_MAIN(TestWeb)
