@@ -94,6 +94,7 @@ private:
     float m_top = 0;
     bool m_visible = false;
     int m_surface = 0;
+    QString m_addedKey; // the key the collection holds the block under
 };
 
 // Builds the two caption lines of a block from its action code and parameters (no widening).

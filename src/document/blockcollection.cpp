@@ -9,7 +9,27 @@ namespace {
 QString keyOf(const QString &tag) { return tag.toCaseFolded(); }
 } // namespace
 
+size_t Block_Collection::TagHash::operator()(const QString &s) const noexcept
+{
+    // FNV-1a over the UTF-16 code units.
+    uint64_t h = 1469598103934665603ull;
+    for (const QChar c : s) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return size_t(h ^ (h >> 29));
+}
+
 Block_Collection::Block_Collection(Document *doc) : QObject(nullptr), m_doc(doc) {}
+
+void Block_Collection::reserve(int n)
+{
+    if (n <= 0)
+        return;
+    m_blocks.reserve(size_t(n));
+    m_byKey.reserve(size_t(n));
+    m_byExactKey.reserve(size_t(n));
+}
 
 Block_Collection::~Block_Collection() = default;
 
@@ -24,7 +44,8 @@ cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLe
     // (no surface, no moved selection).
     if (sKey.isEmpty())
         return fail(QStringLiteral("A block has an empty tag id."));
-    if (m_byKey.contains(keyOf(sKey)))
+    const QString folded = keyOf(sKey);
+    if (m_byKey.count(folded))
         return fail(QStringLiteral("The tag id \"%1\" is used by another block.").arg(sKey));
     const bool gui = m_doc && m_doc->loadGUI();
     if (gui && std::abs(ShapeType) > 32767)
@@ -52,14 +73,35 @@ cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLe
         b->setVisible(true);
     }
     b->setTagID(sKey);
+    b->m_addedKey = sKey;
     m_blocks.push_back(std::move(owned));
-    m_byKey.insert(keyOf(sKey), b);
+    m_byKey.emplace(folded, b);
+    m_byExactKey.emplace(sKey, b);
     if (m_doc)
         m_doc->notifyChanged();
     return b;
 }
 
-cBlock *Block_Collection::Item(const QString &key) const { return m_byKey.value(keyOf(key), nullptr); }
+cBlock *Block_Collection::Item(const QString &key) const
+{
+    // Most look-ups use the tag exactly as it was added; only the others pay for case folding.
+    auto exact = m_byExactKey.find(key);
+    if (exact != m_byExactKey.end())
+        return exact->second;
+    auto folded = m_byKey.find(keyOf(key));
+    return folded != m_byKey.end() ? folded->second : nullptr;
+}
+
+cBlock *Block_Collection::blockByExactTag(const QString &sTag) const
+{
+    cBlock *b = Item(sTag);
+    if (b && b->TagID() == sTag)
+        return b;
+    for (const auto &blk : m_blocks)
+        if (blk->TagID() == sTag)
+            return blk.get();
+    return nullptr;
+}
 
 cBlock *Block_Collection::Item(int position) const
 {
@@ -73,13 +115,10 @@ bool Block_Collection::removeAt(size_t i)
     if (i >= m_blocks.size())
         return false;
     cBlock *b = m_blocks[i].get();
-    // The key is the tag the block was added under; remove only the entry that is this block.
-    for (auto it = m_byKey.begin(); it != m_byKey.end(); ++it) {
-        if (it.value() == b) {
-            m_byKey.erase(it);
-            break;
-        }
-    }
+    // The keys are the tag the block was added under.
+    const QString key = b->m_addedKey;
+    m_byKey.erase(keyOf(key));
+    m_byExactKey.erase(key);
     m_blocks.erase(m_blocks.begin() + qsizetype(i));
     if (m_doc)
         m_doc->notifyChanged();
@@ -148,14 +187,8 @@ QString Block_Collection::getFreeTagID() const
 
 int Block_Collection::getIndexFromTag(const QString &sTag) const
 {
-    // Tags are unique ignoring case, so the keyed entry is the only candidate for an exact match.
-    const cBlock *b = m_byKey.value(keyOf(sTag), nullptr);
-    if (b && b->TagID() == sTag)
-        return b->hasSurface() ? b->surfaceIndex() : -1;
-    for (const auto &blk : m_blocks)
-        if (blk->TagID() == sTag)
-            return blk->hasSurface() ? blk->surfaceIndex() : -1;
-    return -1;
+    const cBlock *b = blockByExactTag(sTag);
+    return b && b->hasSurface() ? b->surfaceIndex() : -1;
 }
 
 void Block_Collection::checkLinks()
@@ -170,7 +203,7 @@ void Block_Collection::checkLinks()
     }
 }
 
-bool Block_Collection::objectNameExists(const QString &sName) const { return m_byKey.contains(keyOf(sName)); }
+bool Block_Collection::objectNameExists(const QString &sName) const { return Item(sName) != nullptr; }
 
 cBlock *Block_Collection::findBlockByAction(const QString &action) const
 {
@@ -185,6 +218,7 @@ void Block_Collection::clear()
     while (!m_blocks.empty())
         m_blocks.pop_back();
     m_byKey.clear();
+    m_byExactKey.clear();
     if (m_doc)
         m_doc->notifyChanged();
 }

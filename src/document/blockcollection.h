@@ -2,6 +2,7 @@
 // The blocks of one flowchart, in insertion order (the order of the file and of every walk),
 // keyed by tag id without regard to case.
 #include <QHash>
+#include <unordered_map>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     QString getFreeTagID() const;
     // Surface index of the block whose tag equals sTag exactly (case matters), else -1.
     int getIndexFromTag(const QString &sTag) const;
+    // The block whose tag equals sTag exactly (case matters), or nullptr.
+    cBlock *blockByExactTag(const QString &sTag) const;
     void checkLinks();
     bool objectNameExists(const QString &sName) const;
 
@@ -58,6 +61,8 @@ public:
 
     // Removes every block, last first.
     void clear();
+    // Room for n blocks (the file reader knows how many are coming).
+    void reserve(int n);
 
 signals:
     void linkError(const QString &sERROR);
@@ -68,7 +73,14 @@ private:
 
     Document *m_doc;
     Storage m_blocks;
-    QHash<QString, cBlock *> m_byKey; // case-folded tag -> block
+    // Tags are short texts and loading a large flowchart looks them up often: a cheap hash.
+    struct TagHash
+    {
+        size_t operator()(const QString &s) const noexcept;
+    };
+    using TagMap = std::unordered_map<QString, cBlock *, TagHash>;
+    TagMap m_byKey;      // case-folded tag -> block
+    TagMap m_byExactKey; // tag as added -> block
 };
 
 } // namespace qv

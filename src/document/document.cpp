@@ -328,28 +328,50 @@ bool Document::loadLines(QIODevice *device, QString *error)
         *error = QStringLiteral("Overflow: the %1 on line %2 is out of range.").arg(what).arg(reader.lineNumber());
         return false;
     };
-    auto readInt16 = [&](const QString &what, int16_t *out) -> bool {
-        if (!readLine(&line))
+    QByteArrayView raw;
+    auto readNumber = [&](double *out) -> bool {
+        if (!reader.nextBytes(&raw)) {
+            *error = reader.error().isEmpty()
+                         ? QStringLiteral("Input past end of file (line %1 is missing).").arg(reader.lineNumber() + 1)
+                         : reader.error();
             return false;
-        const auto v = toInt16(leadingNumber(line));
+        }
+        if (!kqm::plainWholeNumber(raw, out))
+            *out = leadingNumber(kqm::decodeLine(raw));
+        return true;
+    };
+    auto skipLine = [&]() -> bool {
+        if (reader.nextBytes(&raw))
+            return true;
+        *error = reader.error().isEmpty()
+                     ? QStringLiteral("Input past end of file (line %1 is missing).").arg(reader.lineNumber() + 1)
+                     : reader.error();
+        return false;
+    };
+    auto readInt16 = [&](const QString &what, int16_t *out) -> bool {
+        double d = 0;
+        if (!readNumber(&d))
+            return false;
+        const auto v = toInt16(d);
         if (!v)
             return overflow(what);
         *out = *v;
         return true;
     };
     auto readInt32 = [&](const QString &what, int32_t *out) -> bool {
-        if (!readLine(&line))
+        double d = 0;
+        if (!readNumber(&d))
             return false;
-        const auto v = toInt32(leadingNumber(line));
+        const auto v = toInt32(d);
         if (!v)
             return overflow(what);
         *out = *v;
         return true;
     };
     auto readSingle = [&](const QString &what, float *out) -> bool {
-        if (!readLine(&line))
+        double v = 0;
+        if (!readNumber(&v))
             return false;
-        const double v = leadingNumber(line);
         if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
             return overflow(what);
         *out = float(v);
@@ -361,6 +383,7 @@ bool Document::loadLines(QIODevice *device, QString *error)
         return false;
 
     const bool gui = m_loadGUI;
+    theBlockCollection.reserve(n);
     for (int i = 1; i <= n; ++i) {
         QString tag;
         if (!readLine(&tag))
@@ -393,7 +416,7 @@ bool Document::loadLines(QIODevice *device, QString *error)
             b->setBorderColor(uint32_t(border));
             b->setTextColor(uint32_t(text));
         }
-        if (!readLine(&line) || !readLine(&line))
+        if (!skipLine() || !skipLine())
             return false;
         if (!readLine(&b->zAction))
             return false;
@@ -408,7 +431,7 @@ bool Document::loadLines(QIODevice *device, QString *error)
         }
     }
 
-    if (!readLine(&line) || !readLine(&line))
+    if (!skipLine() || !skipLine())
         return false;
 
     for (int i = 1; i <= m; ++i) {
@@ -422,7 +445,7 @@ bool Document::loadLines(QIODevice *device, QString *error)
             return false;
         }
         QString caption;
-        if (!readLine(&line) || !readLine(&caption))
+        if (!skipLine() || !readLine(&caption))
             return false;
         QString drawError;
         const cLine *l = theLineCollection.AddLine(ends.left(comma), ends.mid(comma + 1), caption, &drawError);

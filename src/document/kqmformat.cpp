@@ -49,6 +49,9 @@ QString floatText(float value)
         return QStringLiteral("0");
     if (!std::isfinite(value))
         return QStringLiteral("0");
+    // Whole pixels, the normal case.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value))
+        return QString::number(qint32(value));
     char buf[64];
     int digits = 1;
     for (; digits <= 7; ++digits) {
@@ -164,6 +167,15 @@ bool LineReader::fill()
 
 bool LineReader::next(QString *line)
 {
+    QByteArrayView bytes;
+    if (!nextBytes(&bytes))
+        return false;
+    *line = decodeLine(bytes);
+    return true;
+}
+
+bool LineReader::nextBytes(QByteArrayView *line)
+{
     if (!m_error.isEmpty())
         return false;
     qsizetype scan = m_pos;
@@ -179,7 +191,7 @@ bool LineReader::next(QString *line)
                 scan = m_pos + rel;
                 continue;
             }
-            *line = decodeLine(QByteArrayView(m_buf).sliced(m_pos, cr - m_pos));
+            *line = QByteArrayView(m_buf).sliced(m_pos, cr - m_pos);
             m_pos = cr + 1;
             if (m_pos < m_buf.size() && m_buf.at(m_pos) == '\n')
                 ++m_pos;
@@ -193,7 +205,7 @@ bool LineReader::next(QString *line)
         if (m_eof) {
             if (m_pos >= m_buf.size())
                 return false;
-            *line = decodeLine(QByteArrayView(m_buf).sliced(m_pos));
+            *line = QByteArrayView(m_buf).sliced(m_pos);
             m_pos = m_buf.size();
             ++m_lineNo;
             return true;
@@ -204,6 +216,40 @@ bool LineReader::next(QString *line)
             return false;
         scan = m_pos + rel;
     }
+}
+
+bool plainWholeNumber(QByteArrayView bytes, double *value)
+{
+    qsizetype i = 0;
+    const qsizetype n = bytes.size();
+    auto blank = [&](qsizetype k) { return k < n && (bytes[k] == ' ' || bytes[k] == '\t'); };
+    while (blank(i))
+        ++i;
+    bool negative = false;
+    if (i < n && (bytes[i] == '-' || bytes[i] == '+')) {
+        negative = bytes[i] == '-';
+        ++i;
+    }
+    const qsizetype start = i;
+    qint64 v = 0;
+    while (i < n && bytes[i] >= '0' && bytes[i] <= '9') {
+        if (i - start >= 15)
+            return false;
+        v = v * 10 + (bytes[i] - '0');
+        ++i;
+    }
+    if (i == start)
+        return false;
+    // Blanks may stand inside a number; whatever follows them must end it for this shortcut.
+    while (blank(i))
+        ++i;
+    if (i < n) {
+        const char c = bytes[i];
+        if ((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '\n' || c == '&')
+            return false;
+    }
+    *value = negative ? -double(v) : double(v);
+    return true;
 }
 
 } // namespace qv::kqm

@@ -32,6 +32,10 @@ QString encodeParam(const QString &text);
 // A parameter line back to its text: "[\n]" in any case, and a lone LF, become CR LF.
 QString decodeParam(const QString &line);
 
+// The common case of a numeric line, a plain whole number such as "120" or "-9" followed by
+// nothing or by a label, read without building a text. False when the line needs the full rule.
+bool plainWholeNumber(QByteArrayView bytes, double *value);
+
 // Reads the lines of a device one at a time. A line ends at CR LF or at a lone CR; a lone LF
 // belongs to the line. A last line without an ending still counts.
 class LineReader
@@ -40,6 +44,8 @@ public:
     explicit LineReader(QIODevice *device, qsizetype maxLineBytes = 64 * 1024 * 1024);
     // False at the end of the input or on an error (then error() is not empty).
     bool next(QString *line);
+    // The same, as the raw bytes; valid until the next call.
+    bool nextBytes(QByteArrayView *line);
     const QString &error() const { return m_error; }
     qint64 lineNumber() const { return m_lineNo; }
 

@@ -30,9 +30,9 @@ bool cLine::updateLine(QString *error)
     if (!m_doc || !m_doc->loadGUI() || m_index == 0)
         return true;
     const Block_Collection &blocks = m_doc->theBlockCollection;
-    const cBlock *f = m_doc->blockOfSurface(blocks.getIndexFromTag(m_from));
-    const cBlock *t = m_doc->blockOfSurface(blocks.getIndexFromTag(m_to));
-    if (!f || !t) {
+    const cBlock *f = blocks.blockByExactTag(m_from);
+    const cBlock *t = blocks.blockByExactTag(m_to);
+    if (!f || !t || !f->hasSurface() || !t->hasSurface()) {
         if (error)
             *error = QStringLiteral("The connector from \"%1\" to \"%2\" names a block that does not exist.")
                          .arg(m_from, m_to);

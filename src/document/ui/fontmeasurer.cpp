@@ -30,7 +30,20 @@ QFont blockCaptionFont()
 
 FontTextMeasurer::FontTextMeasurer() : m_console(consoleFont()), m_label(connectorLabelFont()) {}
 
-double FontTextMeasurer::captionWidth(const QString &text) const { return m_console.horizontalAdvance(text); }
+double FontTextMeasurer::captionWidth(const QString &text) const
+{
+    double w = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= m_advance.size())
+            return m_console.horizontalAdvance(text);
+        double &a = m_advance[u];
+        if (a == 0)
+            a = m_console.horizontalAdvance(c) + 1e-9; // never 0 again, so it is cached
+        w += a;
+    }
+    return w;
+}
 
 QSizeF FontTextMeasurer::labelSize(const QString &text) const
 {

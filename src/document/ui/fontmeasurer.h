@@ -3,6 +3,7 @@
 // in the console font, connector labels size themselves in their bold label font.
 #include <QFont>
 #include <QFontMetricsF>
+#include <array>
 
 #include "document/textmeasurer.h"
 
@@ -24,6 +25,9 @@ public:
 
 private:
     QFontMetricsF m_console;
+    // Advances of the first code points, filled on first use (captions are measured a character
+    // at a time, as the classic fixed font was; text needing shaping is measured whole).
+    mutable std::array<double, 0x300> m_advance{};
     QFontMetricsF m_label;
 };
 
