@@ -5,7 +5,10 @@
 #include "shell/clock.h"
 #include "shell/exitflow.h"
 #include "shell/prompter.h"
+#include "document/ui/workspaceview.h"
+#include "shell/ui/filedialogs.h"
 #include "shell/ui/frmabout.h"
+#include "shell/ui/mrf.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,34 +39,6 @@ namespace {
 constexpr int kToolbarHeight = 735 / 15;
 constexpr int kPaletteWidth = 1210 / 15;
 constexpr int kBarThickness = 17;
-
-// The empty workspace: white with light-grey dots every gridStep pixels.
-class GridWorkspace : public QWidget
-{
-public:
-    GridWorkspace(const int &gridStep, QWidget *parent) : QWidget(parent), m_step(gridStep)
-    {
-        setAutoFillBackground(true);
-        setFocusPolicy(Qt::ClickFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (m_step <= 1)
-            return;
-        QPainter p(this);
-        p.setPen(QColor(224, 224, 224));
-        const QRect r = event->rect();
-        const int x0 = r.left() - r.left() % m_step, y0 = r.top() - r.top() % m_step;
-        for (int x = x0; x <= r.right(); x += m_step)
-            for (int y = y0; y <= r.bottom(); y += m_step)
-                p.drawPoint(x, y);
-    }
-
-private:
-    const int &m_step;
-};
 
 void setBack(QWidget *w, uint32_t colour)
 {
@@ -100,6 +76,7 @@ void setLamp(QLabel *lamp, uint32_t colour)
 frmMain::frmMain(Services services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_messages(this)
 {
+    m_docs = std::make_unique<DocCommands>(m_doc, *m_services.prompter, m_messages, static_cast<DocCommandHost &>(*this), m_recent, m_panel);
     Q_ASSERT(m_services.prompter && m_services.clock);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(appIcon());
@@ -114,6 +91,7 @@ frmMain::frmMain(Services services, QWidget *parent)
     buildMainArea();
     buildMenus();
     load();
+    wireDocument();
     wireRun();
     wireBoard();
 }
@@ -253,7 +231,7 @@ void frmMain::buildMainArea()
 {
     Picture3 = new QWidget(centralWidget());
     Picture3->setObjectName(QStringLiteral("Picture3"));
-    WorkSpace = new GridWorkspace(state.gridStep, Picture3);
+    WorkSpace = new WorkspaceView(&m_doc, Picture3);
     WorkSpace->setObjectName(QStringLiteral("WorkSpace"));
 
     VScroll1 = new ucScrollbar(Qt::Vertical, Picture3);
@@ -769,12 +747,19 @@ Form7 *frmMain::showWelcome(bool first)
                                       PromptButtons::Ok});
             break;
         }
-        default:
+        case Form7::Choice::Sample:
             if (welcomeAction)
                 welcomeAction(c);
             else
-                notAvailable(c == Form7::Choice::Sample ? QStringLiteral("Sample Plovaprogram")
-                                                        : QStringLiteral("Open Existing Plovaprogram"));
+                m_docs->eLoadDoc();
+            break;
+        case Form7::Choice::OpenExisting:
+            if (welcomeAction)
+                welcomeAction(c);
+            else
+                m_docs->LoadDoc();
+            break;
+        default:
             break;
         }
     });
@@ -799,7 +784,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (confirmExit(isModified, projectFile, prompter(), saveDoc)) {
+    if (confirmExit(m_doc.isModified(), m_doc.projectFile(), prompter(), [this] { return m_docs->saveDoc(); })) {
         event->accept();
         endProgram();
     } else {
@@ -816,6 +801,18 @@ void frmMain::changeEvent(QEvent *event)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (List1 && watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        // Ctrl and Shift only pick entries for "Remove File".
+        if (me->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+            return QMainWindow::eventFilter(watched, event);
+        const QModelIndex index = List1->indexAt(me->position().toPoint());
+        if (index.isValid())
+            List1->setCurrentRow(index.row(), QItemSelectionModel::ClearAndSelect);
+        m_docs->openFromPanel(index.isValid() ? index.row() : -1, me->button() == Qt::LeftButton);
+        cmdRemoveFile->setEnabled(List1->count() > 0);
+        return true;
+    }
     if (event->type() == QEvent::Resize) {
         if (watched == centralWidget())
             layoutMainWindow();
@@ -826,6 +823,98 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::wireDocument()
+{
+    m_doc.setMessageSink(&m_messages);
+    m_doc.setPrompter(m_services.prompter);
+    if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace))
+        view->setGridStep(state.gridStep);
+    connect(&m_doc, &Document::windowCaptionChanged, this, [this](const QString &caption) { setWindowTitle(caption); });
+    // The scroll bars and the document's scroll position follow each other.
+    // While the bars take the document's values one by one, the first bar's Change must not push a
+    // half-updated pair back into the document.
+    auto syncing = std::make_shared<bool>(false);
+    auto toDoc = [this, syncing] {
+        if (!*syncing)
+            m_doc.setScroll(HScroll1->Value(), VScroll1->Value());
+    };
+    connect(HScroll1, &ucScrollbar::Change, this, toDoc);
+    connect(VScroll1, &ucScrollbar::Change, this, toDoc);
+    connect(&m_doc, &Document::scrollChanged, this, [this, syncing](int h, int v) {
+        *syncing = true;
+        HScroll1->setValue(h);
+        VScroll1->setValue(v);
+        *syncing = false;
+    });
+    connect(&m_panel, &RecentPanel::changed, this, &frmMain::refreshPanel);
+    List1->viewport()->installEventFilter(this);
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    refreshPanel();
+
+    setCommand(QStringLiteral("mnuNew"), [this] { m_docs->startNewDoc(); });
+    setCommand(QStringLiteral("mnuLoad"), [this] { m_docs->openDoc(); });
+    setCommand(QStringLiteral("Image17"), [this] { m_docs->toolbarOpenDoc(); });
+    setCommand(QStringLiteral("mnuSave"), [this] { m_docs->saveDoc(); });
+    setCommand(QStringLiteral("Image18"), [this] { m_docs->saveAndConfirm(); });
+    setCommand(QStringLiteral("mnuSaveAs"), [this] { m_docs->saveDocAs(); });
+    setCommand(QStringLiteral("Image23"), [this] { m_docs->toolbarSaveDocAs(); });
+    setCommand(QStringLiteral("mrFile"), [this] { openRecentFiles(); });
+    setCommand(QStringLiteral("cmdRemoveFile"), [this] {
+        QList<int> rows;
+        for (const QModelIndex &i : List1->selectionModel()->selectedRows())
+            rows.append(i.row());
+        m_docs->removeFromPanel(rows);
+    });
+    setCommand(QStringLiteral("mnuDeleteLine"), [this] {
+        m_doc.theLineCollection.deleteLine(m_doc.selectedIndex(), m_doc.previousIndex());
+    });
+    setCommand(QStringLiteral("mnuDeleteBlock"), [this] { m_doc.theBlockCollection.removeShape(m_doc.selectedIndex()); });
+}
+
+void frmMain::refreshPanel()
+{
+    List1->clear();
+    for (const RecentPanel::Entry &e : m_panel.entries()) {
+        auto *item = new QListWidgetItem(e.name, List1);
+        item->setToolTip(e.fullPath);
+    }
+    cmdRemoveFile->setEnabled(List1->count() > 0);
+}
+
+void frmMain::openRecentFiles()
+{
+    if (!state.mrfReady)
+        return;
+    state.mrfReady = false;
+    const QStringList entries = m_recent.firstTen();
+    QString chosen;
+    if (m_services.pickRecent) {
+        state.mrfReady = true;
+        chosen = m_services.pickRecent(entries);
+    } else {
+        MRF dlg(entries, this);
+        connect(&dlg, &MRF::loaded, this, [this] { state.mrfReady = true; });
+        dlg.exec();
+        chosen = dlg.chosen();
+    }
+    state.mrfReady = true;
+    m_docs->openRecent(chosen);
+}
+
+QString frmMain::openFileName(const QString &title, const QString &folder, const QString &filter)
+{
+    if (m_services.fileDialog)
+        return m_services.fileDialog(false, title, folder, filter);
+    return fileDialog(false, filter, QString(), title, QStringLiteral("kqm"), folder, this);
+}
+
+QString frmMain::saveFileName(const QString &title, const QString &folder, const QString &filter)
+{
+    if (m_services.fileDialog)
+        return m_services.fileDialog(true, title, folder, filter);
+    return fileDialog(true, filter, QString(), title, QStringLiteral("kqm"), folder, this);
 }
 
 } // namespace qv

@@ -3,6 +3,9 @@
 // panels, and routes menu, toolbar and window events to the objects that own the system's state.
 // It keeps no rules of its own beyond layout.
 #include "board/portdiscovery.h"
+#include "document/document.h"
+#include "shell/doccommands.h"
+#include "shell/recentfiles.h"
 #include "shell/colourmath.h"
 #include "shell/shellstate.h"
 #include "shell/ui/form7.h"
@@ -13,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -38,7 +42,7 @@ class SerialControl;
 class ucScrollbar;
 class XpBs;
 
-class frmMain : public QMainWindow
+class frmMain : public QMainWindow, private DocCommandHost
 {
     Q_OBJECT
 public:
@@ -49,6 +53,10 @@ public:
         SerialPortLister portLister;       // empty: the system's serial ports
         SerialControl *serial = nullptr;   // the board's serial line; null: the system's (owned then)
         std::function<void()> endProgram;  // empty: quit the application with status 0
+        // The file dialogs (empty: the system's): save, title, folder, filter; "" = cancelled.
+        std::function<QString(bool, const QString &, const QString &, const QString &)> fileDialog;
+        // The recent-files window (empty: MRF, modal): the entries in, the chosen path out.
+        std::function<QString(const QStringList &)> pickRecent;
     };
 
     explicit frmMain(Services services, QWidget *parent = nullptr);
@@ -62,13 +70,10 @@ public:
     MessageWindow &messages() { return m_messages; }
     void showMessage(const QString &text) { m_messages.showMessage(text); }
 
-    // The open flowchart's flags the shell reads. Until the document object is wired in these are
-    // plain fields.
-    bool isModified = false;
-    QString projectFile;
-    QString projectFolder;
-    // Runs the Save command; true when the flowchart was written.
-    std::function<bool()> saveDoc;
+    // The open flowchart and the commands on it.
+    Document &document() { return m_doc; }
+    DocCommands &docCommands() { return *m_docs; }
+    RecentPanel &recentPanel() { return m_panel; }
 
     // Regions and controls, by their names.
     QWidget *Picture4 = nullptr;  // toolbar strip
@@ -141,6 +146,8 @@ public slots:
     void clearVirtualIoBits();
     // A command whose subsystem is not part of this build: says so in the message window.
     void notAvailable(const QString &command);
+    // Open Recent (Ctrl+R).
+    void openRecentFiles();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -161,8 +168,19 @@ private:
     void showBoardState();
     bool m_boardSync = false;
     bool m_boardBusyCursor = false;
+    void wireDocument();
+    void refreshPanel();
+
+    // DocCommandHost
+    QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
+    QString saveFileName(const QString &title, const QString &folder, const QString &filter) override;
+    void showWelcome() override { showWelcome(false); }
 
     Services m_services;
+    Document m_doc;
+    RecentFiles m_recent;
+    RecentPanel m_panel;
+    std::unique_ptr<DocCommands> m_docs;
     MessageWindow m_messages;
     QHash<QString, QToolButton *> m_images;
     QHash<QString, QAction *> m_actions;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QListWidget>
+#include <QRadioButton>
 
 #include "controls/ui/ucscrollbar.h"
 #include "controls/ui/xpbs.h"
@@ -17,6 +20,8 @@
 #include "shell/prompter.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/frmmain.h"
+#include "shell/ui/mrf.h"
+#include "shell/rootfolder.h"
 #include "shell/ui/ontop.h"
 #include "shell/ui/options.h"
 
@@ -253,45 +258,200 @@ private slots:
     void closingModifiedAsks()
     {
         QFETCH(bool, viaMenu);
-        auto w = make();
-        w->isModified = true;
-        int saves = 0;
-        w->saveDoc = [&] { ++saves; return false; };
+        QTemporaryDir dir;
+        QString chosen; // what the Save As dialog answers; "" = cancelled
+        int dialogs = 0;
+        frmMain::Services s;
+        s.prompter = &prompter;
+        s.clock = &clock;
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.endProgram = [this] { ++ended; };
+        s.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
+            ++dialogs;
+            return save ? chosen : QString();
+        };
+        frmMain w(s);
+        w.show();
+        w.document().setIsModified(true);
         prompter.push(PromptAnswer::Cancel);
         if (viaMenu)
-            w->action(QStringLiteral("mnuExit"))->trigger();
+            w.action(QStringLiteral("mnuExit"))->trigger();
         else
-            w->close();
+            w.close();
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].text, QStringLiteral("Project  isn't saved!\r\n\r\nSave changes?"));
         QCOMPARE(prompter.asked[0].title, QStringLiteral("Save changes?"));
         QCOMPARE(ended, 0);
-        QVERIFY(w->isVisible());
-        QVERIFY(w->isModified);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.document().isModified());
 
-        // Yes with a save that did not happen keeps the program and the flowchart.
+        // Yes with a cancelled Save As keeps the program and the flowchart.
         prompter.push(PromptAnswer::Yes);
-        w->close();
-        QCOMPARE(saves, 1);
+        w.close();
+        QCOMPARE(dialogs, 1);
         QCOMPARE(ended, 0);
-        QVERIFY(w->isVisible());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.document().isModified());
 
-        w->saveDoc = [&] { ++saves; w->isModified = false; return true; };
+        chosen = dir.filePath(QStringLiteral("kept.kqm"));
         prompter.push(PromptAnswer::Yes);
-        w->close();
-        QCOMPARE(saves, 2);
+        w.close();
+        QCOMPARE(dialogs, 2);
+        QVERIFY(QFileInfo::exists(chosen));
         QCOMPARE(ended, 1);
     }
 
     void noDiscards()
     {
         auto w = make();
-        w->isModified = true;
-        w->projectFile = QStringLiteral("/tmp/x/robot.kqm");
+        w->document().setIsModified(true);
+        w->document().setProjectFile(QStringLiteral("/tmp/x/robot.kqm"));
         prompter.push(PromptAnswer::No);
         w->close();
         QCOMPARE(prompter.asked[0].text, QStringLiteral("Project robot.kqm isn't saved!\r\n\r\nSave changes?"));
         QCOMPARE(ended, 1);
+    }
+
+    void everyEntryRunsOnceWithoutItsSubsystem()
+    {
+        QTemporaryDir root;
+        qputenv("QUORVEL_ROOT", root.path().toLocal8Bit());
+        frmMain::Services s;
+        s.prompter = &prompter;
+        s.clock = &clock;
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.endProgram = [this] { ++ended; };
+        s.fileDialog = [](bool, const QString &, const QString &, const QString &) { return QString(); };
+        s.pickRecent = [](const QStringList &) { return QString(); };
+        frmMain w(s);
+        w.show();
+        int triggered = 0;
+        // A command may show a modal window of its own; close it as a user would.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *m = QApplication::activeModalWidget())
+                m->close();
+        });
+        closer.start(5);
+        for (QAction *a : w.findChildren<QAction *>()) {
+            if (a->objectName().isEmpty() || a->objectName() == u"mnuExit" || a->menu())
+                continue;
+            a->trigger();
+            ++triggered;
+        }
+        for (QToolButton *b : w.findChildren<QToolButton *>()) {
+            if (b->objectName().isEmpty() || b->objectName().startsWith(u"qt_"))
+                continue;
+            b->click();
+            ++triggered;
+        }
+        closer.stop();
+        QVERIFY(triggered > 60);
+        QVERIFY(w.isVisible());
+        QCOMPARE(ended, 0);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != &w && top->isVisible() && top->parentWidget() == &w)
+                top->close();
+        qunsetenv("QUORVEL_ROOT");
+    }
+
+    void recentFilesWindow()
+    {
+        MRF dlg({QStringLiteral("/w/c.kqm"), QStringLiteral("/w/b.kqm"), QString()});
+        QSignalSpy loaded(&dlg, &MRF::loaded);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Most recent Plovaprograms"));
+        dlg.show();
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(dlg.List1->count(), 3);
+        const QRect r = dlg.List1->visualItemRect(dlg.List1->item(1));
+        QTest::mousePress(dlg.List1->viewport(), Qt::RightButton, {}, r.center()); // any button chooses
+        QCOMPARE(dlg.chosen(), QStringLiteral("/w/b.kqm"));
+        QVERIFY(!dlg.isVisible());
+
+        MRF again({QStringLiteral("/w/c.kqm")});
+        again.show();
+        QTest::mouseClick(again.Command1, Qt::LeftButton);
+        QCOMPARE(again.chosen(), QString());
+        QVERIFY(!again.isVisible());
+    }
+
+    void fileCommandsThroughTheWindow()
+    {
+        QTemporaryDir root;
+        qputenv("QUORVEL_ROOT", root.path().toLocal8Bit());
+        QStringList pickedRecent;
+        QString saveAnswer = root.filePath(QStringLiteral("first.kqm"));
+        QString openAnswer;
+        frmMain::Services s;
+        s.prompter = &prompter;
+        s.clock = &clock;
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.endProgram = [this] { ++ended; };
+        s.fileDialog = [&](bool save, const QString &, const QString &, const QString &) { return save ? saveAnswer : openAnswer; };
+        s.pickRecent = [&](const QStringList &entries) {
+            pickedRecent = entries;
+            return entries.value(0);
+        };
+        frmMain w(s);
+        w.show();
+        w.document().theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        QVERIFY(w.document().isModified());
+
+        // Save As from the menu: caption is the file name alone.
+        w.action(QStringLiteral("mnuSaveAs"))->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("first.kqm"));
+        QVERIFY(!w.document().isModified());
+
+        // Open from the menu: the panel lists the bare name, the caption the full path.
+        openAnswer = saveAnswer;
+        w.action(QStringLiteral("mnuLoad"))->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Vuriz Program - ") + saveAnswer);
+        QCOMPARE(w.List1->count(), 1);
+        QCOMPARE(w.List1->item(0)->text(), QStringLiteral("first.kqm"));
+        QVERIFY(w.cmdRemoveFile->isEnabled());
+
+        // Open Recent offers the recent-files file's lines and opens the chosen one.
+        w.action(QStringLiteral("mrFile"))->trigger();
+        QCOMPARE(pickedRecent.value(0), saveAnswer);
+        QVERIFY(w.state.mrfReady);
+
+        // A press on the panel entry opens its full path; the right button only asks.
+        w.document().setIsModified(true);
+        prompter.push(PromptAnswer::No);
+        prompter.push(PromptAnswer::No);
+        const QRect r = w.List1->visualItemRect(w.List1->item(0));
+        QTest::mousePress(w.List1->viewport(), Qt::RightButton, {}, r.center());
+        QCOMPARE(prompter.asked.size(), 1);
+        QVERIFY(w.document().isModified());
+        QTest::mousePress(w.List1->viewport(), Qt::LeftButton, {}, r.center());
+        QVERIFY(!w.document().isModified());
+
+        // The toolbar Save confirms.
+        w.image(QStringLiteral("Image18"))->click();
+        QCOMPARE(prompter.asked.last().text, saveAnswer + QStringLiteral(" is saved.."));
+
+        // Scrolling the workspace and Save: the bars go home with the document.
+        w.VScroll1->setValue(30);
+        w.HScroll1->setValue(12);
+        QCOMPARE(w.document().vScroll(), 30);
+        QCOMPARE(w.document().hScroll(), 12);
+        w.action(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(w.VScroll1->Value(), 0);
+        QCOMPARE(w.HScroll1->Value(), 0);
+        QCOMPARE(w.document().vScroll(), 0);
+
+        // Remove File empties the panel and starts a new flowchart with the welcome dialog.
+        w.List1->item(0)->setSelected(true);
+        QTest::mouseClick(w.cmdRemoveFile, Qt::LeftButton);
+        QCOMPARE(w.List1->count(), 0);
+        QVERIFY(!w.cmdRemoveFile->isEnabled());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Vuriz Program - New..."));
+        QVERIFY(w.welcomeDialog() && w.welcomeDialog()->isVisible());
+        QCOMPARE(w.welcomeDialog()->windowTitle(), QStringLiteral("Welcome  to Tessaly 6 Ver 5.0"));
+        // The welcome dialog's Open Existing opens through the document commands.
+        QTest::mouseClick(w.welcomeDialog()->Option3, Qt::LeftButton);
+        QCOMPARE(w.document().projectFile(), saveAnswer);
+        qunsetenv("QUORVEL_ROOT");
     }
 
     void aboutWindow()
