@@ -86,18 +86,8 @@ RunControl::~RunControl()
 
 bool RunControl::askSaveChanges()
 {
-    if (!m_doc.isModified())
-        return true;
-    switch (m_main.prompter().ask(saveChangesPrompt(m_doc.projectFile()))) {
-    case PromptAnswer::Yes:
-        if (m_main.saveDoc)
-            m_main.saveDoc();
-        return true;
-    case PromptAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    // The shell's save question: Yes with a save that did not happen keeps the flowchart as it is.
+    return m_main.docCommands().askSaveChanges();
 }
 
 void RunControl::runCurrentProgram()

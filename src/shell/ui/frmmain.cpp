@@ -6,6 +6,7 @@
 #include "shell/exitflow.h"
 #include "shell/prompter.h"
 #include "document/ui/workspaceview.h"
+#include "engine/ui/runcontrol.h"
 #include "shell/ui/filedialogs.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/mrf.h"
@@ -76,6 +77,7 @@ void setLamp(QLabel *lamp, uint32_t colour)
 frmMain::frmMain(Services services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_messages(this)
 {
+    m_document = &m_doc;
     m_docs = std::make_unique<DocCommands>(m_doc, *m_services.prompter, m_messages, static_cast<DocCommandHost &>(*this), m_recent, m_panel);
     Q_ASSERT(m_services.prompter && m_services.clock);
     setObjectName(QStringLiteral("frmMain"));
@@ -96,7 +98,12 @@ frmMain::frmMain(Services services, QWidget *parent)
     wireBoard();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The run controller works on the document member; it must go while the document still exists.
+    delete m_runControl;
+    m_runControl = nullptr;
+}
 
 void frmMain::addToolImage(const QString &name, const QString &picture, const QString &tip, int &x)
 {

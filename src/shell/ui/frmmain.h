@@ -70,8 +70,7 @@ public:
     MessageWindow &messages() { return m_messages; }
     void showMessage(const QString &text) { m_messages.showMessage(text); }
 
-    // The open flowchart and the commands on it.
-    Document &document() { return m_doc; }
+    // The commands on the open flowchart (document()).
     DocCommands &docCommands() { return *m_docs; }
     RecentPanel &recentPanel() { return m_panel; }
 

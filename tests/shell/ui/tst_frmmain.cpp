@@ -272,7 +272,7 @@ private slots:
         };
         frmMain w(s);
         w.show();
-        w.document().setIsModified(true);
+        w.document()->setIsModified(true);
         prompter.push(PromptAnswer::Cancel);
         if (viaMenu)
             w.action(QStringLiteral("mnuExit"))->trigger();
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(prompter.asked[0].title, QStringLiteral("Save changes?"));
         QCOMPARE(ended, 0);
         QVERIFY(w.isVisible());
-        QVERIFY(w.document().isModified());
+        QVERIFY(w.document()->isModified());
 
         // Yes with a cancelled Save As keeps the program and the flowchart.
         prompter.push(PromptAnswer::Yes);
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(dialogs, 1);
         QCOMPARE(ended, 0);
         QVERIFY(w.isVisible());
-        QVERIFY(w.document().isModified());
+        QVERIFY(w.document()->isModified());
 
         chosen = dir.filePath(QStringLiteral("kept.kqm"));
         prompter.push(PromptAnswer::Yes);
@@ -304,8 +304,8 @@ private slots:
     void noDiscards()
     {
         auto w = make();
-        w->document().setIsModified(true);
-        w->document().setProjectFile(QStringLiteral("/tmp/x/robot.kqm"));
+        w->document()->setIsModified(true);
+        w->document()->setProjectFile(QStringLiteral("/tmp/x/robot.kqm"));
         prompter.push(PromptAnswer::No);
         w->close();
         QCOMPARE(prompter.asked[0].text, QStringLiteral("Project robot.kqm isn't saved!\r\n\r\nSave changes?"));
@@ -394,13 +394,13 @@ private slots:
         };
         frmMain w(s);
         w.show();
-        w.document().theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
-        QVERIFY(w.document().isModified());
+        w.document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        QVERIFY(w.document()->isModified());
 
         // Save As from the menu: caption is the file name alone.
         w.action(QStringLiteral("mnuSaveAs"))->trigger();
         QCOMPARE(w.windowTitle(), QStringLiteral("first.kqm"));
-        QVERIFY(!w.document().isModified());
+        QVERIFY(!w.document()->isModified());
 
         // Open from the menu: the panel lists the bare name, the caption the full path.
         openAnswer = saveAnswer;
@@ -416,15 +416,15 @@ private slots:
         QVERIFY(w.state.mrfReady);
 
         // A press on the panel entry opens its full path; the right button only asks.
-        w.document().setIsModified(true);
+        w.document()->setIsModified(true);
         prompter.push(PromptAnswer::No);
         prompter.push(PromptAnswer::No);
         const QRect r = w.List1->visualItemRect(w.List1->item(0));
         QTest::mousePress(w.List1->viewport(), Qt::RightButton, {}, r.center());
         QCOMPARE(prompter.asked.size(), 1);
-        QVERIFY(w.document().isModified());
+        QVERIFY(w.document()->isModified());
         QTest::mousePress(w.List1->viewport(), Qt::LeftButton, {}, r.center());
-        QVERIFY(!w.document().isModified());
+        QVERIFY(!w.document()->isModified());
 
         // The toolbar Save confirms.
         w.image(QStringLiteral("Image18"))->click();
@@ -433,12 +433,12 @@ private slots:
         // Scrolling the workspace and Save: the bars go home with the document.
         w.VScroll1->setValue(30);
         w.HScroll1->setValue(12);
-        QCOMPARE(w.document().vScroll(), 30);
-        QCOMPARE(w.document().hScroll(), 12);
+        QCOMPARE(w.document()->vScroll(), 30);
+        QCOMPARE(w.document()->hScroll(), 12);
         w.action(QStringLiteral("mnuSave"))->trigger();
         QCOMPARE(w.VScroll1->Value(), 0);
         QCOMPARE(w.HScroll1->Value(), 0);
-        QCOMPARE(w.document().vScroll(), 0);
+        QCOMPARE(w.document()->vScroll(), 0);
 
         // Remove File empties the panel and starts a new flowchart with the welcome dialog.
         w.List1->item(0)->setSelected(true);
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(w.welcomeDialog()->windowTitle(), QStringLiteral("Welcome  to Tessaly 6 Ver 5.0"));
         // The welcome dialog's Open Existing opens through the document commands.
         QTest::mouseClick(w.welcomeDialog()->Option3, Qt::LeftButton);
-        QCOMPARE(w.document().projectFile(), saveAnswer);
+        QCOMPARE(w.document()->projectFile(), saveAnswer);
         qunsetenv("QUORVEL_ROOT");
     }
 

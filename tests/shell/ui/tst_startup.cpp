@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(main->HScroll1->Value(), 0);
         QCOMPARE(ended, 0);
         QVERIFY(main->isVisible());
-        QVERIFY(!main->document().isModified());
+        QVERIFY(!main->document()->isModified());
     }
 
     void exitEndsTheProgramWithoutAQuestion()
@@ -96,7 +96,7 @@ private slots:
         startup.start();
         clock.advance(2000);
         frmMain *main = startup.mainWindow();
-        main->document().setIsModified(true); // even then: Exit asks nothing
+        main->document()->setIsModified(true); // even then: Exit asks nothing
         QTest::mouseClick(main->welcomeDialog()->Command2, Qt::LeftButton);
         QCOMPARE(ended, 1);
         QVERIFY(prompter.asked.isEmpty());
