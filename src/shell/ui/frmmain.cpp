@@ -743,9 +743,13 @@ Form7 *frmMain::showWelcome(bool first)
         case Form7::Choice::Exit:
             endProgram();
             break;
-        case Form7::Choice::GettingStarted:
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gs.chm"))));
+        case Form7::Choice::GettingStarted: {
+            // The shell's answer is not looked at; a missing help file simply opens nothing.
+            const QString help = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gs.chm"));
+            if (QFileInfo::exists(help))
+                QDesktopServices::openUrl(QUrl::fromLocalFile(help));
             break;
+        }
         case Form7::Choice::VideoTutorials: {
             const QString player = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dunmerexplayer.exe"));
             if (!QFileInfo::exists(player) || !QDesktopServices::openUrl(QUrl::fromLocalFile(player)))
