@@ -108,6 +108,8 @@ public:
     // The measurer for caption widening and label sizes (not owned; null = fixed pitch).
     void setTextMeasurer(const TextMeasurer *measurer) { m_measurer = measurer; }
     const TextMeasurer &textMeasurer() const;
+    // The measurer set with setTextMeasurer, or null when the fixed-pitch default is in use.
+    const TextMeasurer *customTextMeasurer() const { return m_measurer; }
 
     void showMessage(const QString &text);
 

@@ -33,13 +33,24 @@ WorkspaceView::WorkspaceView(Document *doc, QWidget *parent) : QWidget(parent)
     setDocument(doc);
 }
 
+WorkspaceView::~WorkspaceView()
+{
+    if (m_doc && m_doc->customTextMeasurer() == &m_measurer)
+        m_doc->setTextMeasurer(nullptr);
+}
+
 void WorkspaceView::setDocument(Document *doc)
 {
     if (m_changedConn)
         disconnect(m_changedConn);
+    if (m_doc && m_doc != doc && m_doc->customTextMeasurer() == &m_measurer)
+        m_doc->setTextMeasurer(nullptr);
     m_doc = doc;
-    if (doc)
+    if (doc) {
         m_changedConn = connect(doc, &Document::changed, this, qOverload<>(&QWidget::update));
+        if (!doc->customTextMeasurer())
+            doc->setTextMeasurer(&m_measurer);
+    }
     update();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "document/document.h"
+#include "document/ui/fontmeasurer.h"
 
 namespace qv {
 
@@ -14,7 +15,10 @@ class WorkspaceView : public QWidget
 {
     Q_OBJECT
 public:
+    // Unless the document already has a text measurer, the view gives it one that measures in
+    // the window's fonts (caption widening and connector labels).
     explicit WorkspaceView(Document *doc, QWidget *parent = nullptr);
+    ~WorkspaceView() override;
 
     Document *document() const { return m_doc; }
     void setDocument(Document *doc);
@@ -60,6 +64,7 @@ private:
     QColor m_surfaceBackground = Qt::white;
     QColor m_connectorColor = QColor(62, 62, 66);
     QMetaObject::Connection m_changedConn;
+    FontTextMeasurer m_measurer;
 };
 
 } // namespace qv

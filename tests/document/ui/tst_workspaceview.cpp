@@ -41,8 +41,17 @@ private slots:
     void isTheWorkspace()
     {
         Document doc;
+        {
+            WorkspaceView v(&doc);
+            QCOMPARE(v.objectName(), QString("WorkSpace"));
+            // Captions are widened in the window's fonts while the view shows the document.
+            QVERIFY(doc.customTextMeasurer());
+        }
+        QVERIFY(!doc.customTextMeasurer());
+        FixedPitchMeasurer own;
+        doc.setTextMeasurer(&own);
         WorkspaceView v(&doc);
-        QCOMPARE(v.objectName(), QString("WorkSpace"));
+        QCOMPARE(doc.customTextMeasurer(), &own);
     }
 
     void rectangleOutlineAndFill()

@@ -1,0 +1,85 @@
+// qvtool resave as a black box, and the program's own New template.
+#include <QtTest>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "document/document.h"
+
+using namespace qv;
+
+class TestQvtool : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    const QString m_tool = QStringLiteral(QV_BINARY_DIR "/qvtool");
+    const QString m_template = QStringLiteral(QV_SOURCE_DIR "/data/System/NEW_TEMPLATE.kqm");
+
+    int run(const QStringList &args, QByteArray *err = nullptr)
+    {
+        QProcess p;
+        p.start(m_tool, args);
+        if (!p.waitForFinished(30000))
+            return -1;
+        if (err)
+            *err = p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFileInfo::exists(m_tool))
+            QSKIP("qvtool is not built");
+    }
+
+    void templateIsStartJoinedToStop()
+    {
+        Document doc;
+        QVERIFY(doc.load_FILE(m_template));
+        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        const cBlock *start = doc.theBlockCollection.findBlockByAction("START");
+        const cBlock *stop = doc.theBlockCollection.findBlockByAction("STOP");
+        QVERIFY(start && stop);
+        QCOMPARE(start->sCaption(), QString("Start"));
+        QCOMPARE(doc.theLineCollection.Count(), 1);
+        QCOMPARE(doc.theLineCollection.Item(1)->sFrom(), start->TagID());
+        QCOMPARE(doc.theLineCollection.Item(1)->sTo(), stop->TagID());
+    }
+
+    void resaveKeepsAProgramFileByteForByte()
+    {
+        const QString out = m_dir.filePath("template-out.kqm");
+        QCOMPARE(run({"resave", m_template, out}), 0);
+        QCOMPARE(bytesOf(out), bytesOf(m_template));
+    }
+
+    void resaveReportsLoadFailures()
+    {
+        QByteArray err;
+        const QString out = m_dir.filePath("never.kqm");
+        QCOMPARE(run({"resave", m_dir.filePath("missing.kqm"), out}, &err), 1);
+        QVERIFY(err.contains("Error loading: "));
+        QVERIFY(!QFileInfo::exists(out));
+
+        const QString bad = m_dir.filePath("bad.kqm");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1\r\n0\r\nid1\r\n");
+        f.close();
+        QCOMPARE(run({"resave", bad, out}, &err), 1);
+        QVERIFY(err.contains("Error loading: " + bad.toLocal8Bit()));
+        QVERIFY(!QFileInfo::exists(out));
+
+        QCOMPARE(run({"resave", bad}), 2);
+    }
+};
+
+QTEST_MAIN(TestQvtool)
+#include "tst_qvtool.moc"
