@@ -106,6 +106,41 @@ private slots:
         QCOMPARE(img.pixel(0, 0), qRgb(255, 255, 255));
     }
 
+    void captionLinesArePlacedAboutTheMiddle()
+    {
+        Document doc;
+        cBlock *b = place(doc, "id1", 0, 0, 0, 120, 60);
+        b->setBGColor(0x00FFFFFF);
+        b->setBorderColor(0x00FFFFFF);
+        b->setTextColor(0);
+        auto inkRows = [](const QImage &img) {
+            int top = -1, bottom = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 128) {
+                        if (top < 0)
+                            top = y;
+                        bottom = y;
+                    }
+            return qMakePair(top, bottom);
+        };
+        // One line: centred both ways.
+        b->setSCaption("HHHH");
+        const auto one = inkRows(render(*b));
+        QVERIFY(one.first > 0);
+        QVERIFY(std::abs((one.first + one.second) / 2.0 - 29.5) <= 3);
+        // Two lines: the upper one ends above the middle, the lower one starts below H/2.2.
+        b->setSCaptionUp("HHHH");
+        b->setSCaption(QString());
+        const auto up = inkRows(render(*b));
+        QVERIFY(up.second <= 30);
+        b->setSCaptionUp("");
+        b->setSCaption("HHHH");
+        b->setSCaptionUp(" ");
+        const auto low = inkRows(render(*b));
+        QVERIFY(low.first >= int(59 / 2.2));
+    }
+
     void unknownShapeDrawsCaptionsOnlyWithoutAsking()
     {
         Document doc;
