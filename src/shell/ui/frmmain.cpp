@@ -599,6 +599,10 @@ void frmMain::load()
 
 void frmMain::applyStandardScheme()
 {
+    if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace)) {
+        view->setSurfaceBackground(Qt::white);
+        view->setConnectorColor(QColor(62, 62, 66));
+    }
     setBack(this, 0xFFFFFF);
     setBack(WorkSpace, 0xFFFFFF);
     setBack(Picture3, 0xFFFFFF);
@@ -624,6 +628,10 @@ void frmMain::applyStandardScheme()
 
 void frmMain::applyDarkScheme()
 {
+    if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace)) {
+        view->setSurfaceBackground(QColor(30, 30, 30));
+        view->setConnectorColor(Qt::white);
+    }
     setBack(this, rgbValue(30, 30, 30));
     setBack(WorkSpace, rgbValue(30, 30, 30));
     setBack(Picture3, rgbValue(40, 40, 40));

@@ -88,6 +88,28 @@ private slots:
         QCOMPARE(w->Picture2->width(), 80);
     }
 
+    void colourSchemes()
+    {
+        auto w = make();
+        auto back = [](QWidget *x) { return x->palette().color(QPalette::Window); };
+        auto fore = [&](const char *name) { return w->findChild<QWidget *>(QLatin1String(name))->palette().color(QPalette::WindowText); };
+        QCOMPARE(back(w->Picture4), QColor(0, 152, 157));
+        QCOMPARE(back(w->Frame1), QColor(0, 152, 157));
+        QCOMPARE(back(w->WorkSpace), QColor(255, 255, 255));
+        QCOMPARE(fore("Label16"), QColor(165, 242, 232));
+        QCOMPARE(w->List1->palette().color(QPalette::Base), QColor(218, 227, 227));
+        w->applyDarkScheme();
+        QCOMPARE(back(w->Picture4), QColor(62, 62, 66));
+        QCOMPARE(back(w->Picture3), QColor(40, 40, 40));
+        QCOMPARE(back(w->WorkSpace), QColor(30, 30, 30));
+        QCOMPARE(fore("lblSpeed"), QColor(255, 255, 255));
+        QCOMPARE(w->List1->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QCOMPARE(w->cmbComPort->palette().color(QPalette::Base), QColor(218, 227, 227));
+        w->applyStandardScheme();
+        QCOMPARE(back(w->Picture4), QColor(0, 152, 157));
+        QCOMPARE(back(w->Picture3), QColor(255, 255, 255));
+    }
+
     void layoutKeepsPanelsRightAndBarsBeside()
     {
         auto w = make();
