@@ -4,6 +4,7 @@
 #include "shell/ui/pictures.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace qv {
 
@@ -25,6 +26,9 @@ void Startup::start()
 void Startup::showMain()
 {
     m_main = std::make_unique<frmMain>(m_services);
+    // Without a window manager nothing maximises a window: give it the screen's work area first.
+    if (QScreen *screen = m_main->screen())
+        m_main->setGeometry(screen->availableGeometry());
     // The main window is up before the splash goes, so the program never has no window.
     m_main->showMaximized();
     if (m_splash) {
