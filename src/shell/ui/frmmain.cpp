@@ -94,6 +94,7 @@ frmMain::frmMain(Services services, QWidget *parent)
     buildMenus();
     load();
     wireDocument();
+    wireEditing();
     wireRun();
     wireBoard();
 }

@@ -168,7 +168,9 @@ private:
     bool m_boardSync = false;
     bool m_boardBusyCursor = false;
     void wireDocument();
+    void wireEditing();
     void refreshPanel();
+    void showSelectedSize();
 
     // DocCommandHost
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;

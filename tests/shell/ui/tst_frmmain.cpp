@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QAction>
 #include <QCheckBox>
@@ -474,6 +475,60 @@ private slots:
         QTest::mouseClick(w.welcomeDialog()->Option3, Qt::LeftButton);
         QCOMPARE(w.document()->projectFile(), saveAnswer);
         qunsetenv("QUORVEL_ROOT");
+    }
+
+    void pressingBlocksSelectsConnectsAndResizes()
+    {
+        auto w = make();
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        a->zAction = QStringLiteral("IF_EQUAL");
+        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 100, 250);
+        auto centre = [](const cBlock *x) { return QPoint(int(x->shapeLeft()) + x->shapeWidth() / 2, int(x->shapeTop()) + x->shapeHeight() / 2); };
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(a));
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(b));
+        QCOMPARE(doc.selectedBlock(), b);
+        QCOMPARE(doc.blockOfSurface(doc.previousIndex()), a);
+        QCOMPARE(w->txtWidth->value(), int(b->shapeWidth()));
+        w->action(QStringLiteral("mnucline"))->trigger();
+        QCOMPARE(doc.theLineCollection.Count(), 1);
+        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("YES"));
+
+        // The size spinners resize the selected block.
+        w->txtWidth->setValue(b->shapeWidth() + 30);
+        QCOMPARE(int(b->shapeWidth()), w->txtWidth->value());
+        QVERIFY(doc.isModified());
+
+        // Right buttons: the block popup on a block, the workspace popup elsewhere.
+        QTest::mouseClick(w->WorkSpace, Qt::RightButton, {}, centre(a));
+        QTRY_VERIFY(w->shppopmnu->isVisible());
+        w->shppopmnu->close();
+        QCOMPARE(doc.selectedBlock(), a);
+        QTest::mouseClick(w->WorkSpace, Qt::RightButton, {}, QPoint(600, 500));
+        QTRY_VERIFY(w->mnupopup->isVisible());
+        w->mnupopup->close();
+
+        // A locked workspace takes no presses.
+        w->toggleWorkspaceLock();
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(b));
+        QCOMPARE(doc.selectedBlock(), a);
+    }
+
+    void gridAndAutoConnectSwitches()
+    {
+        auto w = make();
+        QAction *grid = w->action(QStringLiteral("WorkspaceGrid"));
+        grid->trigger();
+        QVERIFY(!grid->isChecked());
+        QVERIFY(!w->state.gridOn);
+        QCOMPARE(w->state.gridStep, 0);
+        grid->trigger();
+        QVERIFY(grid->isChecked());
+        QCOMPARE(w->state.gridStep, 10);
+        QAction *autoConnect = w->action(QStringLiteral("AutoConnect"));
+        autoConnect->trigger();
+        QVERIFY(autoConnect->isChecked());
+        QVERIFY(w->state.autoConnectOn);
     }
 
     void aboutWindow()
