@@ -168,9 +168,10 @@ QString toneCommand(const QString &pin, const QString &frequency, const QString 
 
 std::optional<QString> robotCommand(const QString &armText)
 {
-    // The teach dialog stores its line with a trailing line feed; it is dropped with any other
-    // line break, so the only line feeds sent are the two that end the command.
-    const QString s = lineSafe(armText);
+    // The fields are cut from the text as stored (a line feed counts towards the speed's four
+    // characters), then lose their line breaks, so the only line feeds sent are the two that end
+    // the command. The teach dialog stores its line with a trailing line feed.
+    const QString &s = armText;
     qsizetype commas[6];
     qsizetype from = 0;
     for (qsizetype &c : commas) {
@@ -181,10 +182,10 @@ std::optional<QString> robotCommand(const QString &armText)
     }
     if (commas[0] == 0)
         return std::nullopt;
-    QString out = QStringLiteral("L") + s.mid(1, commas[0] - 1);
+    QString out = QStringLiteral("L") + lineSafe(s.mid(1, commas[0] - 1));
     for (int i = 1; i < 6; ++i)
-        out += QLatin1Char(',') + s.mid(commas[i - 1] + 1, commas[i] - commas[i - 1] - 1);
-    out += QLatin1Char(',') + s.mid(commas[5] + 1, 4) + QLatin1Char(',');
+        out += QLatin1Char(',') + lineSafe(s.mid(commas[i - 1] + 1, commas[i] - commas[i - 1] - 1));
+    out += QLatin1Char(',') + lineSafe(s.mid(commas[5] + 1, 4)) + QLatin1Char(',');
     return line(line(out));
 }
 

@@ -65,6 +65,9 @@ void TestProtocol::commands_data()
                                       << QStringList{"L96,56,16,33,96,50,20,\n\n"};
     QTest::newRow("robot speed cut") << QStringList{*robotCommand("L90,90,90,90,90,90,100")}
                                      << QStringList{"L90,90,90,90,90,90,100,\n\n"};
+    // The line feed counts as one of the speed's four characters before it is dropped.
+    QTest::newRow("robot line feed in speed") << QStringList{*robotCommand("L1,2,3,4,5,6,20\n123")}
+                                              << QStringList{"L1,2,3,4,5,6,201,\n\n"};
     QTest::newRow("robot long tail") << QStringList{*robotCommand("X1,2,3,4,5,6,123456,7")}
                                      << QStringList{"L1,2,3,4,5,6,1234,\n\n"};
     // A line break inside a value never starts a second command on the board.
