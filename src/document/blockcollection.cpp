@@ -176,10 +176,11 @@ void Block_Collection::removeShape_p(int Index) { removeShapeImpl(Index, false);
 
 QString Block_Collection::getFreeTagID() const
 {
-    // The tag text is compared with case, as getIndexFromTag does.
+    // Tags are keys without regard to case: a file may bring "ID2", and offering "id2" then would
+    // make every new block collide with it.
     for (int n = 1; n <= 32767; ++n) {
         const QString tag = QStringLiteral("id") + QString::number(n);
-        if (getIndexFromTag(tag) == -1)
+        if (getIndexFromTag(tag) == -1 && !objectNameExists(tag))
             return tag;
     }
     return {};

@@ -173,6 +173,10 @@ private slots:
         QCOMPARE(c.getFreeTagID(), QString("id4"));
         c.removeShape(b2->surfaceIndex());
         QCOMPARE(c.getFreeTagID(), QString("id2"));
+        // A tag from a file that differs only in case is taken: the next new block can be added.
+        QVERIFY(c.AddShape(0, "ID2", 100, 100));
+        QCOMPARE(c.getFreeTagID(), QString("id4"));
+        QVERIFY(c.AddShape(0, c.getFreeTagID(), 100, 100));
     }
 
     void addShapePlacementAndDefaults_data()
