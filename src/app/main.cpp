@@ -4,10 +4,14 @@
 #include "shell/ui/startup.h"
 
 #include <QApplication>
+#include <clocale>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // The application object takes the user's locale for the C library too; numbers in files and
+    // blocks are read and written with "." whatever the user's settings.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("5.0"));
     QApplication::setWindowIcon(qv::appIcon());

@@ -65,6 +65,37 @@ private slots:
         QVERIFY(r.err.contains("end of input"));
     }
 
+    // A user whose system writes decimals with a comma still gets "." in and out of every block.
+    void numbersIgnoreTheSystemLocale()
+    {
+        // The comma locale is built into a folder of our own, so the machine's setup is not needed.
+        const QString localeDir = m_dir.filePath("locales");
+        QDir().mkpath(localeDir);
+        QProcess def;
+        def.start(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", localeDir + "/de_DE.UTF-8"});
+        if (!def.waitForFinished(60000) || def.exitStatus() != QProcess::NormalExit
+            || !QFileInfo::exists(localeDir + "/de_DE.UTF-8"))
+            QSKIP("no way to build a locale with a decimal comma here");
+
+        const QString f = m_dir.filePath("decimals.kqm");
+        QVERIFY(EngineRig::saveChart(f, {"id1 START", "id2 DIVIDE|1.5|3|r", "id3 OUTPUT|r|r",
+                                         "id4 MATHEXPRESSION|e|1/3+0.25", "id5 OUTPUT|e|e", "id6 IF_LESS|0.5|0.75",
+                                         "id7 OUTPUT|less", "id8 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5",
+                                         "id5>id6", "id6>id7 YES", "id6>id8 NO", "id7>id8"}));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LOCPATH", localeDir);
+        env.insert("LC_ALL", "de_DE.UTF-8");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(QV_BINARY_DIR "/qvtool"), {"run", f});
+        QVERIFY(p.waitForStarted(10000));
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()),
+                 QStringLiteral("r 0.5\ne 0.583333333333333\nless\n"));
+    }
+
     void missingFile()
     {
         const Result r = run(m_dir.filePath("nothere.kqm"));

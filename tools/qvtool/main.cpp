@@ -1,5 +1,6 @@
 // qvtool: the program's headless helper for benchmarks and black-box tests.
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,9 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The application object takes the user's locale for the C library too; numbers in files and
+    // blocks are read and written with "." whatever the user's settings.
+    std::setlocale(LC_NUMERIC, "C");
     QStringList args = app.arguments();
     args.removeFirst();
     if (args.isEmpty())
