@@ -22,10 +22,15 @@ public:
 
 private:
     void finish();
+    void say(const QString &text);
+    void onState(int state);
 
     QPointer<QTextToSpeech> m_tts;
     bool m_triedEngine = false;
-    bool m_started = false;
+    bool m_started = false;   // the engine reported Speaking for our current text
+    bool m_busy = false;      // a text was handed to the engine and has not ended yet
+    bool m_hasPending = false;
+    QString m_pending;        // waits until the discarded speech has really stopped
     quint64 m_seq = 0;
     std::function<void()> m_done;
 };
