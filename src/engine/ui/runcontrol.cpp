@@ -50,6 +50,12 @@ RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_ma
     });
     connect(m_interpreter.get(), &Interpreter::editMenusEnabled, this, &RunControl::enableEditMenus);
     connect(m_interpreter.get(), &Interpreter::consoleShowRequested, this, &RunControl::showConsole);
+    // The console window comes into being, hidden, with the first print, input or clear: its height
+    // decides when lines scroll away, also while nobody looks at it.
+    connect(&m_console, &Console::changed, this, [this] {
+        if (!m_screen)
+            screen();
+    });
 
     if (auto *slider = main.scroll_ExecutionDelay) {
         m_interpreter->setInterval(slider->Value());

@@ -206,6 +206,28 @@ private slots:
         QVERIFY(w->runControl()->screen() == screen);
     }
 
+    // Lines printed before the console was ever opened scroll as in the window's own height, so
+    // opening it shows the newest line, not the oldest ones with the rest below the bottom edge.
+    void consoleOpenedLateShowsTheNewestLines()
+    {
+        auto w = make();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 ADD|i|1|i", "id3 OUTPUT|line|i", "id4 IF_LESS|i|30",
+                                              "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id2 YES", "id4>id5 NO"});
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        clock.runDue();
+        QVERIFY(w->runControl()->interpreter().isStopped());
+        w->runCommand("mnuconsole");
+        frmScreen *screen = w->runControl()->screen();
+        QVERIFY(screen->isVisible());
+        const QStringList lines = w->runControl()->console().screenLines();
+        QCOMPARE(lines.last(), QStringLiteral("line 30"));
+        QVERIFY(lines.size() < 30);
+        QVERIFY2(lines.size() * QFontMetrics(screen->font()).height() <= screen->height(),
+                 qPrintable(QString::number(lines.size())));
+    }
+
     void variablesAndStackWindowsShowTheModels()
     {
         auto w = make();
