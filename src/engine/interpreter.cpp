@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 #include "engine/console.h"
+#include "engine/expr_evaluator.h"
 #include "shell/clock.h"
 #include "shell/messages.h"
 #include "shell/numbers.h"
@@ -290,18 +291,22 @@ void Interpreter::runTick()
 void Interpreter::step(const std::shared_ptr<Tick> &tick, const Effect &fn)
 {
     Context ctx(*this, tick);
+    std::optional<RunError> failure;
+    // Whatever an effect lets escape ends the run with the report; nothing may leave the tick.
     try {
         fn(ctx);
     } catch (const RunError &e) {
-        if (tick->generation == m_generation) {
-            reportError(e);
-            TerminateExecution();
-        }
-        finishTick(tick, false);
-        return;
+        failure = e;
+    } catch (const ExprFailure &e) {
+        failure = RunError{tick->action, e.text, e.number};
     } catch (const std::exception &e) {
+        failure = RunError{tick->action, QString::fromLocal8Bit(e.what()), 0};
+    } catch (...) {
+        failure = RunError{tick->action, platformFailureText(0), 0};
+    }
+    if (failure) {
         if (tick->generation == m_generation) {
-            reportError(RunError{tick->action, QString::fromLocal8Bit(e.what()), 0});
+            reportError(*failure);
             TerminateExecution();
         }
         finishTick(tick, false);

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include "enginerig.h"
+#include "engine/expr_failure.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -16,6 +17,8 @@ void addTestEffects(Interpreter &in, QStringList *log)
         ctx.wait(s, [log](EffectContext &c) { log->append(c.running() ? "wait done" : "wait done, stopped"); });
     });
     in.registry().add("T_FAIL", [](EffectContext &ctx) { ctx.fail("T_FAIL", "Division by zero", 11); });
+    in.registry().add("T_EXPR", [](EffectContext &) { throw ExprFailure{6, "Overflow"}; });
+    in.registry().add("T_ODD", [](EffectContext &) { throw 42; });
 }
 
 } // namespace
@@ -231,6 +234,35 @@ private slots:
                                              "Description: Division by zero\r\nError number: 11"});
         QCOMPARE(rig.output(), QStringList{});
         QVERIFY(rig.in->isStopped());
+    }
+
+    // A failure that an effect lets escape in any form is reported, ends the run and leaves the
+    // program running.
+    void anyEscapingFailureIsTrapped_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("evaluator failure") << "T_EXPR"
+                                           << "timerRunner_Timer(). ERROR CATCHED: \r\nSource: T_EXPR\r\n"
+                                              "Description: Overflow\r\nError number: 6";
+        QTest::newRow("anything else") << "T_ODD"
+                                       << "timerRunner_Timer(). ERROR CATCHED: \r\nSource: T_ODD\r\n"
+                                          "Description: Application-defined or object-defined error\r\nError number: 0";
+    }
+
+    void anyEscapingFailureIsTrapped()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, report);
+        EngineRig rig;
+        QStringList log;
+        addTestEffects(*rig.in, &log);
+        rig.build({"id1 START", "id2 " + code, "id3 OUTPUT|never", "id1>id2", "id2>id3"});
+        rig.runToEnd();
+        QCOMPARE(rig.sink.lines, QStringList{report});
+        QCOMPARE(rig.output(), QStringList{});
+        QVERIFY(rig.in->isStopped());
+        QVERIFY(!rig.in->tickInProgress());
     }
 
     void stopDuringWait()
