@@ -47,6 +47,7 @@ private:
 
 frmStack::frmStack(CallStack &stack, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , m_stack(stack)
 {
     setObjectName(QStringLiteral("frmStack"));
     setWindowTitle(QStringLiteral("Stack"));
@@ -63,6 +64,23 @@ frmStack::frmStack(CallStack &stack, QWidget *parent)
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(m_grid);
     resize(3660 / 15, 5055 / 15);
+    // The values sit at the bottom of the 250 rows: the marker's row stays in view while it moves.
+    connect(&stack, &CallStack::spChanged, this, [this] {
+        if (isVisible())
+            showMarker();
+    });
+    connect(&stack, &CallStack::cleared, this, [this] {
+        if (isVisible())
+            showMarker();
+    });
+}
+
+void frmStack::showMarker() { m_grid->scrollTo(m_grid->model()->index(m_stack.sp(), 1)); }
+
+void frmStack::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    showMarker();
 }
 
 void frmStack::closeEvent(QCloseEvent *e)

@@ -17,8 +17,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
+    void showMarker();
+
+    CallStack &m_stack;
     QTableView *m_grid;
 };
 

@@ -251,6 +251,9 @@ private slots:
         QCOMPARE(s->index(244, 2).data().toString(), QStringLiteral("IP-OS"));
         QCOMPARE(s->index(100, 2).data().toString(), QStringLiteral("?"));
         QCOMPARE(s->index(7, 0).data().toString(), QStringLiteral("7"));
+        // Opened, the window shows the marker's row, far down the 250 rows.
+        QTableView *g = w->runControl()->stackWindow()->grid();
+        QVERIFY(g->viewport()->rect().intersects(g->visualRect(s->index(244, 1))));
         vars->close();
         QVERIFY(!vars->isVisible());
         w->runCommand("Image13");
