@@ -222,6 +222,54 @@ private slots:
         QCOMPARE(unload.size(), 1);
     }
 
+    // A frame that no FUNCTION of this run pushed names its caller and return block on the stack
+    // alone; when they cannot be found the run ends with the report.
+    void returnToAnUnknownCaller_data()
+    {
+        QTest::addColumn<QString>("callerFile");
+        QTest::addColumn<QString>("returnTag");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("caller file missing")
+            << "missing.kqm" << "id2"
+            << "Cannot return to calling function\r\nStack contains wrong data for return CS: missing.kqm";
+        QTest::newRow("return block missing")
+            << "caller.kqm" << "id99"
+            << "Cannot return to calling function\r\nStack contains wrong data for return IP: id99";
+    }
+
+    void returnToAnUnknownCaller()
+    {
+        QFETCH(QString, callerFile);
+        QFETCH(QString, returnTag);
+        QFETCH(QString, message);
+        QVERIFY(EngineRig::saveChart(path("caller.kqm"), {"id1 START", "id2 OUTPUT|back", "id1>id2"}));
+        EngineRig rig;
+        rig.build({"id1 START", "id2 STOP", "id1>id2"});
+        rig.doc.setProjectFolder(m_dir.path() + "/");
+        rig.in->run();
+        for (const QString &cell : {QStringLiteral("PARAM"), QStringLiteral("arg"), QStringLiteral("r"), callerFile, returnTag})
+            QVERIFY(rig.in->PUSH(cell));
+        rig.settle();
+        QCOMPARE(rig.sink.lines, QStringList{message});
+        QCOMPARE(rig.output(), QStringList{});
+        QVERIFY(rig.in->isStopped());
+        // The frame is gone all the same, and the caller's PARAM is back.
+        QCOMPARE(rig.in->stack().sp(), 244);
+        QCOMPARE(rig.in->vars().getVar("PARAM"), QStringLiteral("PARAM"));
+    }
+
+    void startWithoutArgumentCellGoesOn()
+    {
+        EngineRig rig;
+        rig.build({"id1 START", "id2 OUTPUT|went on", "id1>id2"});
+        rig.in->run();
+        rig.in->stack().clearStack(); // as if the frame had been lost
+        rig.settle();
+        QCOMPARE(rig.output(), QStringList{"went on"});
+        QCOMPARE(rig.sink.lines,
+                 (QStringList{"Wrong function call - cannot read parameters from stack.", "Block: id2 - NOT CONNECTED!"}));
+    }
+
     void stopOnEmptyStack()
     {
         EngineRig rig;
