@@ -1,5 +1,7 @@
 #include "board/protocol.h"
 
+#include "shell/textutil.h"
+
 #include <cmath>
 
 namespace qv::board {
@@ -21,14 +23,6 @@ QString lineSafe(const QString &value)
     out.remove(u'\r');
     out.remove(u'\n');
     return out;
-}
-
-QString ltrim(const QString &value)
-{
-    qsizetype i = 0;
-    while (i < value.size() && value.at(i) == u' ')
-        ++i;
-    return value.mid(i);
 }
 
 static QString line(const QString &text)
@@ -94,7 +88,7 @@ QStringList rgbCommands(const QString &red, const QString &green, const QString 
 
 QString showNumberCommand(const QString &number)
 {
-    return line(QLatin1Char('3') + ltrim(lineSafe(number)));
+    return line(QLatin1Char('3') + trimLeftBlanks(lineSafe(number)));
 }
 
 QString clockCommand(int hour, int minute)
@@ -141,7 +135,7 @@ QStringList servoCommands(const std::array<QString, 9> &p)
 {
     QStringList out;
     auto add = [&](char letter, const QString &angle, const QString &speed) {
-        out << line(QLatin1Char(letter) + ltrim(lineSafe(angle)) + QLatin1Char(',') + ltrim(lineSafe(speed)));
+        out << line(QLatin1Char(letter) + trimLeftBlanks(lineSafe(angle)) + QLatin1Char(',') + trimLeftBlanks(lineSafe(speed)));
     };
     if (p[0] == QLatin1String("S2-ON"))
         add('T', p[3], p[6]);
@@ -157,13 +151,13 @@ QString stepperCommand(const QString &steps, const QString &speed, const QString
     QString s = lineSafe(steps);
     if (direction == QLatin1String("CCW"))
         s.prepend(u'-');
-    return line(QLatin1Char('Y') + ltrim(s) + QLatin1Char(',') + ltrim(lineSafe(speed)));
+    return line(QLatin1Char('Y') + trimLeftBlanks(s) + QLatin1Char(',') + trimLeftBlanks(lineSafe(speed)));
 }
 
 QString toneCommand(const QString &pin, const QString &frequency, const QString &duration)
 {
-    return line(QLatin1Char('B') + ltrim(lineSafe(pin)) + QLatin1Char(',') + ltrim(lineSafe(frequency))
-                + QLatin1Char(',') + ltrim(lineSafe(duration)));
+    return line(QLatin1Char('B') + trimLeftBlanks(lineSafe(pin)) + QLatin1Char(',') + trimLeftBlanks(lineSafe(frequency))
+                + QLatin1Char(',') + trimLeftBlanks(lineSafe(duration)));
 }
 
 std::optional<QString> robotCommand(const QString &armText)

@@ -21,8 +21,6 @@ QByteArray wireBytes(const QString &command);
 
 // A value as it may be put inside a command: CR and LF removed.
 QString lineSafe(const QString &value);
-// Leading blanks (spaces) removed; trailing ones stay.
-QString ltrim(const QString &value);
 
 // ---- Digital outputs on pins 6 to 10: rows 1 to 5 -------------------------------------------
 // Row selected by a pin text "6", "7", "8", "9", "10" (exact); none for anything else.
