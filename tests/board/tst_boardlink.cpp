@@ -97,7 +97,7 @@ private slots:
 void TestBoardLink::startUpDetects()
 {
     Rig r;
-    r.ports = {{"ttyS0", "Communications Port"}, {"ttyACM0", "Arduino Uno"}};
+    r.ports = {{"ttyS0", "Communications Port", {}, 0, 0}, {"ttyACM0", "Arduino Uno", {}, 0, 0}};
     r.link.startUp();
     QCOMPARE(r.link.portText(), QStringLiteral("ttyACM0"));
     QCOMPARE(r.link.portItems(), QStringList{"ttyACM0"});
@@ -277,8 +277,8 @@ void TestBoardLink::unplugClosesAndReopens()
 void TestBoardLink::scan()
 {
     Rig r;
-    r.ports = {{"ttyS0", "Communications Port"}, {"ttyACM0", "Arduino Uno"},
-               {"ttyUSB4", "USB Serial"}};
+    r.ports = {{"ttyS0", "Communications Port", {}, 0, 0}, {"ttyACM0", "Arduino Uno", {}, 0, 0},
+               {"ttyUSB4", "USB Serial", {}, 0, 0}};
     r.port.present = {"ttyS0", "ttyACM0"};
     r.link.startUp();
     QSignalSpy progress(&r.link, &BoardLink::scanProgressChanged);
@@ -303,7 +303,7 @@ void TestBoardLink::scan()
 void TestBoardLink::resetRefusedWhileOpen()
 {
     Rig r;
-    r.ports = {{"ttyACM0", "Arduino Uno"}};
+    r.ports = {{"ttyACM0", "Arduino Uno", {}, 0, 0}};
     r.openOn("ttyACM0");
     QVERIFY(!r.link.resetEnabled());
     QVERIFY(!r.link.scanComPorts());
