@@ -1,0 +1,140 @@
+#pragma once
+// Shared harness of the blocks-per-second benchmarks: builds a looping flowchart, runs it at
+// delay 0 on the real clock and event loop, headless and then from the main window shown with the
+// frame following the run, and reports blocks per second and how responsive the window stayed.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <tuple>
+
+#include "board/portdiscovery.h"
+#include "controls/ui/ucscrollbar.h"
+#include "document/document.h"
+#include "engine/interpreter.h"
+#include "engine/services.h"
+#include "engine/ui/runcontrol.h"
+#include "shell/clock.h"
+#include "shell/messages.h"
+#include "shell/prompter.h"
+#include "shell/ui/frmmain.h"
+
+namespace qvbench {
+
+using namespace qv;
+
+struct LoopFlowchart
+{
+    QStringList blocks;                            // "ACTION|p1|p2|..." for id1, id2, ...
+    QList<std::tuple<int, int, QString>> lines;    // from, to, caption
+    QString counter;                               // variable that must hold `expected` at the end
+    QString expected;
+};
+
+inline void buildFlowchart(Document &doc, const LoopFlowchart &f)
+{
+    doc.clearFlowchart();
+    float x = 20;
+    for (int k = 0; k < f.blocks.size(); ++k) {
+        const QStringList parts = f.blocks.at(k).split(u'|');
+        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), x, 40);
+        x += 120;
+        b->zAction = parts.at(0);
+        for (int p = 1; p < parts.size(); ++p)
+            b->setZParam(p, parts.at(p));
+        b->setCaptionToAction();
+    }
+    for (const auto &[from, to, caption] : f.lines)
+        doc.theLineCollection.AddLine(QStringLiteral("id%1").arg(from), QStringLiteral("id%1").arg(to), caption);
+    doc.setIsModified(false);
+}
+
+inline bool report(const char *what, quint64 blocks, qint64 ns, Interpreter &in, const LoopFlowchart &f)
+{
+    const double seconds = double(qMax<qint64>(1, ns)) / 1e9;
+    std::printf("%-20s %10llu blocks in %8.3f s: %10.0f blocks/s\n", what, static_cast<unsigned long long>(blocks),
+                seconds, double(blocks) / seconds);
+    const QString value = in.vars().ifVarGetValue(f.counter);
+    if (value != f.expected)
+        std::printf("  the loop did not finish: %s = %s\n", qPrintable(f.counter), qPrintable(value));
+    return value == f.expected;
+}
+
+inline void quitWhenDone(Interpreter &in)
+{
+    QObject::connect(&in, &Interpreter::terminated, qApp, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+}
+
+inline bool runHeadless(const LoopFlowchart &f)
+{
+    RecordingMessageSink sink;
+    ScriptedPrompter prompter;
+    Document doc;
+    doc.setLoadGUI(false);
+    buildFlowchart(doc, f);
+    EngineServices services;
+    services.messages = &sink;
+    services.prompter = &prompter;
+    services.clock = &SystemClock::instance();
+    Interpreter in(doc, services);
+    in.setInterval(0);
+    quitWhenDone(in);
+    QElapsedTimer t;
+    t.start();
+    in.run();
+    QApplication::exec();
+    const bool ok = report("headless", in.blocksExecuted(), t.nsecsElapsed(), in, f);
+    if (!sink.lines.isEmpty())
+        std::printf("  messages: %s\n", qPrintable(sink.lines.join(" | ")));
+    return ok && sink.lines.isEmpty();
+}
+
+inline bool runInWindow(const LoopFlowchart &f)
+{
+    ScriptedPrompter prompter;
+    frmMain::Services s;
+    s.prompter = &prompter;
+    s.clock = &SystemClock::instance();
+    s.portLister = [] { return QList<SerialPortEntry>{}; };
+    s.endProgram = [] {};
+    frmMain w(s);
+    w.resize(1280, 800);
+    w.show();
+    buildFlowchart(*w.document(), f);
+    w.scroll_ExecutionDelay->setValue(0);
+    Interpreter &in = w.runControl()->interpreter();
+    quitWhenDone(in);
+    // The window must stay responsive: count how often a 10 ms timer gets through during the run.
+    int served = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { ++served; });
+    probe.start(10);
+    const quint64 before = in.blocksExecuted();
+    QElapsedTimer t;
+    t.start();
+    w.runCommand(QStringLiteral("Image11"));
+    QApplication::exec();
+    const qint64 ns = t.nsecsElapsed();
+    const bool ok = report("main window shown", in.blocksExecuted() - before, ns, in, f);
+    std::printf("  a 10 ms timer ran %d times during the run (%.0f%% of its due times)\n", served,
+                100.0 * served / qMax<double>(1, double(ns) / 1e7));
+    return ok;
+}
+
+// Runs both ways; the exit status tells whether both loops finished.
+inline int runBoth(int argc, char **argv, const LoopFlowchart &f)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool a = runHeadless(f);
+    const bool b = runInWindow(f);
+    return a && b ? 0 : 1;
+}
+
+inline long long passesArgument(int argc, char **argv, long long fallback)
+{
+    return argc > 1 ? QByteArray(argv[1]).toLongLong() : fallback;
+}
+
+} // namespace qvbench
