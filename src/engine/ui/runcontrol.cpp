@@ -7,32 +7,17 @@
 #include "engine/ui/frmstack.h"
 #include "engine/ui/frmvars.h"
 #include "shell/exitflow.h"
+#include "shell/ui/filedialogs.h"
 #include "shell/ui/frmmain.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
 
 namespace qv {
-
-namespace {
-
-// "Desc|*.a;*.b" to "Desc (*.a *.b)".
-QString qtFilter(const QString &filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out.append(parts.at(i) + QStringLiteral(" (") + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '))
-                   + QLatin1Char(')'));
-    return out.join(QStringLiteral(";;"));
-}
-
-} // namespace
 
 RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_main(main), m_doc(document)
 {
@@ -46,7 +31,7 @@ RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_ma
     s.speech = m_speech.get();
     m_interpreter = std::make_unique<Interpreter>(document, s);
     m_interpreter->setFileChooser([this](const QString &filter) {
-        return QFileDialog::getOpenFileName(&m_main, QString(), QCoreApplication::applicationDirPath(), qtFilter(filter));
+        return openFileDialog(filter, QString(), QString(), QString(), QCoreApplication::applicationDirPath(), &m_main);
     });
     connect(m_interpreter.get(), &Interpreter::editMenusEnabled, this, &RunControl::enableEditMenus);
     connect(m_interpreter.get(), &Interpreter::consoleShowRequested, this, &RunControl::showConsole);
