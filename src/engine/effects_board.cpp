@@ -3,6 +3,7 @@
 #include "board/boardlink.h"
 #include "board/protocol.h"
 #include "board/serialcontrol.h"
+#include "shell/textutil.h"
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "shell/clock.h"
@@ -86,17 +87,6 @@ QString lcdCommand(EffectContext &ctx, int line, const QString &text)
                  kInvalidArgument);
     }
     return *c;
-}
-
-// The system's long time form (hours, minutes and seconds) without a time zone.
-QString longTimeText(const QTime &t)
-{
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t'));
-    format = format.trimmed();
-    if (format.isEmpty())
-        format = QStringLiteral("HH:mm:ss");
-    return QLocale::system().toString(t, format);
 }
 
 void pulseOut(EffectContext &ctx)

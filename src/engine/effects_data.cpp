@@ -2,6 +2,7 @@
 #include "engine/effects_data.h"
 #include "engine/effects.h"
 #include "engine/effects_math.h"
+#include "shell/textutil.h"
 #include "engine/services.h"
 #include "shell/clock.h"
 #include "shell/numbers.h"
@@ -48,13 +49,8 @@ QString csvDataLine(const QString &date, const QString &time, const QStringList 
 
 QString csvDateText(const QDateTime &when) { return QLocale::system().toString(when.date(), QLocale::ShortFormat); }
 
-QString csvTimeText(const QDateTime &when)
-{
-    // The long time form, without a time-zone name: a data line holds the local time of day.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(u't');
-    return QLocale::system().toString(when.time(), format.trimmed());
-}
+// A data line holds the local time of day, without a time-zone name.
+QString csvTimeText(const QDateTime &when) { return longTimeText(when.time()); }
 
 QString crfilePath(const QString &name) { return dataFolder() + name + QStringLiteral(".csv"); }
 

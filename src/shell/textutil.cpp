@@ -1,6 +1,8 @@
 #include "shell/textutil.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <QTime>
 
 #include <algorithm>
 
@@ -139,6 +141,16 @@ QString trimBlanks(const QString &text)
     while (e > b && text.at(e - 1) == u' ')
         --e;
     return text.mid(b, e - b);
+}
+
+QString longTimeText(const QTime &time)
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(u't');
+    format = format.trimmed();
+    if (format.isEmpty())
+        format = QStringLiteral("HH:mm:ss");
+    return QLocale::system().toString(time, format);
 }
 
 } // namespace qv

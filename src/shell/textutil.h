@@ -4,6 +4,8 @@
 #include <QString>
 #include <QList>
 
+class QTime;
+
 namespace qv {
 
 bool fileExists(const QString &path);
@@ -25,5 +27,7 @@ double maxOfList(const QList<double> &values);
 // Removes blanks (spaces only) at both ends, as the classic Trim did; tabs and line breaks stay.
 QString trimBlanks(const QString &text);
 QString trimLeftBlanks(const QString &text);
+// The system's long time form (hours, minutes, seconds) without a time-zone name.
+QString longTimeText(const QTime &time);
 
 } // namespace qv
