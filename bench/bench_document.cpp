@@ -10,7 +10,7 @@
 #include "document/document.h"
 #include "document/ui/fontmeasurer.h"
 #include "document/ui/workspaceview.h"
-#include "shell/messages.h"
+#include "base/messages.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "document/document.h"
 #include "engine/interpreter.h"
 #include "engine/services.h"
-#include "engine/ui/runcontrol.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "shell/ui/runcontrol.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 #include "shell/ui/frmmain.h"
 
 namespace qvbench {

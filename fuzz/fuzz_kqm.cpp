@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "document/document.h"
-#include "shell/messages.h"
+#include "base/messages.h"
 
 namespace {
 

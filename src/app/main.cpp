@@ -1,6 +1,6 @@
-#include "shell/clock.h"
+#include "base/clock.h"
 #include "shell/ui/pictures.h"
-#include "shell/ui/qtprompter.h"
+#include "base/ui/qtprompter.h"
 #include "shell/ui/startup.h"
 
 #include <QApplication>

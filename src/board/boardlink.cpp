@@ -2,10 +2,10 @@
 
 #include "board/protocol.h"
 #include "board/serialcontrol.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
-#include "shell/textutil.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/prompter.h"
+#include "base/textutil.h"
 
 namespace qv {
 

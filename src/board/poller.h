@@ -1,7 +1,7 @@
 #pragma once
 // Calls its tick at a fixed interval while started, through the Clock, so tests drive it with a
 // ManualClock. A tick that stops the poller ends the series.
-#include "shell/clock.h"
+#include "base/clock.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "board/portdiscovery.h"
 
-#include "shell/textutil.h"
+#include "base/textutil.h"
 
 namespace qv {
 

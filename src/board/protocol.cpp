@@ -1,6 +1,6 @@
 #include "board/protocol.h"
 
-#include "shell/textutil.h"
+#include "base/textutil.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "board/readings.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace qv {
 

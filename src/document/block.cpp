@@ -7,8 +7,8 @@
 #include "document/document.h"
 #include "document/shapes.h"
 #include "document/textmeasurer.h"
-#include "shell/numbers.h"
-#include "shell/textutil.h"
+#include "base/numbers.h"
+#include "base/textutil.h"
 
 namespace qv {
 

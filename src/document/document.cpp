@@ -10,10 +10,10 @@
 
 #include "document/kqmformat.h"
 #include "document/shapes.h"
-#include "shell/messages.h"
-#include "shell/numbers.h"
-#include "shell/prompter.h"
-#include "shell/textutil.h"
+#include "base/messages.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
+#include "base/textutil.h"
 
 namespace qv {
 

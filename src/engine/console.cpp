@@ -1,6 +1,6 @@
 #include "engine/console.h"
 
-#include "shell/clock.h"
+#include "base/clock.h"
 
 namespace qv {
 

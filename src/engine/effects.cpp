@@ -2,8 +2,8 @@
 
 #include "engine/services.h"
 #include "engine/variables.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
+#include "base/clock.h"
+#include "base/messages.h"
 
 namespace qv {
 

@@ -3,11 +3,11 @@
 #include "board/boardlink.h"
 #include "board/protocol.h"
 #include "board/serialcontrol.h"
-#include "shell/textutil.h"
+#include "base/textutil.h"
 #include "engine/effects.h"
 #include "engine/services.h"
-#include "shell/clock.h"
-#include "shell/numbers.h"
+#include "base/clock.h"
+#include "base/numbers.h"
 
 #include <QLocale>
 #include <QTime>

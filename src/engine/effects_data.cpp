@@ -2,12 +2,12 @@
 #include "engine/effects_data.h"
 #include "engine/effects.h"
 #include "engine/effects_math.h"
-#include "shell/textutil.h"
+#include "base/textutil.h"
 #include "engine/services.h"
-#include "shell/clock.h"
-#include "shell/numbers.h"
-#include "shell/prompter.h"
-#include "shell/rootfolder.h"
+#include "base/clock.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
+#include "base/rootfolder.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The decision blocks: compare two operands, follow "YES" or "NO".
 #include "engine/effects.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include "document/document.h"
 #include "engine/interpreter.h"
-#include "shell/textutil.h"
+#include "base/textutil.h"
 
 namespace qv {
 

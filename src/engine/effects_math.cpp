@@ -4,9 +4,9 @@
 #include "engine/expr_evaluator.h"
 #include "engine/expr_random.h"
 #include "engine/services.h"
-#include "shell/clock.h"
-#include "shell/numbers.h"
-#include "shell/textutil.h"
+#include "base/clock.h"
+#include "base/numbers.h"
+#include "base/textutil.h"
 
 #include <cmath>
 

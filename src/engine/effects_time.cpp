@@ -4,8 +4,8 @@
 #include "engine/expr_failure.h"
 #include "engine/ondelay_timers.h"
 #include "engine/services.h"
-#include "shell/clock.h"
-#include "shell/numbers.h"
+#include "base/clock.h"
+#include "base/numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "engine/expr_evaluator.h"
 #include "engine/expr_random.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 #include "document/document.h"
 #include "engine/console.h"
 #include "engine/expr_evaluator.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/numbers.h"
-#include "shell/textutil.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/numbers.h"
+#include "base/textutil.h"
 
 #include <QElapsedTimer>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "engine/mathlib.h"
-#include "shell/numbers.h"
-#include "shell/prompter.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
 
 #include <cmath>
 #include <functional>

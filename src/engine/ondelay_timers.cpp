@@ -1,8 +1,8 @@
 #include "engine/ondelay_timers.h"
 #include "engine/variables.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/numbers.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/numbers.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "engine/variables.h"
 
-#include "shell/messages.h"
+#include "base/messages.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
 #include "shell/doccommands.h"
 #include "document/document.h"
 #include "shell/exitflow.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
-#include "shell/rootfolder.h"
-#include "shell/textutil.h"
+#include "base/messages.h"
+#include "base/prompter.h"
+#include "base/rootfolder.h"
+#include "base/textutil.h"
 
 #include <QFileInfo>
 

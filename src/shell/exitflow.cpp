@@ -1,5 +1,5 @@
 #include "shell/exitflow.h"
-#include "shell/textutil.h"
+#include "base/textutil.h"
 
 namespace qv {
 

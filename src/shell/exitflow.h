@@ -1,6 +1,6 @@
 #pragma once
 // The question asked before the program ends with unsaved changes, and what each answer does.
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "shell/recentfiles.h"
-#include "shell/rootfolder.h"
-#include "shell/textutil.h"
+#include "base/rootfolder.h"
+#include "base/textutil.h"
 
 #include <QFile>
 #include <QFileInfo>

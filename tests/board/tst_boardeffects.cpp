@@ -4,8 +4,8 @@
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "engine/variables.h"
-#include "shell/clock.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/prompter.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "board/boardlink.h"
 #include "board/serialcontrol.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "document/document.h"
-#include "shell/messages.h"
+#include "base/messages.h"
 
 using namespace qv;
 

@@ -3,7 +3,7 @@
 
 #include "document/connectorgeometry.h"
 #include "document/document.h"
-#include "shell/messages.h"
+#include "base/messages.h"
 
 using namespace qv;
 

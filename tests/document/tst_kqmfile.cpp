@@ -4,8 +4,8 @@
 
 #include "document/document.h"
 #include "document/kqmformat.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 
 using namespace qv;
 

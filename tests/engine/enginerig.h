@@ -14,9 +14,9 @@
 #include "engine/interpreter.h"
 #include "engine/services.h"
 #include "engine/speech.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 
 namespace qv::test {
 

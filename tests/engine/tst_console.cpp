@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "engine/console.h"
-#include "shell/clock.h"
+#include "base/clock.h"
 
 using namespace qv;
 

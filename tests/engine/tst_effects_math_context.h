@@ -6,9 +6,9 @@
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "engine/variables.h"
-#include "shell/clock.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,6 +1,6 @@
 #include <QtTest>
 #include "engine/mathlib.h"
-#include "shell/prompter.h"
+#include "base/prompter.h"
 
 using namespace qv;
 

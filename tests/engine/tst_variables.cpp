@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "engine/variables.h"
-#include "shell/messages.h"
+#include "base/messages.h"
 
 using namespace qv;
 

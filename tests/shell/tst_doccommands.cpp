@@ -3,10 +3,10 @@
 
 #include "document/document.h"
 #include "shell/doccommands.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 #include "shell/recentfiles.h"
-#include "shell/rootfolder.h"
+#include "base/rootfolder.h"
 
 using namespace qv;
 

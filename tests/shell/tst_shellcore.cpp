@@ -1,8 +1,8 @@
 #include <QtTest>
 
-#include "shell/colourmath.h"
+#include "base/colourmath.h"
 #include "shell/exitflow.h"
-#include "shell/messagelog.h"
+#include "base/messagelog.h"
 #include "shell/shellstate.h"
 
 using namespace qv;

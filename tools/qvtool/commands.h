@@ -2,8 +2,8 @@
 // The subcommands of qvtool. Each takes the arguments after its name and returns the exit code.
 #include <QStringList>
 
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 
 int cmdResave(const QStringList &args);
 int cmdRun(const QStringList &args);

@@ -19,7 +19,7 @@
 #include "engine/io/webrequester.h"
 #include "engine/ondelay_timers.h"
 #include "engine/services.h"
-#include "shell/clock.h"
+#include "base/clock.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "controls/ui/cprocessbar.h"
-#include "controls/ui/colours.h"
 
 #include <QPainter>
 
@@ -31,7 +30,7 @@ void cProcessbar::paintEvent(QPaintEvent *)
     if (m_max > 0 && m_value > 0) {
         QRect fill = r.adjusted(1, 1, 0, 0);
         fill.setWidth(int(qint64(fill.width()) * m_value / m_max));
-        p.fillRect(fill, toQColor(m_colour));
+        p.fillRect(fill, m_colour);
     }
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(r);

@@ -2,7 +2,7 @@
 // The program's progress bar. Setting Value never fails: below 0 it is stored as 0, above Max
 // (when Max is above 0) as Max.
 #include <QWidget>
-#include <cstdint>
+#include <QColor>
 
 namespace qv {
 
@@ -16,7 +16,7 @@ public:
     void setValue(qint64 value);
     qint64 Max() const { return m_max; }
     void setMax(qint64 max);
-    void setBarColor(uint32_t colour) { m_colour = colour; update(); }
+    void setBarColor(const QColor &colour) { m_colour = colour; update(); }
 
     QSize sizeHint() const override { return {150, 18}; }
 
@@ -25,7 +25,7 @@ protected:
 
 private:
     qint64 m_value = 0, m_max = 100;
-    uint32_t m_colour = 0x00C08000; // blue-ish, as stored
+    QColor m_colour = QColor(0x00, 0x80, 0xC0);
 };
 
 } // namespace qv

@@ -1,39 +1,38 @@
 #include "controls/ui/xpbs.h"
-#include "controls/ui/colours.h"
 
 namespace qv {
 
 XpBs::XpBs(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
 
-void XpBs::applyColour(int64_t colour)
+void XpBs::applyColour(const QColor &colour)
 {
     QPalette pal = palette();
-    if (colour < 0) {
+    if (!colour.isValid()) {
         setPalette(QPalette());
         return;
     }
-    pal.setColor(QPalette::Button, toQColor(uint32_t(colour)));
+    pal.setColor(QPalette::Button, colour);
     setPalette(pal);
 }
 
-void XpBs::setBackColor(int64_t colour)
+void XpBs::setBackColor(const QColor &colour)
 {
     m_back = colour;
     applyColour(colour);
 }
 
-void XpBs::setHoverColor(int64_t colour) { m_hover = colour; }
+void XpBs::setHoverColor(const QColor &colour) { m_hover = colour; }
 
 void XpBs::enterEvent(QEnterEvent *event)
 {
-    if (m_hover >= 0 && isEnabled())
+    if (m_hover.isValid() && isEnabled())
         applyColour(m_hover);
     QPushButton::enterEvent(event);
 }
 
 void XpBs::leaveEvent(QEvent *event)
 {
-    if (m_hover >= 0)
+    if (m_hover.isValid())
         applyColour(m_back);
     QPushButton::leaveEvent(event);
 }

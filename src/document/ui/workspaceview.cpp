@@ -9,9 +9,9 @@
 
 #include "document/document.h"
 #include "document/shapes.h"
-#include "document/ui/colors.h"
+#include "base/ui/colours.h"
 #include "document/ui/fontmeasurer.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace qv {
 
@@ -107,8 +107,8 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
 
     const double W = w - 1;
     const double H = h - 1;
-    const QColor border = colorFromStored(b.BorderColor(), palette);
-    const QColor fill = colorFromStored(b.BGColor(), palette);
+    const QColor border = toQColor(b.BorderColor(), palette);
+    const QColor fill = toQColor(b.BGColor(), palette);
     p.setPen(QPen(border, 1));
     p.setBrush(fill);
 
@@ -156,7 +156,7 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
         break;
     }
 
-    p.setPen(colorFromStored(b.TextColor(), palette));
+    p.setPen(toQColor(b.TextColor(), palette));
     p.setFont(blockCaptionFont());
     const QFontMetricsF fm(p.font());
     auto textAt = [&](const QString &text, double x, double y) {
@@ -229,7 +229,7 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
 
     const SelectionFrame &sel = m_doc->selector();
     if (sel.visible) {
-        p.setPen(QPen(colorFromStored(sel.borderColor, palette()), sel.borderWidth));
+        p.setPen(QPen(toQColor(sel.borderColor, palette()), sel.borderWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRect(sel.rect.adjusted(1, 1, -1, -1));
     }

@@ -1,8 +1,6 @@
 #include "engine/ui/form9.h"
 #include "engine/ondelay_timers.h"
 #include "engine/interpreter.h"
-#include "engine/io/webrequester.h"
-#include "shell/ui/frmmain.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -133,20 +131,6 @@ void Form9::closeEvent(QCloseEvent *event)
     if (m_timers)
         m_timers->resetDisplay();
     QWidget::closeEvent(event);
-}
-
-void attachTimersAndWeb(frmMain &main, Interpreter &interpreter)
-{
-    auto *timers = new OnDelayTimers(&main.clock(), &main);
-    timers->setMessageSink(&main.messages());
-    auto *web = new QtWebRequester(&main);
-    interpreter.services().timers = timers;
-    interpreter.services().web = web;
-    QPointer<frmMain> owner(&main);
-    main.setCommand(QStringLiteral("mnuTimer"), [owner, timers] {
-        if (owner)
-            Form9::showWindow(timers, owner);
-    });
 }
 
 } // namespace qv

@@ -11,12 +11,6 @@ class QLineEdit;
 namespace qv {
 
 class OnDelayTimers;
-class Interpreter;
-class frmMain;
-
-// Gives the main window's interpreter its on-delay timers (shown by "Timer Monitoring Window" and
-// the toolbar's "On Delay Timer Monitoring") and its web client for IOT and EMAIL.
-void attachTimersAndWeb(frmMain &main, Interpreter &interpreter);
 
 class Form9 : public QWidget
 {

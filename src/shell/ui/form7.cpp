@@ -1,4 +1,5 @@
 #include "shell/ui/form7.h"
+#include "base/ui/colours.h"
 #include "controls/ui/xpbs.h"
 #include "shell/ui/pictures.h"
 
@@ -37,11 +38,11 @@ Form7::Form7(const QString &programVersion, QWidget *parent)
 
     Command2 = new XpBs(QStringLiteral("Exit"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setHoverColor(0x0000FF);
+    Command2->setHoverColor(toQColor(0x0000FF));
     Command2->setGeometry(280, 132, 156, 30);
     Command1 = new XpBs(QStringLiteral(" New Plovaprogram"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setBackColor(0xC0FFC0);
+    Command1->setBackColor(toQColor(0xC0FFC0));
     Command1->setGeometry(280, 168, 156, 30);
     // Beyond the visible area: reachable with Tab and the keyboard only.
     Command4 = new XpBs(QStringLiteral("Getting Started"), this);

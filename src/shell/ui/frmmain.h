@@ -6,11 +6,11 @@
 #include "document/document.h"
 #include "shell/doccommands.h"
 #include "shell/recentfiles.h"
-#include "shell/colourmath.h"
+#include "base/colourmath.h"
 #include "shell/shellstate.h"
 #include "shell/ui/form7.h"
 #include "shell/ui/frmmbox.h"
-#include "shell/ui/options.h"
+#include "editor/ui/options.h"
 
 #include <QHash>
 #include <QMainWindow>

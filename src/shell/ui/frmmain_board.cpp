@@ -4,11 +4,11 @@
 
 #include "board/boardlink.h"
 #include "board/io/qtserialcontrol.h"
-#include "controls/ui/colours.h"
+#include "base/ui/colours.h"
 #include "controls/ui/cprocessbar.h"
 #include "engine/interpreter.h"
-#include "engine/ui/runcontrol.h"
-#include "shell/prompter.h"
+#include "shell/ui/runcontrol.h"
+#include "base/prompter.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>

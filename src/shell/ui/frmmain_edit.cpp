@@ -1,9 +1,9 @@
 #include "shell/ui/frmmain.h"
-#include "controls/ui/colours.h"
+#include "base/ui/colours.h"
 #include "document/ui/workspaceview.h"
-#include "engine/ui/runcontrol.h"
-#include "shell/editcommands.h"
-#include "shell/prompter.h"
+#include "shell/ui/runcontrol.h"
+#include "editor/editcommands.h"
+#include "base/prompter.h"
 
 #include <QAction>
 #include <QColorDialog>

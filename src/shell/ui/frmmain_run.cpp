@@ -1,10 +1,32 @@
 #include "shell/ui/frmmain.h"
 
 #include "document/document.h"
+#include "engine/interpreter.h"
+#include "engine/io/webrequester.h"
+#include "engine/ondelay_timers.h"
 #include "engine/ui/form9.h"
-#include "engine/ui/runcontrol.h"
+#include "shell/ui/runcontrol.h"
 
 namespace qv {
+
+namespace {
+
+// The on-delay timers and web requests the run uses, and the window that shows the timers.
+void attachTimersAndWeb(frmMain &main, Interpreter &interpreter)
+{
+    auto *timers = new OnDelayTimers(&main.clock(), &main);
+    timers->setMessageSink(&main.messages());
+    auto *web = new QtWebRequester(&main);
+    interpreter.services().timers = timers;
+    interpreter.services().web = web;
+    QPointer<frmMain> owner(&main);
+    main.setCommand(QStringLiteral("mnuTimer"), [owner, timers] {
+        if (owner)
+            Form9::showWindow(timers, owner);
+    });
+}
+
+} // namespace
 
 // Connects the execution panel, the run commands and the speed bar to the run controller.
 void frmMain::wireRun()

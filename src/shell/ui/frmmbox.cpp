@@ -1,8 +1,8 @@
 #include "shell/ui/frmmbox.h"
 #include "controls/ui/xpbs.h"
-#include "shell/messagelog.h"
+#include "base/messagelog.h"
 #include "shell/ui/pictures.h"
-#include "shell/ui/qtprompter.h"
+#include "base/ui/qtprompter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

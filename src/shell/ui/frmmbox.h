@@ -1,7 +1,7 @@
 #pragma once
 // The message window: the one non-blocking report channel. Messages accumulate until OK empties
 // and hides the window; the close box discards the window with its text.
-#include "shell/messages.h"
+#include "base/messages.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "shell/ui/startup.h"
-#include "shell/clock.h"
+#include "base/clock.h"
 #include "shell/ui/frmsplash1.h"
 #include "shell/ui/pictures.h"
 

@@ -1,12 +1,12 @@
 #include "board/boardlink.h"
 #include "board/serialcontrol.h"
 #include "controls/ui/cprocessbar.h"
-#include "shell/clock.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/prompter.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/frmmbox.h"
 #include "engine/interpreter.h"
-#include "engine/ui/runcontrol.h"
+#include "shell/ui/runcontrol.h"
 #include "support/ptyboard.h"
 
 #include <QtTest>

@@ -5,8 +5,8 @@
 
 #include "document/document.h"
 #include "document/ui/workspaceview.h"
-#include "shell/messages.h"
-#include "shell/prompter.h"
+#include "base/messages.h"
+#include "base/prompter.h"
 
 using namespace qv;
 

@@ -4,12 +4,12 @@
 #include "engine/ondelay_timers.h"
 #include "engine/ui/form9.h"
 #include "engine/variables.h"
-#include "shell/clock.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/prompter.h"
 #include "shell/ui/frmmain.h"
 #include "engine/interpreter.h"
 #include "engine/services.h"
-#include "engine/ui/runcontrol.h"
+#include "shell/ui/runcontrol.h"
 #include "board/portdiscovery.h"
 
 using namespace qv;

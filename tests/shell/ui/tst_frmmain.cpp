@@ -16,15 +16,15 @@
 
 #include "controls/ui/ucscrollbar.h"
 #include "controls/ui/xpbs.h"
-#include "shell/clock.h"
-#include "shell/messagelog.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/messagelog.h"
+#include "base/prompter.h"
 #include "shell/ui/frmabout.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/mrf.h"
-#include "shell/rootfolder.h"
-#include "shell/ui/ontop.h"
-#include "shell/ui/options.h"
+#include "base/rootfolder.h"
+#include "base/ui/ontop.h"
+#include "editor/ui/options.h"
 
 using namespace qv;
 

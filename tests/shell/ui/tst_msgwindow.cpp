@@ -2,7 +2,7 @@
 #include <QPlainTextEdit>
 
 #include "controls/ui/xpbs.h"
-#include "shell/messagelog.h"
+#include "base/messagelog.h"
 #include "shell/ui/frmmbox.h"
 
 using namespace qv;

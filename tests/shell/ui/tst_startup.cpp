@@ -6,8 +6,8 @@
 
 #include "controls/ui/ucscrollbar.h"
 #include "controls/ui/xpbs.h"
-#include "shell/clock.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/prompter.h"
 #include "shell/ui/form7.h"
 #include "shell/ui/frmsplash1.h"
 #include "shell/ui/startup.h"

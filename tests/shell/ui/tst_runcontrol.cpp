@@ -8,7 +8,7 @@
 #include "engine/ui/frmscreen.h"
 #include "engine/ui/frmstack.h"
 #include "engine/ui/frmvars.h"
-#include "engine/ui/runcontrol.h"
+#include "shell/ui/runcontrol.h"
 #include "shell/ui/frmmain.h"
 
 #include <QTableView>

@@ -2,7 +2,7 @@
 // The accumulated text of the message window: every message followed by CR LF, oldest first.
 // A runaway flowchart can report thousands of lines, so the text is capped and the oldest whole
 // lines are dropped once it grows past the cap.
-#include "shell/messages.h"
+#include "base/messages.h"
 
 #include <QObject>
 #include <QString>

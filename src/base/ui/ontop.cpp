@@ -1,4 +1,4 @@
-#include "shell/ui/ontop.h"
+#include "base/ui/ontop.h"
 
 #include <QWidget>
 

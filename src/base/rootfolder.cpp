@@ -1,4 +1,4 @@
-#include "shell/rootfolder.h"
+#include "base/rootfolder.h"
 
 #include <QDir>
 

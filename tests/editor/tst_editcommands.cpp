@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "document/document.h"
-#include "shell/editcommands.h"
-#include "shell/messages.h"
+#include "editor/editcommands.h"
+#include "base/messages.h"
 
 using namespace qv;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/runcontrol.h"
+#include "shell/ui/runcontrol.h"
 
 #include "controls/ui/ucscrollbar.h"
 #include "document/document.h"
@@ -7,7 +7,7 @@
 #include "engine/ui/frmstack.h"
 #include "engine/ui/frmvars.h"
 #include "shell/exitflow.h"
-#include "shell/ui/filedialogs.h"
+#include "base/ui/filedialogs.h"
 #include "shell/ui/frmmain.h"
 
 #include <QAction>

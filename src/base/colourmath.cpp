@@ -1,5 +1,5 @@
-#include "shell/colourmath.h"
-#include "shell/numbers.h"
+#include "base/colourmath.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/ui/qtprompter.h"
+#include "base/ui/qtprompter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/messagelog.h"
+#include "base/messagelog.h"
 
 namespace qv {
 

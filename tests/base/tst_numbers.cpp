@@ -1,5 +1,5 @@
 #include <QtTest>
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 using namespace qv;
 

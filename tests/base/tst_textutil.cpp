@@ -1,8 +1,8 @@
 #include <QtTest>
 #include <QTemporaryDir>
-#include "shell/clock.h"
-#include "shell/textutil.h"
-#include "shell/prompter.h"
+#include "base/clock.h"
+#include "base/textutil.h"
+#include "base/prompter.h"
 
 using namespace qv;
 

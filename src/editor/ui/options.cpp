@@ -1,7 +1,7 @@
-#include "shell/ui/options.h"
-#include "controls/ui/colours.h"
+#include "editor/ui/options.h"
+#include "base/ui/colours.h"
 #include "controls/ui/xpbs.h"
-#include "shell/colourmath.h"
+#include "base/colourmath.h"
 
 #include <QCheckBox>
 #include <QConicalGradient>

@@ -1,4 +1,4 @@
-#include "shell/editcommands.h"
+#include "editor/editcommands.h"
 #include "document/document.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "controls/ui/colours.h"
+#include "base/ui/colours.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/filedialogs.h"
+#include "base/ui/filedialogs.h"
 
 #include <QApplication>
 #include <QDir>
