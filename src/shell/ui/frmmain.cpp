@@ -9,7 +9,6 @@
 #include "shell/ui/runcontrol.h"
 #include "base/ui/filedialogs.h"
 #include "shell/ui/frmabout.h"
-#include "shell/ui/mrf.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>
@@ -843,98 +842,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::wireDocument()
-{
-    m_doc.setMessageSink(&m_messages);
-    m_doc.setPrompter(m_services.prompter);
-    if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace))
-        view->setGridStep(state.gridStep);
-    connect(&m_doc, &Document::windowCaptionChanged, this, [this](const QString &caption) { setWindowTitle(caption); });
-    // The scroll bars and the document's scroll position follow each other.
-    // While the bars take the document's values one by one, the first bar's Change must not push a
-    // half-updated pair back into the document.
-    auto syncing = std::make_shared<bool>(false);
-    auto toDoc = [this, syncing] {
-        if (!*syncing)
-            m_doc.setScroll(HScroll1->Value(), VScroll1->Value());
-    };
-    connect(HScroll1, &ucScrollbar::Change, this, toDoc);
-    connect(VScroll1, &ucScrollbar::Change, this, toDoc);
-    connect(&m_doc, &Document::scrollChanged, this, [this, syncing](int h, int v) {
-        *syncing = true;
-        HScroll1->setValue(h);
-        VScroll1->setValue(v);
-        *syncing = false;
-    });
-    connect(&m_panel, &RecentPanel::changed, this, &frmMain::refreshPanel);
-    List1->viewport()->installEventFilter(this);
-    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    refreshPanel();
-
-    setCommand(QStringLiteral("mnuNew"), [this] { m_docs->startNewDoc(); });
-    setCommand(QStringLiteral("mnuLoad"), [this] { m_docs->openDoc(); });
-    setCommand(QStringLiteral("Image17"), [this] { m_docs->toolbarOpenDoc(); });
-    setCommand(QStringLiteral("mnuSave"), [this] { m_docs->saveDoc(); });
-    setCommand(QStringLiteral("Image18"), [this] { m_docs->saveAndConfirm(); });
-    setCommand(QStringLiteral("mnuSaveAs"), [this] { m_docs->saveDocAs(); });
-    setCommand(QStringLiteral("Image23"), [this] { m_docs->toolbarSaveDocAs(); });
-    setCommand(QStringLiteral("mrFile"), [this] { openRecentFiles(); });
-    setCommand(QStringLiteral("cmdRemoveFile"), [this] {
-        QList<int> rows;
-        for (const QModelIndex &i : List1->selectionModel()->selectedRows())
-            rows.append(i.row());
-        m_docs->removeFromPanel(rows);
-    });
-    setCommand(QStringLiteral("mnuDeleteLine"), [this] {
-        m_doc.theLineCollection.deleteLine(m_doc.selectedIndex(), m_doc.previousIndex());
-    });
-    setCommand(QStringLiteral("mnuDeleteBlock"), [this] { m_doc.theBlockCollection.removeShape(m_doc.selectedIndex()); });
-}
-
-void frmMain::refreshPanel()
-{
-    List1->clear();
-    for (const RecentPanel::Entry &e : m_panel.entries()) {
-        auto *item = new QListWidgetItem(e.name, List1);
-        item->setToolTip(e.fullPath);
-    }
-    cmdRemoveFile->setEnabled(List1->count() > 0);
-}
-
-void frmMain::openRecentFiles()
-{
-    if (!state.mrfReady)
-        return;
-    state.mrfReady = false;
-    const QStringList entries = m_recent.firstTen();
-    QString chosen;
-    if (m_services.pickRecent) {
-        state.mrfReady = true;
-        chosen = m_services.pickRecent(entries);
-    } else {
-        MRF dlg(entries, this);
-        connect(&dlg, &MRF::loaded, this, [this] { state.mrfReady = true; });
-        dlg.exec();
-        chosen = dlg.chosen();
-    }
-    state.mrfReady = true;
-    m_docs->openRecent(chosen);
-}
-
-QString frmMain::openFileName(const QString &title, const QString &folder, const QString &filter)
-{
-    if (m_services.fileDialog)
-        return m_services.fileDialog(false, title, folder, filter);
-    return fileDialog(false, filter, QString(), title, QStringLiteral("kqm"), folder, this);
-}
-
-QString frmMain::saveFileName(const QString &title, const QString &folder, const QString &filter)
-{
-    if (m_services.fileDialog)
-        return m_services.fileDialog(true, title, folder, filter);
-    return fileDialog(true, filter, QString(), title, QStringLiteral("kqm"), folder, this);
 }
 
 } // namespace qv
