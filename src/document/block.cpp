@@ -1,6 +1,7 @@
 #include "document/block.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -432,7 +433,7 @@ struct Table
             setCap(b, "Data = " + joinData(b));
         });
         add("IOT", [](cBlock &b) {
-            setUp(b, "API : " + p(b, 1));
+            setUp(b, "API : " + maskedSecret(p(b, 1)));
             setCap(b, "Data = " + joinData(b));
         });
         add("EMAIL", [](cBlock &b) {
@@ -459,5 +460,12 @@ void applyCaptionRule(cBlock &block)
 }
 
 const QStringList &allActionCodes() { return table().codes; }
+
+QString maskedSecret(const QString &secret)
+{
+    // The write key is a password: the workspace shows only enough of it to tell keys apart.
+    const qsizetype shown = std::min<qsizetype>(4, secret.size());
+    return QString(secret.size() - shown, u'*') + secret.right(shown);
+}
 
 } // namespace qv

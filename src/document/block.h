@@ -104,4 +104,7 @@ void applyCaptionRule(cBlock &block);
 // Every action code of the vocabulary, in table order (77 that run, plus DCMOTOR and StopWatch).
 const QStringList &allActionCodes();
 
+// A secret as the workspace shows it: every character but the last four replaced by "*".
+QString maskedSecret(const QString &secret);
+
 } // namespace qv
