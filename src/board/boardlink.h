@@ -81,6 +81,9 @@ public:
     // Closes the link for good or for the board panel: flags cleared, poller off, analog readings
     // "0", port closed, a running flowchart halted.
     void release();
+    // Before the board panel opens its own link: closed as by the user's Close ("Dis-Connected",
+    // menu "Open", a running flowchart halted), whether the port was open or not.
+    void closeForPanel() { close(); }
 
     // Writes one command text whole (one write). Fails while the port is not open, with the
     // control's text in *error.

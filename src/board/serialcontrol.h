@@ -32,6 +32,9 @@ public:
 signals:
     // The open port has gone (device unplugged, read failure); the port has been closed already.
     void lost(const QString &reason);
+    // Bytes have arrived that readAll() will return (not every control tells; pollers may rely on
+    // a timer instead).
+    void dataReady();
 };
 
 } // namespace qv

@@ -12,7 +12,7 @@ import sys
 BELOW = {
     "base": [],
     "document": ["base"],
-    "board": ["base", "document"],
+    "board": ["base", "document", "controls"],
     "engine": ["base", "document", "board"],
     "editor": ["base", "document", "board", "engine", "controls"],
     "dialogs": ["base", "document", "board", "engine", "controls"],

@@ -8,6 +8,7 @@ QtSerialControl::QtSerialControl(QObject *parent)
     : SerialControl(parent)
 {
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialControl::onError);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialControl::dataReady);
 }
 
 QtSerialControl::~QtSerialControl()

@@ -96,6 +96,7 @@ frmMain::frmMain(Services services, QWidget *parent)
     wireEditing();
     wireRun();
     wireBoard();
+    wirePanel();
 }
 
 frmMain::~frmMain()

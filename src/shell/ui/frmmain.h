@@ -164,6 +164,7 @@ private:
     // Hooks for the run controller and the board link, defined in their own source files.
     void wireRun();
     void wireBoard();
+    void wirePanel();
     void showBoardState();
     bool m_boardSync = false;
     bool m_boardBusyCursor = false;

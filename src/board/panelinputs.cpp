@@ -1,0 +1,96 @@
+#include "board/panelinputs.h"
+
+#include "base/numbers.h"
+
+namespace qv {
+
+PanelInputs::PanelInputs() = default;
+
+bool PanelInputs::setAnalogShown(int channel, bool shown)
+{
+    m_shown[size_t(channel)] = shown;
+    return updateBars();
+}
+
+bool PanelInputs::apply(const board::FrameScan &scan)
+{
+    using board::ValueFrame;
+    bool changed = false;
+    auto set = [&changed](QString &holder, const QString &value) {
+        if (holder != value) {
+            holder = value;
+            changed = true;
+        }
+    };
+
+    for (int ch = 0; ch < 4; ++ch) {
+        const std::optional<QString> &v = scan.values[size_t(ch)];
+        if (!v)
+            continue;
+        const std::optional<double> n = strictNumber(*v);
+        if (!n || !toInt16(*n))
+            continue; // a garbled reading: this channel keeps what it showed
+        set(m_analog[size_t(ch)], m_shown[size_t(ch)] ? *v : QStringLiteral("0"));
+    }
+
+    static constexpr ValueFrame sensors[4] = {ValueFrame::Sonar, ValueFrame::Humidity, ValueFrame::Temperature,
+                                              ValueFrame::LoadCell};
+    for (int k = 0; k < 4; ++k) {
+        const std::optional<QString> &v = scan.value(sensors[k]);
+        if (!v)
+            continue;
+        const std::optional<double> n = strictNumber(*v);
+        if (n && *n > 0)
+            set(m_sensor[size_t(k)], *v);
+    }
+
+    for (size_t i = 0; i < 4; ++i) {
+        m_digitalText[i] = scan.digital[i];
+        bool lit = m_lit[i];
+        if (m_digitalText[i] == QLatin1String("1") && m_enabled[i])
+            lit = true;
+        else if (m_digitalText[i] == QLatin1String("0"))
+            lit = false;
+        if (lit != m_lit[i]) {
+            m_lit[i] = lit;
+            changed = true;
+        }
+    }
+
+    return updateBars() || changed;
+}
+
+bool PanelInputs::updateBars()
+{
+    bool changed = false;
+    for (size_t i = 0; i < 4; ++i) {
+        int bar = 0;
+        if (m_shown[i]) {
+            const std::optional<int16_t> n = toInt16(leadingNumber(m_analog[i]));
+            if (!n)
+                continue; // beyond what a bar can take: it keeps its place
+            bar = *n;
+        }
+        if (bar != m_bars[i]) {
+            m_bars[i] = bar;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void PanelInputs::clearAnalog()
+{
+    for (QString &a : m_analog)
+        a.clear();
+    updateBars();
+}
+
+void PanelInputs::resetAnalog()
+{
+    for (QString &a : m_analog)
+        a = QStringLiteral("0");
+    m_bars = {};
+}
+
+} // namespace qv

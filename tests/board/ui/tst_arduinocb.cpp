@@ -1,0 +1,339 @@
+#include "base/clock.h"
+#include "base/prompter.h"
+#include "board/ui/arduinocb.h"
+#include "controls/ui/cprocessbar.h"
+#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/xpbs.h"
+#include "support/ptyboard.h"
+
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace qv;
+using qvtest::PtyBoard;
+
+namespace {
+
+struct PanelRig
+{
+    PtyBoard pty;
+    ManualClock clock;
+    ScriptedPrompter prompter;
+    QPointer<arduinoCB> w;
+
+    PanelRig()
+    {
+        arduinoCB::Services s;
+        s.prompter = &prompter;
+        s.clock = &clock;
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        w = new arduinoCB(std::move(s));
+        w->show();
+    }
+    ~PanelRig() { delete w.data(); }
+
+    static void type(QLineEdit *e, const QString &text)
+    {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    }
+    static void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+    bool open()
+    {
+        type(w->cmbComPort->lineEdit(), pty.path());
+        click(w->cmdOpenCom);
+        if (!pty.waitForBytes(1))
+            return false;
+        const bool star = pty.received() == "*";
+        pty.clearReceived();
+        return star && prompter.asked.isEmpty();
+    }
+    // Lets the clock run through every pause, then waits for the bytes to come through the line.
+    QByteArray sentAfter(int expectedSize)
+    {
+        clock.advance(5000);
+        pty.waitForBytes(expectedSize, 3000);
+        return pty.received();
+    }
+    bool outputsEnabled() const
+    {
+        bool all = true;
+        for (QWidget *c : std::initializer_list<QWidget *>{w->cmdLED[0], w->cmdLED[9], w->Check2[0], w->XpBs1,
+                                                           w->XpBs2, w->Command7, w->Command10, w->ST_SD, w->EM,
+                                                           w->Command9, w->Command8, w->demo[0], w->SH_ALLOFF,
+                                                           w->Command1[0], w->Command4})
+            all = all && c->isEnabled();
+        return all;
+    }
+    bool outputsDisabled() const
+    {
+        bool none = true;
+        for (QWidget *c : std::initializer_list<QWidget *>{w->cmdLED[0], w->cmdLED[9], w->Check2[0], w->XpBs1,
+                                                           w->XpBs2, w->Command7, w->Command10, w->ST_SD, w->EM,
+                                                           w->Command9, w->Command8, w->demo[0], w->SH_ALLOFF,
+                                                           w->Command1[0], w->Command4})
+            none = none && !c->isEnabled();
+        return none;
+    }
+};
+
+QByteArray spaces(int n)
+{
+    return QByteArray(n, ' ');
+}
+
+struct ControlCase
+{
+    const char *name;
+    std::function<void(PanelRig &)> act;
+    QByteArray bytes;
+};
+
+const QList<ControlCase> &controlCases()
+{
+    static const QList<ControlCase> cases{
+        {"ON pin 6", [](PanelRig &r) { r.click(r.w->cmdLED[0]); }, "a000\n"},
+        {"OFF pin 10", [](PanelRig &r) { r.click(r.w->cmdLED[9]); }, "j000\n"},
+        {"shift box 3", [](PanelRig &r) { r.w->Check2[3]->click(); }, "A3,1\n"},
+        {"OFF ALL with boxes 2 and 5",
+         [](PanelRig &r) {
+             r.w->Check2[2]->click();
+             r.w->Check2[5]->click();
+             r.click(r.w->SH_ALLOFF);
+         },
+         "A2,1\nA5,1\nA0,0\nA1,0\nA2,0\nA2,0\nA3,0\nA4,0\nA5,0\nA5,0\nA6,0\nA7,0\n"},
+        {"pin 9 slider to 7", [](PanelRig &r) { r.w->pwmSlider[1]->setValue(7); }, "9007\n"},
+        {"pin 6 send with 300 typed",
+         [](PanelRig &r) {
+             r.type(r.w->ssValue[0], QStringLiteral("300"));
+             r.click(r.w->Command1[0]);
+         },
+         "6255\n6255\n"},
+        {"number",
+         [](PanelRig &r) {
+             r.type(r.w->sNum, QStringLiteral("42"));
+             r.click(r.w->XpBs1);
+         },
+         "342\n"},
+        {"clock at 09:05",
+         [](PanelRig &r) {
+             r.clock.setTimeOfDay(9 * 3600 + 5 * 60 + 59);
+             r.click(r.w->XpBs2);
+         },
+         "29,5\n"},
+        {"LCD both lines",
+         [](PanelRig &r) {
+             r.type(r.w->Text5, QStringLiteral("HELLO"));
+             r.click(r.w->Command7);
+         },
+         "4HELLO" + spaces(14) + "\n5" + spaces(19) + "\n"},
+        {"LCD line 2",
+         [](PanelRig &r) {
+             r.type(r.w->Text6, QStringLiteral("WORLD"));
+             r.click(r.w->Command6);
+         },
+         "5WORLD" + spaces(14) + "\n"},
+        {"TONE", [](PanelRig &r) { r.click(r.w->Command10); }, "B8,1026,400\nB8,1078,200\n"},
+        {"stepper CCW",
+         [](PanelRig &r) {
+             r.type(r.w->Text10, QStringLiteral("200"));
+             r.type(r.w->Text11, QStringLiteral("50"));
+             r.w->Option5->click();
+             r.click(r.w->ST_SD);
+         },
+         "Y-200,50\n"},
+        {"servo pin 12 speed 10 angle 90",
+         [](PanelRig &r) {
+             r.w->Option1->click();
+             r.w->HScroll2->setValue(90);
+         },
+         "T90,10\n"},
+        {"first HOME", [](PanelRig &r) { r.click(r.w->Command9); },
+         "P96,0\nQ56,0\nR16,0\nS33,0\nW96,0\nX50,0\nL96,56,16,33,96,50,20\n"},
+        {"GO with a typed line",
+         [](PanelRig &r) {
+             r.type(r.w->Text7, QStringLiteral("L90,90,90,90,90,90,30"));
+             r.click(r.w->Command8);
+         },
+         "L90,90,90,90,90,90,30\nP90,0\nQ90,0\nR90,0\nS90,0\nW90,0\nX90,0\n"},
+    };
+    return cases;
+}
+
+} // namespace
+
+class TestArduinoCB : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openAndClose()
+    {
+        PanelRig r;
+        QCOMPARE(r.w->windowTitle(), QStringLiteral("Arduino Control Panel"));
+        QCOMPARE(r.w->cmbComPort->currentText(), QStringLiteral("No Board"));
+        QVERIFY(!r.w->cmdOpenCom->isEnabled());
+        QVERIFY(r.outputsDisabled());
+        QVERIFY(r.w->pwmSlider[0]->isEnabled() && r.w->HScroll2->isEnabled() && r.w->Command2->isEnabled());
+        QVERIFY(!r.w->axisSlider[0]->isEnabled());
+
+        QVERIFY(r.open());
+        QCOMPARE(r.w->Label21->text(), QStringLiteral("Connected to arduino board via ") + r.pty.path());
+        QCOMPARE(r.w->cmdOpenCom->text(), QStringLiteral("CLOSE"));
+        QVERIFY(r.outputsEnabled());
+        QVERIFY(!r.w->Command3->isEnabled() && !r.w->cport->isEnabled());
+
+        r.w->Check1[0]->click();
+        r.pty.send("E512@F300$");
+        QTRY_COMPARE(r.w->Label3[0]->text(), QStringLiteral("512"));
+        QCOMPARE(r.w->Label3[1]->text(), QStringLiteral("0"));
+        QCOMPARE(r.w->cProcessbar1[0]->Value(), 512);
+
+        r.click(r.w->cmdOpenCom);
+        QCOMPARE(r.w->cmdOpenCom->text(), QStringLiteral("OPEN"));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(r.w->Label3[i]->text(), QStringLiteral("0"));
+            QCOMPARE(r.w->cProcessbar1[i]->Value(), 0);
+        }
+        QVERIFY(r.outputsDisabled());
+        QVERIFY(r.w->Command3->isEnabled() && r.w->cport->isEnabled() && r.w->cmdOpenCom->isEnabled());
+        QCOMPARE(r.w->Label39->text(), QStringLiteral("Click OPEN to open displayed port..."));
+        QVERIFY(r.prompter.asked.isEmpty());
+    }
+
+    void digitalInputsFollowTheEnableBox()
+    {
+        PanelRig r;
+        QVERIFY(r.open());
+        QVERIFY(r.w->Check3[3]->isChecked()); // pin 2 at the top, enabled at load
+        r.pty.send("A1");
+        QTRY_COMPARE(r.w->Label31[0]->text(), QStringLiteral("ON"));
+        QVERIFY(r.w->pinShape[0]->styleSheet().contains(QStringLiteral("#00ff00")));
+        r.pty.send("A0");
+        QTRY_COMPARE(r.w->Label31[0]->text(), QStringLiteral("OFF"));
+        QVERIFY(r.w->pinShape[0]->styleSheet().contains(QStringLiteral("#ff0000")));
+        r.w->Check3[3]->click();
+        r.pty.send("A1B0");
+        r.pty.send("P42&");
+        QTRY_COMPARE(r.w->Label7->text(), QStringLiteral("42"));
+        QCOMPARE(r.w->Label31[0]->text(), QStringLiteral("OFF"));
+    }
+
+    void everyControlSendsItsBytes_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < controlCases().size(); ++i)
+            QTest::newRow(controlCases().at(i).name) << i;
+    }
+
+    void everyControlSendsItsBytes()
+    {
+        QFETCH(int, index);
+        const ControlCase &c = controlCases().at(index);
+        PanelRig r;
+        QVERIFY(r.open());
+        c.act(r);
+        QCOMPARE(r.sentAfter(int(c.bytes.size())), c.bytes);
+        QVERIFY(r.prompter.asked.isEmpty());
+    }
+
+    void waitingButtonsWaitOnTheClock()
+    {
+        PanelRig r;
+        QVERIFY(r.open());
+        r.type(r.w->Text5, QStringLiteral("HELLO"));
+        r.click(r.w->Command7);
+        QVERIFY(r.pty.waitForBytes(21));
+        QVERIFY(!r.w->Command7->isEnabled());
+        r.clock.advance(499);
+        QVERIFY(!r.w->Command7->isEnabled());
+        QCOMPARE(r.pty.received().size(), 21);
+        r.clock.advance(1);
+        QVERIFY(r.pty.waitForBytes(42));
+        QVERIFY(r.w->Command7->isEnabled());
+
+        // "one at a time": sixteen commands over 0.8 s, the demo buttons off until it ends.
+        r.pty.clearReceived();
+        r.click(r.w->demo[1]);
+        QVERIFY(!r.w->demo[0]->isEnabled());
+        for (int t = 0; t < 8; ++t)
+            r.clock.advance(100);
+        QVERIFY(r.pty.waitForBytes(80));
+        QCOMPARE(r.pty.received(), QByteArray("A0,1\nA0,0\nA1,1\nA1,0\nA2,1\nA2,0\nA3,1\nA3,0\nA4,1\nA4,0\nA5,1\nA5,0\n"
+                                              "A6,1\nA6,0\nA7,1\nA7,0\n"));
+        QVERIFY(r.w->demo[1]->isEnabled());
+
+        // Closing the panel in the middle of a pattern: it stops there, and nothing more goes out.
+        r.pty.clearReceived();
+        r.click(r.w->demo[1]);
+        r.clock.advance(250);
+        QVERIFY(r.pty.waitForBytes(25));
+        r.w->close();
+        QTRY_VERIFY(r.w.isNull());
+        QVERIFY(!r.clock.hasPending());
+        r.clock.advance(2000);
+        QCoreApplication::processEvents();
+        QCOMPARE(r.pty.received(), QByteArray("A0,1\nA0,0\nA1,1\nA1,0\nA2,1\n"));
+    }
+
+    void openFailureThenPwm()
+    {
+        PanelRig r;
+        QTemporaryDir dir;
+        r.type(r.w->cmbComPort->lineEdit(), dir.filePath(QStringLiteral("ttyACM9")));
+        QVERIFY(r.w->cmdOpenCom->isEnabled());
+        r.click(r.w->cmdOpenCom);
+        QCOMPARE(r.prompter.asked.size(), 1);
+        QVERIFY(r.prompter.asked[0].text.endsWith(QStringLiteral("\r\n") + BoardPanel::openHintText()));
+        QVERIFY(r.prompter.asked[0].text.size() > BoardPanel::openHintText().size() + 2);
+        QCOMPARE(r.prompter.asked[0].icon, PromptIcon::Warning);
+        QCOMPARE(r.w->Label39->text(), QStringLiteral("Click ? or RESCAN to check for ports"));
+        QCOMPARE(r.w->cmdOpenCom->text(), QStringLiteral("OPEN"));
+        r.w->pwmSlider[0]->setValue(5);
+        QCOMPARE(r.prompter.asked.size(), 2);
+        QCOMPARE(r.prompter.asked[1].text, QStringLiteral("Device not Ready"));
+        QCOMPARE(r.w->ssValue[0]->text(), QStringLiteral("5"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void unplugWhileOpen()
+    {
+        PanelRig r;
+        QVERIFY(r.open());
+        r.pty.setAnalog(0, 300);
+        r.pty.startStreaming(5);
+        r.w->Check1[0]->click();
+        QTRY_COMPARE(r.w->Label3[0]->text(), QStringLiteral("300"));
+        r.pty.hangUp();
+        QTRY_COMPARE(r.w->cmdOpenCom->text(), QStringLiteral("OPEN"));
+        QVERIFY(r.w->Label21->text().contains(QStringLiteral("has gone")));
+        QCOMPARE(r.w->Label3[0]->text(), QStringLiteral("0"));
+        QVERIFY(r.outputsDisabled());
+        QVERIFY(r.w->cmdOpenCom->isEnabled());
+        QVERIFY(r.prompter.asked.isEmpty());
+
+        QVERIFY(r.pty.comeBack());
+        r.pty.clearReceived();
+        r.click(r.w->cmdOpenCom);
+        QVERIFY(r.pty.waitForBytes(1));
+        QCOMPARE(r.pty.received(), QByteArray("*"));
+        QCOMPARE(r.w->cmdOpenCom->text(), QStringLiteral("CLOSE"));
+    }
+
+    void closeButtonClosesPortAndPanel()
+    {
+        PanelRig r;
+        QVERIFY(r.open());
+        r.click(r.w->Command2);
+        QTRY_VERIFY(r.w.isNull());
+        QVERIFY(!r.clock.hasPending());
+    }
+};
+
+QTEST_MAIN(TestArduinoCB)
+#include "tst_arduinocb.moc"
