@@ -1,0 +1,9 @@
+#include "dialogs/ui/dialogcatalog.h"
+
+namespace qv {
+
+void registerMoreDialogs(DialogCatalog &)
+{
+}
+
+} // namespace qv

@@ -1,0 +1,75 @@
+// The dialog of the MATHEXPRESSION block, with the button that opens the expression builder.
+#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/blockdialog.h"
+#include "dialogs/ui/dialoglayout.h"
+#include "dialogs/ui/frmcalc.h"
+
+#include "controls/ui/xpbs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace qv {
+
+namespace {
+
+class FrmMathExpression : public BlockDialog
+{
+public:
+    FrmMathExpression(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+        : BlockDialog(spec, ctx, owner)
+    {
+        setWindowTitle(QStringLiteral("Math Expression"));
+        auto *v = new QVBoxLayout(this);
+        QGroupBox *f = namedFrame(this, QStringLiteral("Frame1"));
+        auto *g = new QGridLayout(f);
+        g->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Variable")), 0, 0);
+        g->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Expression")), 0, 2);
+        g->addWidget(combo(QStringLiteral("cboxVarMathExp")), 1, 0);
+        QLabel *eq = label(QStringLiteral("Label1"), QStringLiteral("="));
+        eq->setFont(boldFont(eq->font().family(), 13.5));
+        g->addWidget(eq, 1, 1);
+        g->addWidget(lineEdit(QStringLiteral("txtmathExp")), 1, 2);
+        XpBs *builder = button(QStringLiteral("Command2"), QStringLiteral("Expression Builder"));
+        g->addWidget(builder, 2, 2, Qt::AlignRight);
+        g->setColumnStretch(0, 1);
+        g->setColumnStretch(2, 2);
+        v->addWidget(f);
+        v->addWidget(okExitRow());
+        setTwipSize(4815, 2565);
+        connect(builder, &QAbstractButton::clicked, this, &FrmMathExpression::openBuilder);
+    }
+
+private:
+    void openBuilder()
+    {
+        // One builder for the program: shown again with its state after it was minimised.
+        frmCalc *calc = qobject_cast<frmCalc *>(ctx().expressionBuilder.data());
+        if (!calc) {
+            calc = new frmCalc(ctx().prompter);
+            calc->setWindowIcon(windowIcon());
+            ctx().expressionBuilder = calc;
+        }
+        QPointer<FrmMathExpression> self(this);
+        calc->accepted = [self](const QString &text) {
+            if (self)
+                self->setText(QStringLiteral("txtmathExp"), text);
+        };
+        calc->showBuilder();
+    }
+};
+
+} // namespace
+
+void registerMathExpressionDialog(DialogCatalog &catalog)
+{
+    DialogSpec s;
+    s.name = QStringLiteral("frmMathExpression");
+    s.code.fixed = QStringLiteral("MATHEXPRESSION");
+    s.editCodes = {s.code.fixed};
+    s.bindings = {varBox(QStringLiteral("cboxVarMathExp"), 1), textBox(QStringLiteral("txtmathExp"), 2)};
+    catalog.add({s, makeDialog<FrmMathExpression>(), {}});
+}
+
+} // namespace qv
