@@ -9,6 +9,7 @@
 #include "shell/ui/runcontrol.h"
 #include "base/ui/filedialogs.h"
 #include "shell/ui/frmabout.h"
+#include "shell/ui/frmmain_dialogs.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>
@@ -97,6 +98,7 @@ frmMain::frmMain(Services services, QWidget *parent)
     wireRun();
     wireBoard();
     wirePanel();
+    attachBlockDialogs(*this);
 }
 
 frmMain::~frmMain()

@@ -131,6 +131,52 @@ private slots:
         QVERIFY(!rig.manager.loaded(dialog));
         QVERIFY(rig.messages.lines.isEmpty());
     }
+
+    void editDispatchMessages_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stop") << "STOP" << "STOP can not be edited!";
+        QTest::newRow("intersection") << "INTERSECTION" << "INTERSECTION can not be edited!";
+        QTest::newRow("window") << "WINDOW" << "Edit not supported yet for function: WINDOW. sorry";
+        QTest::newRow("letter case") << "Start" << "Edit not supported yet for function: Start. sorry";
+        QTest::newRow("robot coordinate") << "ROBOTCOODINATE" << "";
+    }
+    void editDispatchMessages()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        Rig rig;
+        cBlock *b = rig.addBlock(code, {QStringLiteral("a")});
+        bool shown = false;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&] { shown = true; });
+        int closed = 0;
+        rig.manager.editBlock(b->TagID(), [&] { ++closed; });
+        QTRY_COMPARE(closed, 1);
+        QVERIFY(!shown);
+        QCOMPARE(rig.messages.lines, message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(rig.doc.selector().visible); // framed again by the common end
+        QCOMPARE(b->zAction, code);
+        QVERIFY(rig.prompter.asked.isEmpty());
+    }
+
+    void editWithoutBlockOrWhileRunning()
+    {
+        Rig rig;
+        int closed = 0;
+        rig.manager.editBlock(QString(), [&] { ++closed; });
+        QTRY_COMPARE(closed, 1);
+        QCOMPARE(rig.messages.lines, QStringList{QStringLiteral("Block not selected!")});
+        QVERIFY(!rig.doc.selector().visible);
+
+        cBlock *b = rig.addBlock(QStringLiteral("OUTPUT"));
+        rig.running = true;
+        rig.manager.editBlock(b->TagID(), [&] { ++closed; });
+        QTRY_COMPARE(closed, 2);
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked.first().text, QStringLiteral("Stop Program Execution first then double click to edit"));
+        QVERIFY(!rig.manager.isShowing());
+    }
 };
 
 QTEST_MAIN(TestDialogManager)

@@ -1,0 +1,76 @@
+#include "shell/ui/frmmain_dialogs.h"
+
+#include "board/boardlink.h"
+#include "dialogs/ui/dialogmanager.h"
+#include "document/document.h"
+#include "document/ui/workspaceview.h"
+#include "engine/interpreter.h"
+#include "shell/ui/frmmain.h"
+#include "shell/ui/runcontrol.h"
+
+#include <QPointer>
+
+namespace qv {
+
+bool ShellBlockDialogs::showForBlock(const QString &dialogName, const QString &tag, std::function<void()> closed)
+{
+    return m_manager.showForBlock(dialogName, tag, std::move(closed));
+}
+
+bool ShellBlockDialogs::fill(const QString &dialogName, const QString &controlName, FillKind kind, const QString &value)
+{
+    ControlFill f = ControlFill::Text;
+    switch (kind) {
+    case FillKind::Text: f = ControlFill::Text; break;
+    case FillKind::Checked: f = ControlFill::Checked; break;
+    case FillKind::Number: f = ControlFill::Number; break;
+    case FillKind::ListIndex: f = ControlFill::ListIndex; break;
+    }
+    return m_manager.fill(dialogName, controlName, f, value);
+}
+
+void ShellBlockDialogs::editBlock(const QString &tag, std::function<void()> closed)
+{
+    m_manager.editBlock(tag, std::move(closed));
+}
+
+void ShellBlockDialogs::setRobotNewBlock(bool on) { m_manager.setRobotNewBlock(on); }
+
+bool ShellBlockDialogs::isShowing() const { return m_manager.isShowing(); }
+
+DialogManager *blockDialogs(const frmMain &main)
+{
+    return main.findChild<DialogManager *>(QStringLiteral("blockDialogs"), Qt::FindDirectChildrenOnly);
+}
+
+DialogManager *attachBlockDialogs(frmMain &main)
+{
+    if (DialogManager *existing = blockDialogs(main))
+        return existing;
+    QPointer<frmMain> owner(&main);
+    DialogManager::Services s;
+    s.document = [owner] { return owner ? owner->document() : nullptr; };
+    s.owner = &main;
+    s.prompter = &main.prompter();
+    s.messages = &main.messages();
+    s.isRunning = [owner] {
+        return owner && owner->runControl() && owner->runControl()->interpreter().isRunning();
+    };
+    s.boardConnected = [owner] { return owner && owner->board && owner->board->boardConnected(); };
+    auto *manager = new DialogManager(std::move(s), &main);
+    manager->setObjectName(QStringLiteral("blockDialogs"));
+
+    // Edit Block from the block popup menu (and its Ctrl+E) and from a double click on a block.
+    auto edit = [owner, manager] {
+        if (!owner)
+            return;
+        const cBlock *b = owner->document() ? owner->document()->selectedBlock() : nullptr;
+        manager->editBlock(b ? b->TagID() : QString(), {});
+    };
+    main.setCommand(QStringLiteral("mnuedit"), edit);
+    if (auto *view = qobject_cast<WorkspaceView *>(main.WorkSpace))
+        QObject::connect(view, &WorkspaceView::blockDoubleClicked, manager, [edit](int) { edit(); });
+    return manager;
+}
+
+} // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// The block property dialogs in the main window: the dialog manager over the open flowchart, and the
+// adapter through which the editor opens them.
+#include "editor/blockdialogs.h"
+
+namespace qv {
+
+class DialogManager;
+class frmMain;
+
+// Forwards the editor's requests to the dialog manager.
+class ShellBlockDialogs : public BlockDialogs
+{
+public:
+    explicit ShellBlockDialogs(DialogManager &manager) : m_manager(manager) {}
+    bool showForBlock(const QString &dialogName, const QString &tag, std::function<void()> closed) override;
+    bool fill(const QString &dialogName, const QString &controlName, FillKind kind, const QString &value) override;
+    void editBlock(const QString &tag, std::function<void()> closed) override;
+    void setRobotNewBlock(bool on) override;
+    bool isShowing() const override;
+
+private:
+    DialogManager &m_manager;
+};
+
+// Creates the main window's dialog manager (once) and attaches Edit Block.
+DialogManager *attachBlockDialogs(frmMain &main);
+// The main window's dialog manager, or null before attachBlockDialogs.
+DialogManager *blockDialogs(const frmMain &main);
+
+} // namespace qv
