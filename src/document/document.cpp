@@ -99,6 +99,16 @@ void Document::setSurfaceTag(int index, const QString &tag)
         m_surfaceTags[index] = tag;
 }
 
+void Document::raiseSurface(int index)
+{
+    if (index < 1 || index >= m_surfaceTags.size())
+        return;
+    if (m_raised.value(index) == m_raiseCount && m_raiseCount > 0)
+        return; // already in front
+    m_raised.insert(index, ++m_raiseCount);
+    notifyChanged();
+}
+
 void Document::setSelector(cBlock *cb)
 {
     if (!cb || !m_loadGUI || !cb->hasSurface())
@@ -179,6 +189,8 @@ void Document::clearFlowchart()
 {
     ++m_quiet;
     m_surfaceTags.resize(1);
+    m_raised.clear();
+    m_raiseCount = 0;
     m_reportedShapes.clear();
     theBlockCollection.clear();
     m_lastLineIndex = 0;
@@ -210,13 +222,16 @@ QByteArray Document::serialize() const
         out += label;
         out += crlf;
     };
+    // Scrolling moves the blocks on the screen only: the file keeps where they are unscrolled.
+    const float dx = float(kScrollStep * m_hScroll);
+    const float dy = float(kScrollStep * m_vScroll);
     labelled(QString::number(theBlockCollection.Count()), QLatin1String("SHAPES"));
     labelled(QString::number(theLineCollection.Count()), QLatin1String("LINES"));
     for (const auto &b : theBlockCollection) {
         line(b->TagID());
         labelled(QString::number(b->Shape()), QLatin1String("TYPE"));
-        labelled(kqm::floatText(b->shapeLeft()), QLatin1String("LEFT"));
-        labelled(kqm::floatText(b->shapeTop()), QLatin1String("TOP"));
+        labelled(kqm::floatText(b->shapeLeft() + dx), QLatin1String("LEFT"));
+        labelled(kqm::floatText(b->shapeTop() + dy), QLatin1String("TOP"));
         labelled(QString::number(b->shapeWidth()), QLatin1String("WIDTH"));
         labelled(QString::number(b->shapeHeight()), QLatin1String("HEIGHT"));
         labelled(QString::number(int32_t(b->BGColor())), QLatin1String("BACKCOLOR"));

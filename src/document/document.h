@@ -3,6 +3,7 @@
 // block being executed, the selection, the modified flag, the file it came from, the workspace
 // scroll position and the selection frame. Views repaint on changed(); everything else is
 // plain data that the engine and the editor read and write through this object.
+#include <QHash>
 #include <QIODevice>
 #include <QObject>
 #include <QPointer>
@@ -73,6 +74,12 @@ public:
     QString surfaceTag(int index) const;
     cBlock *blockOfSurface(int index) const;
     int lastLineIndex() const { return m_lastLineIndex; }
+
+    // Front-to-back order of the surfaces: one brought to the front is drawn over, and found under
+    // the pointer before, every other. 0 for a surface never brought to the front.
+    void raiseSurface(int index);
+    quint64 surfaceRaise(int index) const { return m_raised.value(index, 0); }
+    bool anySurfaceRaised() const { return !m_raised.isEmpty(); }
 
     // The selection frame.
     const SelectionFrame &selector() const { return m_selector; }
@@ -146,6 +153,8 @@ private:
     QString m_projectFolder;
     QString m_windowCaption;
     QVector<QString> m_surfaceTags; // [0] is the template
+    QHash<int, quint64> m_raised;
+    quint64 m_raiseCount = 0;
     int m_lastLineIndex = 0;
     SelectionFrame m_selector;
     int m_hScroll = 0;

@@ -10,10 +10,6 @@ struct ShellState
 {
     QString programVersion = QStringLiteral("5.0");
     bool mrfReady = true;
-    int gridStep = 10;
-    bool gridOn = true;
-    bool autoConnectOn = false;
-    bool showConnectWarnings = true;
     bool portOpen = false;
     bool boardConnected = false;
     bool imageViewerOpen = false;
@@ -23,8 +19,6 @@ struct ShellState
     QString robotDirection = QStringLiteral("rRG");
     bool robotNewBlock = false;
     bool robotHomed = false;
-    QString pendingTool;
-    int dragIndex = -1;
     int lastShapeIndex = 0;
     int lastLineIndex = 0;
     bool panelHidden = false;

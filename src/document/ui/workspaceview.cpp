@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPolygon>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "document/document.h"
@@ -82,14 +83,21 @@ int WorkspaceView::surfaceAt(const QPoint &pos) const
 {
     if (!m_doc)
         return -1;
-    // Later blocks lie on top of earlier ones.
+    // Later blocks lie on top of earlier ones, and a block brought to the front on top of all.
     int found = -1;
+    quint64 foundRaise = 0;
+    const QPointF at(pos);
     for (const auto &b : m_doc->theBlockCollection) {
         if (!b->Visible() || !b->hasSurface())
             continue;
         const QRectF r(b->shapeLeft(), b->shapeTop(), b->shapeWidth(), b->shapeHeight());
-        if (r.contains(pos))
+        if (!r.contains(at))
+            continue;
+        const quint64 raise = m_doc->surfaceRaise(b->surfaceIndex());
+        if (found == -1 || raise >= foundRaise) {
             found = b->surfaceIndex();
+            foundRaise = raise;
+        }
     }
     return found;
 }
@@ -234,12 +242,20 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
         p.drawRect(sel.rect.adjusted(1, 1, -1, -1));
     }
 
+    // Blocks in collection order; those brought to the front last, in the order they were raised.
+    QVector<const cBlock *> shown;
     for (const auto &b : m_doc->theBlockCollection) {
         if (!b->Visible() || !b->hasSurface())
             continue;
-        const QRect r(int(std::floor(b->shapeLeft())), int(std::floor(b->shapeTop())), b->shapeWidth(), b->shapeHeight());
-        if (!r.intersects(exposed))
-            continue;
+        const QRect r(int(std::floor(b->shapeLeft())), int(std::floor(b->shapeTop())), b->shapeWidth() + 1, b->shapeHeight() + 1);
+        if (r.intersects(exposed))
+            shown.append(b.get());
+    }
+    if (m_doc->anySurfaceRaised())
+        std::stable_sort(shown.begin(), shown.end(), [this](const cBlock *a, const cBlock *b) {
+            return m_doc->surfaceRaise(a->surfaceIndex()) < m_doc->surfaceRaise(b->surfaceIndex());
+        });
+    for (const cBlock *b : shown) {
         p.save();
         p.translate(QPointF(b->shapeLeft(), b->shapeTop()));
         paintBlock(p, *b, palette(), m_surfaceBackground);

@@ -261,7 +261,7 @@ void frmMain::buildMainArea()
     // Execution panel.
     Frame1 = new QGroupBox(QStringLiteral("Program Execution"), Picture3);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->resize(200, 262);
+    Frame1->resize(200, 364);
     auto *heading = new QLabel(QStringLiteral("PROGRAM EXECUTION"), Frame1);
     heading->setObjectName(QStringLiteral("lblExecution"));
     heading->setGeometry(8, 20, 184, 16);
@@ -306,46 +306,35 @@ void frmMain::buildMainArea()
     colourLabel->setObjectName(QStringLiteral("lblBlockColor"));
     colourLabel->setGeometry(8, 134, 120, 16);
     optBackColor = new QRadioButton(QStringLiteral("Back"), Frame1);
-    optBackColor->setObjectName(QStringLiteral("optBackColor"));
+    optBackColor->setObjectName(QStringLiteral("Option1"));
     optBackColor->setGeometry(8, 152, 52, 20);
     optBackColor->setChecked(true);
     optTextColor = new QRadioButton(QStringLiteral("Text"), Frame1);
-    optTextColor->setObjectName(QStringLiteral("optTextColor"));
+    optTextColor->setObjectName(QStringLiteral("Option2"));
     optTextColor->setGeometry(62, 152, 52, 20);
     optBorderColor = new QRadioButton(QStringLiteral("Border"), Frame1);
-    optBorderColor->setObjectName(QStringLiteral("optBorderColor"));
+    optBorderColor->setObjectName(QStringLiteral("Option3"));
     optBorderColor->setGeometry(116, 152, 62, 20);
-    picBlockColor = new QLabel(Frame1);
-    picBlockColor->setObjectName(QStringLiteral("picBlockColor"));
-    picBlockColor->setGeometry(8, 176, 184, 16);
-    picBlockColor->setFrameShape(QFrame::Box);
-    {
-        QPixmap strip(184, 16);
-        QPainter p(&strip);
-        for (int i = 0; i < 184; ++i) {
-            p.setPen(QColor::fromHsv(i * 359 / 184, 200, 240));
-            p.drawLine(i, 0, i, 15);
-        }
-        p.end();
-        picBlockColor->setPixmap(strip);
-    }
+    // The colour picker (the editor builds it at 8, 176) and, below it, the size spinners.
     auto *sizeLabel = new QLabel(QStringLiteral("Block Size"), Frame1);
     sizeLabel->setObjectName(QStringLiteral("lblBlockSize"));
-    sizeLabel->setGeometry(8, 198, 120, 16);
+    sizeLabel->setGeometry(8, 312, 120, 16);
     auto *wl = new QLabel(QStringLiteral("Width:"), Frame1);
     wl->setObjectName(QStringLiteral("lblWidth"));
-    wl->setGeometry(8, 220, 44, 22);
+    wl->setGeometry(8, 334, 44, 22);
     txtWidth = new QSpinBox(Frame1);
     txtWidth->setObjectName(QStringLiteral("txtWidth"));
-    txtWidth->setRange(10, 2000);
-    txtWidth->setGeometry(52, 218, 48, 24);
+    txtWidth->setRange(1, 32767);
+    txtWidth->setValue(100);
+    txtWidth->setGeometry(52, 332, 52, 24);
     auto *hl = new QLabel(QStringLiteral("Height:"), Frame1);
     hl->setObjectName(QStringLiteral("lblHeight"));
-    hl->setGeometry(104, 220, 44, 22);
+    hl->setGeometry(106, 334, 42, 22);
     txtHeight = new QSpinBox(Frame1);
     txtHeight->setObjectName(QStringLiteral("txtHeight"));
-    txtHeight->setRange(10, 2000);
-    txtHeight->setGeometry(146, 218, 48, 24);
+    txtHeight->setRange(1, 32767);
+    txtHeight->setValue(100);
+    txtHeight->setGeometry(146, 332, 50, 24);
 
     // Recent-files panel.
     Frame3 = new QGroupBox(QStringLiteral("Recent Project Files"), Picture3);
@@ -520,10 +509,6 @@ void frmMain::buildMenus()
     setCommand(QStringLiteral("Image7"), nothing);
     setCommand(QStringLiteral("mnuHelp"), [this] { showAbout(); });
     setCommand(QStringLiteral("mnuCL"), [this] { clearVirtualIoBits(); });
-    setCommand(QStringLiteral("mnuCancel"), [this] {
-        state.pendingTool.clear();
-        WorkSpace->unsetCursor();
-    });
     setCommand(QStringLiteral("mnupause"), nothing);
     setCommand(QStringLiteral("mnucontinue"), nothing);
     setCommand(QStringLiteral("mnupcounter"), nothing);

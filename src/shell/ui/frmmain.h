@@ -36,6 +36,8 @@ class BoardLink;
 class Clock;
 class cProcessbar;
 class Document;
+class Editor;
+class EditorUi;
 class Prompter;
 class RunControl;
 class SerialControl;
@@ -89,7 +91,6 @@ public:
     QLineEdit *txtExecutionDelay = nullptr;
     QToolButton *Image11 = nullptr, *Image13 = nullptr, *Image14 = nullptr, *Image15 = nullptr;
     QRadioButton *optBackColor = nullptr, *optTextColor = nullptr, *optBorderColor = nullptr;
-    QLabel *picBlockColor = nullptr;
     QSpinBox *txtWidth = nullptr, *txtHeight = nullptr;
     QListWidget *List1 = nullptr;
     XpBs *cmdRemoveFile = nullptr;
@@ -135,6 +136,9 @@ public:
     // The open flowchart and the run controller (set up in frmmain_run.cpp).
     Document *document() const { return m_document; }
     RunControl *runControl() const { return m_runControl; }
+    // The flowchart editor and its share of the window (set up in frmmain_edit.cpp).
+    Editor *editor() const { return m_editor; }
+    EditorUi *editorUi() const { return m_editorUi; }
 
 public slots:
     void layoutMainWindow();
@@ -171,7 +175,6 @@ private:
     void wireDocument();
     void wireEditing();
     void refreshPanel();
-    void showSelectedSize();
 
     // DocCommandHost
     QString openFileName(const QString &title, const QString &folder, const QString &filter) override;
@@ -192,6 +195,8 @@ private:
     bool m_exiting = false;
     Document *m_document = nullptr;
     RunControl *m_runControl = nullptr;
+    Editor *m_editor = nullptr;
+    EditorUi *m_editorUi = nullptr;
 };
 
 } // namespace qv

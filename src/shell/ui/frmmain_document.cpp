@@ -16,8 +16,6 @@ void frmMain::wireDocument()
 {
     m_doc.setMessageSink(&m_messages);
     m_doc.setPrompter(m_services.prompter);
-    if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace))
-        view->setGridStep(state.gridStep);
     connect(&m_doc, &Document::windowCaptionChanged, this, [this](const QString &caption) { setWindowTitle(caption); });
     // The scroll bars and the document's scroll position follow each other.
     // While the bars take the document's values one by one, the first bar's Change must not push a
@@ -54,10 +52,6 @@ void frmMain::wireDocument()
             rows.append(i.row());
         m_docs->removeFromPanel(rows);
     });
-    setCommand(QStringLiteral("mnuDeleteLine"), [this] {
-        m_doc.theLineCollection.deleteLine(m_doc.selectedIndex(), m_doc.previousIndex());
-    });
-    setCommand(QStringLiteral("mnuDeleteBlock"), [this] { m_doc.theBlockCollection.removeShape(m_doc.selectedIndex()); });
 }
 
 void frmMain::refreshPanel()

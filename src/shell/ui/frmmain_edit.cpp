@@ -1,107 +1,64 @@
 #include "shell/ui/frmmain.h"
-#include "base/ui/colours.h"
+#include "board/boardlink.h"
 #include "document/ui/workspaceview.h"
+#include "editor/editor.h"
+#include "editor/ui/editorui.h"
 #include "shell/ui/runcontrol.h"
-#include "editor/editcommands.h"
-#include "base/prompter.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QCursor>
+#include <QGroupBox>
 #include <QMenu>
-#include <QSignalBlocker>
-#include <QSpinBox>
 
 namespace qv {
 
-// Selecting, connecting, recolouring and resizing the blocks already on the workspace, the grid and
-// auto-connect switches, and the two popup menus.
+// The flowchart editor: the palette, the workspace's mouse and keys, and every editing command of
+// the menus, the toolbar and the two popup menus.
 void frmMain::wireEditing()
 {
-    auto *view = qobject_cast<WorkspaceView *>(WorkSpace);
-    if (!view)
-        return;
-    connect(view, &WorkspaceView::blockPressed, this, [this](int index, Qt::MouseButton button, const QPoint &) {
-        if (button == Qt::RightButton && m_runControl && m_runControl->interpreter().isRunning()) {
-            prompter().ask(Prompt{PromptIcon::Warning, {},
-                                  QStringLiteral("Please Stop Program Execution and then Right click on block to Pop-up the menu"),
-                                  PromptButtons::Ok});
-            return;
-        }
-        selectBlock(m_doc, index);
-        showSelectedSize();
-        if (button == Qt::RightButton)
-            shppopmnu->popup(QCursor::pos());
-    });
-    connect(view, &WorkspaceView::workspacePressed, this, [this](Qt::MouseButton button, const QPoint &) {
-        if (button == Qt::RightButton)
-            mnupopup->popup(QCursor::pos());
-    });
+    m_editor = new Editor(m_doc, prompter(), this);
+    m_editor->setRunningProbe([this] { return m_runControl && m_runControl->interpreter().isRunning(); });
+    m_editor->setBoardProbe([this] { return board && board->boardConnected(); });
+    m_editor->setNotAvailable([this](const QString &caption) { notAvailable(caption); });
 
-    setCommand(QStringLiteral("mnucline"), [this] {
-        const QString message = connectSelectedBlocks(m_doc, state.showConnectWarnings);
-        if (!message.isEmpty())
-            showMessage(message);
-    });
-    setCommand(QStringLiteral("AutoConnect"), [this] {
-        state.autoConnectOn = !state.autoConnectOn;
-        action(QStringLiteral("AutoConnect"))->setChecked(state.autoConnectOn);
-    });
-    setCommand(QStringLiteral("WorkspaceGrid"), [this, view] {
-        state.gridOn = !state.gridOn;
-        state.gridStep = state.gridOn ? 10 : 0;
-        action(QStringLiteral("WorkspaceGrid"))->setChecked(state.gridOn);
-        view->setGridStep(state.gridStep);
-        view->setGridOn(state.gridOn);
-    });
+    EditorWidgets w;
+    w.window = this;
+    w.workspace = qobject_cast<WorkspaceView *>(WorkSpace);
+    w.palette = Picture2;
+    w.workArea = Picture3;
+    w.executionPanel = Frame1;
+    w.pickerOrigin = QPoint(8, 176);
+    w.back = optBackColor;
+    w.text = optTextColor;
+    w.border = optBorderColor;
+    w.width = txtWidth;
+    w.height = txtHeight;
+    w.scrollSelector = cmbMouseWheel;
+    m_editorUi = new EditorUi(*m_editor, w);
 
-    auto recolour = [this](int which) {
-        cBlock *b = m_doc.selectedBlock();
-        if (!b)
-            return;
-        const uint32_t now = which == 0 ? b->BGColor() : which == 1 ? b->TextColor() : b->BorderColor();
-        const QColor picked = QColorDialog::getColor(toQColor(now, palette()), this);
-        if (!picked.isValid())
-            return;
-        const uint32_t value = fromQColor(picked);
-        if (which == 0)
-            b->setBGColor(value);
-        else if (which == 1)
-            b->setTextColor(value);
-        else
-            b->setBorderColor(value);
-        m_doc.setIsModified(true);
-    };
-    setCommand(QStringLiteral("mnuChangeBackColor"), [recolour] { recolour(0); });
-    setCommand(QStringLiteral("mnuChangeTextColor"), [recolour] { recolour(1); });
-    setCommand(QStringLiteral("mnuChangeBorderColor"), [recolour] { recolour(2); });
+    connect(m_editor, &Editor::workspacePopupRequested, this, [this] { mnupopup->popup(QCursor::pos()); });
+    connect(m_editor, &Editor::blockPopupRequested, this, [this] { shppopmnu->popup(QCursor::pos()); });
+    connect(m_editor, &Editor::autoConnectChanged, this,
+            [this](bool on) { action(QStringLiteral("AutoConnect"))->setChecked(on); });
+    connect(m_editor, &Editor::gridChanged, this,
+            [this](bool on, int) { action(QStringLiteral("WorkspaceGrid"))->setChecked(on); });
 
-    // The size spinners act on the selected block.
-    auto resize = [this] {
-        cBlock *b = m_doc.selectedBlock();
-        if (!b)
-            return;
-        const bool changed = b->shapeWidth() != txtWidth->value() || b->shapeHeight() != txtHeight->value();
-        if (!changed)
-            return;
-        b->setShapeWidth(txtWidth->value());
-        b->setShapeHeight(txtHeight->value());
-        m_doc.theLineCollection.updateAllLines();
-        m_doc.setIsModified(true);
-    };
-    connect(txtWidth, &QSpinBox::valueChanged, this, resize);
-    connect(txtHeight, &QSpinBox::valueChanged, this, resize);
-    connect(&m_doc, &Document::selectionChanged, this, &frmMain::showSelectedSize);
-}
-
-void frmMain::showSelectedSize()
-{
-    const cBlock *b = m_doc.selectedBlock();
-    if (!b)
-        return;
-    const QSignalBlocker bw(txtWidth), bh(txtHeight);
-    txtWidth->setValue(b->shapeWidth());
-    txtHeight->setValue(b->shapeHeight());
+    Editor *e = m_editor;
+    setCommand(QStringLiteral("mnucline"), [e] { e->connectSelected(); });
+    setCommand(QStringLiteral("mnuDeleteLine"), [e] { e->deleteLine(); });
+    setCommand(QStringLiteral("mnuDeleteBlock"), [e] { e->deleteBlock(); });
+    setCommand(QStringLiteral("mnuAddCaptionToLine"), [e] { e->captionLine(); });
+    setCommand(QStringLiteral("AutoConnect"), [e] { e->toggleAutoConnect(); });
+    setCommand(QStringLiteral("WorkspaceGrid"), [e] { e->toggleGrid(); });
+    setCommand(QStringLiteral("mnuChangeBackColor"), [e] { e->changeColour(ColourTarget::Back); });
+    setCommand(QStringLiteral("mnuChangeTextColor"), [e] { e->changeColour(ColourTarget::Text); });
+    setCommand(QStringLiteral("mnuChangeBorderColor"), [e] { e->changeColour(ColourTarget::Border); });
+    setCommand(QStringLiteral("mnuChangeSize"), [e] { e->changeBlockSize(); });
+    setCommand(QStringLiteral("mnukil"), [e] { e->duplicate(); });
+    setCommand(QStringLiteral("mnuedit"), [e] { e->editBlock(); });
+    setCommand(QStringLiteral("mnuCancel"), [e] { e->cancelPlacement(); });
+    for (const auto &[entry, index] : {std::pair{"mnuonDelay", 12}, {"mnuDD", 14}, {"M_media", 13}, {"M_IOT", 53}, {"mnuUI", 41}})
+        setCommand(QString::fromLatin1(entry), [e, index = index] { e->armPlacement(index); });
 }
 
 } // namespace qv

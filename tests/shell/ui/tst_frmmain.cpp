@@ -16,6 +16,7 @@
 
 #include "controls/ui/ucscrollbar.h"
 #include "controls/ui/xpbs.h"
+#include "editor/editor.h"
 #include "base/clock.h"
 #include "base/messagelog.h"
 #include "base/prompter.h"
@@ -520,15 +521,15 @@ private slots:
         QAction *grid = w->action(QStringLiteral("WorkspaceGrid"));
         grid->trigger();
         QVERIFY(!grid->isChecked());
-        QVERIFY(!w->state.gridOn);
-        QCOMPARE(w->state.gridStep, 0);
+        QVERIFY(!w->editor()->gridOn());
+        QCOMPARE(w->editor()->gridStep(), 0);
         grid->trigger();
         QVERIFY(grid->isChecked());
-        QCOMPARE(w->state.gridStep, 10);
+        QCOMPARE(w->editor()->gridStep(), 10);
         QAction *autoConnect = w->action(QStringLiteral("AutoConnect"));
         autoConnect->trigger();
         QVERIFY(autoConnect->isChecked());
-        QVERIFY(w->state.autoConnectOn);
+        QVERIFY(w->editor()->autoConnectOn());
     }
 
     void aboutWindow()

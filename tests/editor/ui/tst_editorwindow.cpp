@@ -1,0 +1,322 @@
+// The editor in the main window, driven with the mouse and the keys as a learner does.
+#include <QtTest>
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "../editorfakes.h"
+#include "base/clock.h"
+#include "base/messagelog.h"
+#include "base/prompter.h"
+#include "controls/ui/ucscrollbar.h"
+#include "document/document.h"
+#include "document/ui/workspaceview.h"
+#include "editor/editor.h"
+#include "editor/ui/colourpicker.h"
+#include "editor/ui/editorpictures.h"
+#include "editor/ui/editorui.h"
+#include "editor/ui/frmsize.h"
+#include "shell/ui/frmmain.h"
+#include "shell/ui/frmmbox.h"
+
+using namespace qv;
+using namespace qvtest;
+
+class TestEditorWindow : public QObject
+{
+    Q_OBJECT
+
+    ManualClock clock;
+    ScriptedPrompter prompter;
+    QString saveAs;
+
+    std::unique_ptr<frmMain> make()
+    {
+        frmMain::Services s;
+        s.prompter = &prompter;
+        s.clock = &clock;
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.endProgram = [] {};
+        s.fileDialog = [this](bool, const QString &, const QString &, const QString &) { return saveAs; };
+        auto w = std::make_unique<frmMain>(s);
+        w->resize(1280, 800);
+        w->show();
+        return w;
+    }
+
+    template<class T = QWidget>
+    static T *child(frmMain &w, const QString &name)
+    {
+        T *c = w.findChild<T *>(name);
+        if (!c)
+            qWarning("no child %s", qPrintable(name));
+        return c;
+    }
+
+    static QPoint middle(const cBlock *b)
+    {
+        return QPoint(int(b->shapeLeft()) + b->shapeWidth() / 2, int(b->shapeTop()) + b->shapeHeight() / 2);
+    }
+
+    static void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+
+    QString messages(frmMain &w)
+    {
+        return w.messages().window() ? w.messages().window()->log()->text() : QString();
+    }
+
+private slots:
+    void init() { prompter = ScriptedPrompter(); }
+
+    void buildFromNothingSavesAndRuns()
+    {
+        QTemporaryDir dir;
+        auto w = make();
+        Document &doc = *w->document();
+        FakeDialogs dialogs(doc);
+        w->editor()->setBlockDialogs(&dialogs);
+        QWidget *ws = w->WorkSpace;
+
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(0)")), Qt::LeftButton);
+        QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
+        QTest::mouseClick(ws, Qt::LeftButton, {}, QPoint(200, 60));
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+
+        // The text tools sit in their flyout.
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image35")), Qt::LeftButton);
+        QVERIFY(child(*w, QStringLiteral("Frame2"))->isVisible());
+        QVERIFY(child(*w, QStringLiteral("Shape1(1)"))->isVisible());
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(3)")), Qt::LeftButton);
+        QVERIFY(!child(*w, QStringLiteral("Frame2"))->isVisible());
+        dialogs.okCode = QStringLiteral("OUTPUT");
+        dialogs.okParams = {QStringLiteral("Hello"), QString(), QStringLiteral("0")};
+        QTest::mouseClick(ws, Qt::LeftButton, {}, QPoint(200, 160));
+        QCOMPARE(dialogs.shown, QStringList{QStringLiteral("frmDlgOutput:id2")});
+
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(7)")), Qt::LeftButton);
+        QTest::mouseClick(ws, Qt::LeftButton, {}, QPoint(200, 260));
+        QCOMPARE(doc.theBlockCollection.Count(), 3);
+
+        // Connect START to OUTPUT and OUTPUT to STOP with the toolbar.
+        cBlock *start = doc.theBlockCollection.Item(QStringLiteral("id1"));
+        cBlock *out = doc.theBlockCollection.Item(QStringLiteral("id2"));
+        cBlock *stop = doc.theBlockCollection.Item(QStringLiteral("id3"));
+        QTest::mouseClick(ws, Qt::LeftButton, {}, middle(start));
+        QTest::mouseClick(ws, Qt::LeftButton, {}, middle(out));
+        QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
+        QTest::mouseClick(ws, Qt::LeftButton, {}, middle(stop));
+        QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
+        QCOMPARE(doc.theLineCollection.Count(), 2);
+        QCOMPARE(messages(*w), QString());
+
+        saveAs = dir.filePath(QStringLiteral("built.kqm"));
+        w->runCommand(QStringLiteral("mnuSave"));
+        QFile saved(saveAs);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QFile fixture(QStringLiteral(QV_SOURCE_DIR "/tests/editor/ui/fixtures/built_by_mouse.kqm"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), QString::fromUtf8(fixture.readAll()));
+        QVERIFY(!doc.isModified());
+
+        const QString tool = QStringLiteral(QV_BINARY_DIR "/qvtool");
+        if (!QFileInfo::exists(tool))
+            QSKIP("qvtool is not built");
+        QProcess p;
+        p.start(tool, {QStringLiteral("run"), saveAs});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY2(QString::fromLocal8Bit(p.readAllStandardOutput()).contains(QStringLiteral("Hello")),
+                 qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
+    }
+
+    void paletteMenusAndPopups()
+    {
+        auto w = make();
+        // Cursors: each tool shows a picture of its own.
+        QVERIFY(toolPointerPicture(ToolCursor::Diamond).toImage() != toolPointerPicture(ToolCursor::Rect).toImage());
+        QCOMPARE(child<QToolButton>(*w, QStringLiteral("Image10(4)"))->toolTip(), QStringLiteral("Decision block"));
+        w->runCommand(QStringLiteral("M_IOT"));
+        QCOMPARE(w->editor()->pendingTool(), QStringLiteral("IOT"));
+        QCOMPARE(w->cursor().shape(), Qt::BitmapCursor);
+        // A right press on the empty workspace opens its popup; "Cancel" there disarms.
+        QTest::mouseClick(w->WorkSpace, Qt::RightButton, {}, QPoint(600, 400));
+        QTRY_VERIFY(w->mnupopup->isVisible());
+        w->mnupopup->close();
+        QCOMPARE(w->editor()->pendingTool(), QStringLiteral("IOT"));
+        w->action(QStringLiteral("mnuCancel"))->trigger();
+        QCOMPARE(w->editor()->pendingTool(), QString());
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+        // The Math flyout, then a tool in it.
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image30")), Qt::LeftButton);
+        QVERIFY(child(*w, QStringLiteral("Frame8"))->isVisible());
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(45)")), Qt::LeftButton);
+        QCOMPARE(w->editor()->pendingTool(), QStringLiteral("LOG"));
+        QVERIFY(!child(*w, QStringLiteral("Frame8"))->isVisible());
+        // Auto Connect shows its state at the workspace's corner.
+        w->action(QStringLiteral("AutoConnect"))->trigger();
+        auto *label = child<QLabel>(*w, QStringLiteral("Label14"));
+        QCOMPARE(label->text(), QStringLiteral("Auto Connect ON"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        w->action(QStringLiteral("AutoConnect"))->trigger();
+        QCOMPARE(label->text(), QStringLiteral("Auto Connect OFF"));
+        QVERIFY(!w->action(QStringLiteral("AutoConnect"))->isChecked());
+        // No editing command answers "not available" any more.
+        Document &doc = *w->document();
+        doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100)->zAction = QStringLiteral("START");
+        for (const char *name : {"mnucline", "mnuDeleteLine", "mnuDeleteBlock", "mnuAddCaptionToLine", "mnuChangeSize",
+                                 "mnukil", "mnuCancel", "mnuonDelay", "mnuDD", "M_media", "mnuUI", "Image20", "Image21",
+                                 "Image22", "mnudelline", "mnudelblock", "mnuSize", "mnuCaptionline"})
+            w->runCommand(QString::fromLatin1(name));
+        QVERIFY2(!messages(*w).contains(QStringLiteral("not available")), qPrintable(messages(*w)));
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible() && top->parentWidget() == w.get())
+                top->close();
+    }
+
+    void draggingWithTheMouse()
+    {
+        auto w = make();
+        Document &doc = *w->document();
+        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        b->zAction = QStringLiteral("START");
+        cBlock *other = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 310, 119);
+        other->zAction = QStringLiteral("STOP");
+        doc.setIsModified(false);
+        QWidget *ws = w->WorkSpace;
+        const QPoint grab = middle(b); // (145, 115)
+        mouse(ws, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseMove, QPoint(400, 120), Qt::NoButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseMove, QPoint(123, 47), Qt::NoButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseButtonRelease, QPoint(123, 47), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(QPointF(b->shapeLeft(), b->shapeTop()), QPointF(75, 35));
+        QVERIFY(doc.isModified());
+        QCOMPARE(QPointF(other->shapeLeft(), other->shapeTop()), QPointF(300, 100));
+        // Dragged over another block, the dragged one stays on top and is the one found there.
+        mouse(ws, QEvent::MouseButtonPress, middle(b), Qt::LeftButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseMove, middle(other), Qt::NoButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseButtonRelease, middle(other), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(static_cast<WorkspaceView *>(ws)->surfaceAt(middle(other)), b->surfaceIndex());
+    }
+
+    void keysOnTheWorkspace()
+    {
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Document &doc = *w->document();
+        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 510, 519);
+        b->zAction = QStringLiteral("START");
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600)); // the workspace takes the focus
+        QTest::keyClick(w->WorkSpace, Qt::Key_Down);
+        QCOMPARE(w->VScroll1->Value(), 10);
+        QCOMPARE(b->shapeTop(), 470.0f);
+        QTest::keyClick(w->WorkSpace, Qt::Key_Right);
+        QCOMPARE(w->HScroll1->Value(), 10);
+        QCOMPARE(b->shapeLeft(), 470.0f);
+        QTest::keyClick(w->WorkSpace, Qt::Key_Left);
+        QCOMPARE(w->HScroll1->Value(), 0);
+        // The scroll selector steps the vertical bar and goes back to "Idle".
+        w->cmbMouseWheel->setCurrentIndex(2);
+        QCOMPARE(w->VScroll1->Value(), 20);
+        QCOMPARE(w->cmbMouseWheel->currentText(), QStringLiteral("Idle"));
+        // Ctrl+B on the workspace deletes the selected block.
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(b));
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600));
+        QCOMPARE(doc.selectedBlock(), b);
+        QTest::keyClick(w->WorkSpace, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(doc.theBlockCollection.Count(), 0);
+    }
+
+    void sizeWindowAndSpinners()
+    {
+        auto w = make();
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        a->zAction = QStringLiteral("START");
+        cBlock *c = doc.theBlockCollection.AddShape(3, QStringLiteral("id2"), 409, 409);
+        c->zAction = QStringLiteral("INTERSECTION");
+        c->setShapeWidth(20);
+        c->setShapeHeight(20);
+        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.setIsModified(false);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        QCOMPARE(w->txtWidth->value(), 90);
+        QCOMPARE(w->txtHeight->value(), 30);
+        QVERIFY(!doc.isModified()); // following the selection changes nothing
+
+        w->action(QStringLiteral("mnuChangeSize"))->trigger();
+        frmSize *size = w->editorUi()->existingSizeWindow();
+        QVERIFY(size && size->isVisible());
+        QCOMPARE(size->windowTitle(), QStringLiteral("Size"));
+        QCOMPARE(size->txtWidth->text(), QStringLiteral("90"));
+        QCOMPARE(size->txtHeight->text(), QStringLiteral("30"));
+        QVERIFY(!doc.isModified());
+        const QPointF end = doc.theLineCollection.Item(1)->drawing().p1;
+        size->UpDownWidth->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(a->shapeWidth(), 91);
+        QCOMPARE(size->txtWidth->text(), QStringLiteral("91"));
+        QCOMPARE(w->txtWidth->value(), 91);
+        QVERIFY(doc.isModified());
+        QCOMPARE(doc.selector().rect.width(), 96.0);
+        for (int i = 0; i < 30; ++i)
+            size->UpDownWidth->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY(doc.theLineCollection.Item(1)->drawing().p1 != end);
+
+        // A circle stays round through the main window's spinner.
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(c));
+        QCOMPARE(size->txtWidth->text(), QStringLiteral("20"));
+        w->txtWidth->stepUp();
+        QCOMPARE(QSize(c->shapeWidth(), c->shapeHeight()), QSize(21, 21));
+        QCOMPARE(w->txtHeight->value(), 21);
+        size->close();
+    }
+
+    void colourPickerAndDialogCommands()
+    {
+        auto w = make();
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        a->zAction = QStringLiteral("START");
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        doc.setIsModified(false);
+        auto *picture = child<ColourPicture>(*w, QStringLiteral("Picture5"));
+        QCOMPARE(picture->size(), QSize(150, 104));
+        const QPoint at(40, 30);
+        const uint32_t expected = picture->colourAt(at);
+        QVERIFY(expected > 0);
+        child<QRadioButton>(*w, QStringLiteral("Option3"))->setChecked(true);
+        QTest::mousePress(picture, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+        QCOMPARE(a->BorderColor(), expected);
+        QVERIFY(doc.isModified());
+        QCOMPARE(child<QLineEdit>(*w, QStringLiteral("Text3"))->text(),
+                 QStringLiteral("%1,%2,%3").arg(expected & 0xFF).arg((expected >> 8) & 0xFF).arg((expected >> 16) & 0xFF));
+        QVERIFY(child<QLineEdit>(*w, QStringLiteral("Text2"))->text().startsWith(QStringLiteral("&H")));
+        QCOMPARE(child<QFrame>(*w, QStringLiteral("Shape1(8)"))->geometry().center(), at);
+
+        // The colour dialog: window-modal; Cancel changes nothing.
+        doc.setIsModified(false);
+        w->action(QStringLiteral("mnuChangeBackColor"))->trigger();
+        QDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = w->findChild<QDialog *>(QStringLiteral("CommonDialog1"))) && dlg->isVisible());
+        dlg->reject();
+        QCOMPARE(a->BGColor(), 0x00FFFFFFu);
+        QVERIFY(!doc.isModified());
+    }
+};
+
+QTEST_MAIN(TestEditorWindow)
+#include "tst_editorwindow.moc"
