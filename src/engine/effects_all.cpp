@@ -7,6 +7,7 @@ void registerBoardEffects(EffectRegistry &registry); // effects_board.cpp
 void registerMathEffects(EffectRegistry &registry);  // effects_math.cpp
 void registerTimeEffects(EffectRegistry &registry);  // effects_time.cpp
 void registerDataEffects(EffectRegistry &registry);  // effects_data.cpp
+void registerDisplayEffects(EffectRegistry &registry); // effects_display.cpp
 
 void registerAllEffects(EffectRegistry &registry)
 {
@@ -17,6 +18,7 @@ void registerAllEffects(EffectRegistry &registry)
     registerMathEffects(registry);
     registerTimeEffects(registry);
     registerDataEffects(registry);
+    registerDisplayEffects(registry);
 }
 
 } // namespace qv

@@ -17,6 +17,8 @@ class BoardLink;
 class OnDelayTimers;
 class UserWindowLink;
 class WebRequester;
+class MonitorLink;
+class UserWindowHost;
 
 struct EngineServices
 {
@@ -29,6 +31,8 @@ struct EngineServices
     OnDelayTimers *timers = nullptr; // TM0..TM9 (they outlive runs); null: a process-wide set
     UserWindowLink *userWindow = nullptr; // the loaded user window; null: none loaded
     WebRequester *web = nullptr;     // HTTP GET for IOT and EMAIL; null: no network client
+    MonitorLink *monitors = nullptr; // VDISPLAY's monitor windows and the image viewer (displays.h)
+    UserWindowHost *userWindowHost = nullptr; // builds and shows the WINDOW block's window (displays.h)
 };
 
 } // namespace qv

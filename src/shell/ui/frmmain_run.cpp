@@ -5,6 +5,7 @@
 #include "engine/io/webrequester.h"
 #include "engine/ondelay_timers.h"
 #include "engine/ui/form9.h"
+#include "shell/ui/frmmain_monitors.h"
 #include "shell/ui/runcontrol.h"
 
 namespace qv {
@@ -38,6 +39,7 @@ void frmMain::wireRun()
     }
     m_runControl = new RunControl(*this, *m_document);
     attachTimersAndWeb(*this, m_runControl->interpreter());
+    attachMonitorWindows(*this, m_runControl->interpreter());
 }
 
 } // namespace qv

@@ -1,0 +1,133 @@
+#include "runtime_windows/ui/monitorwindows.h"
+
+#include "runtime_windows/ui/counterwindow.h"
+#include "runtime_windows/ui/gaugewindow.h"
+#include "runtime_windows/ui/imageviewerwindow.h"
+#include "runtime_windows/ui/progresschartwindow.h"
+#include "runtime_windows/ui/stripchartwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace qv {
+
+namespace {
+
+template <typename W>
+W *bringForward(W *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+} // namespace
+
+MonitorWindows::MonitorWindows(Clock &clock, QWidget *owner) : QObject(owner), m_clock(clock), m_owner(owner) {}
+
+MonitorWindows::~MonitorWindows()
+{
+    delete m_counter.data();
+    delete m_chart.data();
+    delete m_gauge.data();
+    delete m_progress1.data();
+    delete m_progress2.data();
+    delete m_viewer.data();
+}
+
+CounterWindow *MonitorWindows::showCounter()
+{
+    if (!m_counter) {
+        m_counter = new CounterWindow(m_clock, m_owner);
+        // Centred on the screen, as the counter always was.
+        if (m_owner)
+            m_counter->move(m_owner->window()->screen()->availableGeometry().center() - m_counter->rect().center());
+    }
+    return bringForward(m_counter.data());
+}
+
+frmSgraph *MonitorWindows::showChart()
+{
+    if (!m_chart) {
+        m_chart = new frmSgraph(m_clock, m_owner);
+        if (m_owner)
+            m_chart->move(m_owner->window()->frameGeometry().center() - m_chart->rect().center());
+    }
+    return bringForward(m_chart.data());
+}
+
+frmGauge *MonitorWindows::showGauge()
+{
+    if (!m_gauge)
+        m_gauge = new frmGauge(m_owner);
+    return bringForward(m_gauge.data());
+}
+
+ProgressChartWindow *MonitorWindows::showProgress(int which)
+{
+    QPointer<ProgressChartWindow> &w = which == 2 ? m_progress2 : m_progress1;
+    if (!w)
+        w = new ProgressChartWindow(which, m_owner);
+    return bringForward(w.data());
+}
+
+ImageViewerWindow *MonitorWindows::showImageViewer()
+{
+    if (!m_viewer)
+        m_viewer = new ImageViewerWindow(m_owner);
+    return bringForward(m_viewer.data());
+}
+
+CounterWindow *MonitorWindows::counter() const { return m_counter; }
+frmSgraph *MonitorWindows::chart() const { return m_chart; }
+frmGauge *MonitorWindows::gauge() const { return m_gauge; }
+ProgressChartWindow *MonitorWindows::progress(int which) const { return which == 2 ? m_progress2 : m_progress1; }
+ImageViewerWindow *MonitorWindows::imageViewer() const { return m_viewer; }
+
+bool MonitorWindows::isOpen(Monitor monitor) const
+{
+    switch (monitor) {
+    case Monitor::Counter: return m_counter;
+    case Monitor::Chart: return m_chart;
+    case Monitor::Gauge: return m_gauge;
+    case Monitor::Progress1: return m_progress1;
+    case Monitor::Progress2: return m_progress2;
+    case Monitor::ImageViewer: return m_viewer;
+    }
+    return false;
+}
+
+void MonitorWindows::setCounterText(const QString &text)
+{
+    if (m_counter)
+        m_counter->Text1->setText(text);
+}
+
+void MonitorWindows::setChartInput(const QString &text)
+{
+    if (m_chart)
+        m_chart->Label2->setText(text);
+}
+
+void MonitorWindows::setGaugeValue(int value)
+{
+    if (m_gauge)
+        m_gauge->VScroll1->setValue(value);
+}
+
+void MonitorWindows::setProgress(int which, int value, const QString &label)
+{
+    if (ProgressChartWindow *w = progress(which))
+        w->setProgress(value, label);
+}
+
+void MonitorWindows::showImage(const QString &path, const QString &caption)
+{
+    if (m_viewer)
+        m_viewer->showImage(path, caption);
+}
+
+} // namespace qv

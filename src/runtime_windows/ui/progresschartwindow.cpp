@@ -1,0 +1,60 @@
+#include "runtime_windows/ui/progresschartwindow.h"
+
+#include "base/ui/colours.h"
+#include "controls/ui/cprocessbar.h"
+
+#include <QLabel>
+
+namespace qv {
+
+ProgressChartWindow::ProgressChartWindow(int which, QWidget *owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    const bool first = which != 2;
+    setObjectName(first ? QStringLiteral("ProgressChart") : QStringLiteral("ProgressChart2"));
+    setWindowTitle(first ? QStringLiteral("Progress Chart 1") : QStringLiteral("Progress Chart 2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(4020 / 15, 495 / 15 + 4);
+    if (first) {
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, toQColor(0x00FFFFFF));
+        setPalette(p);
+    }
+    cProcessbar1 = new cProcessbar(this);
+    cProcessbar1->setObjectName(QStringLiteral("cProcessbar1"));
+    cProcessbar1->setMax(1023);
+    cProcessbar1->setBarColor(toQColor(first ? 0x00FF8080 : 0x00FF80FF));
+    cProcessbar1->setGeometry(6, 10, 3015 / 15, 255 / 15);
+    valueLabel = new QLabel(QStringLiteral("0"), this);
+    valueLabel->setObjectName(first ? QStringLiteral("dValue") : QStringLiteral("dValue2"));
+    valueLabel->setFrameShape(QFrame::Box);
+    valueLabel->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Arial Narrow"));
+    f.setPointSizeF(9.75);
+    valueLabel->setFont(f);
+    valueLabel->setAutoFillBackground(true);
+    QPalette lp = valueLabel->palette();
+    lp.setColor(QPalette::Window, toQColor(0x80000005, lp));
+    lp.setColor(QPalette::WindowText, toQColor(0x80000008, lp));
+    valueLabel->setPalette(lp);
+    valueLabel->setGeometry(6 + 3015 / 15 + 8, 10, 735 / 15, 255 / 15);
+}
+
+void ProgressChartWindow::setProgress(int value, const QString &label)
+{
+    cProcessbar1->setValue(value);
+    valueLabel->setText(label);
+}
+
+void ProgressChartWindow::showEvent(QShowEvent *event)
+{
+    if (!m_placed && parentWidget()) {
+        move(parentWidget()->window()->frameGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace qv
