@@ -416,7 +416,7 @@ void frmWindow::setWindowHeight(double twips)
 // ---- the host ----
 
 UserWindows::UserWindows(Interpreter &interpreter, QWidget *owner, MessageSink *messages)
-    : QObject(owner), m_in(interpreter), m_owner(owner), m_messages(messages)
+    : QObject(owner), m_in(interpreter), m_alive(&interpreter), m_owner(owner), m_messages(messages)
 {
     m_in.services().userWindowHost = this;
     connect(&m_in, &Interpreter::userWindowUnloadRequested, this, &UserWindows::unload);
@@ -424,9 +424,10 @@ UserWindows::UserWindows(Interpreter &interpreter, QWidget *owner, MessageSink *
 
 UserWindows::~UserWindows()
 {
-    if (m_in.services().userWindowHost == this)
+    // The interpreter may already be gone when the main window takes its children down.
+    if (m_alive && m_in.services().userWindowHost == this)
         m_in.services().userWindowHost = nullptr;
-    if (m_in.services().userWindow == this)
+    if (m_alive && m_in.services().userWindow == this)
         m_in.services().userWindow = nullptr;
     delete m_window.data();
 }
@@ -477,7 +478,6 @@ UserWindowHost::Entry UserWindows::enterWindowBlock(const Definition &d)
     // shown calls nothing, and the end of the run closes it from here on.
     w->windowLoaded = true;
     m_in.userWindow.active = true;
-    m_waiting = true;
     return entry;
 }
 
@@ -501,8 +501,15 @@ void UserWindows::callFunction(const QString &name, const QString &argument)
     if (!m_in.currentBlock())
         return; // the run has ended: events do nothing
     m_in.callWindowFunction(name, argument);
-    // A built-in (or no function) leaves the run waiting; a sub-program runs now.
-    m_waiting = m_waiting && m_in.isPaused();
+}
+
+bool UserWindows::waitingAtWindow() const
+{
+    // Paused at the window's own WINDOW block: no function of the window runs (a function that
+    // runs, or waits inside a tick, keeps the interpreter going, or stands on another block).
+    const cBlock *cb = m_in.currentBlock();
+    return m_window && cb && m_in.isPaused() && !m_in.tickInProgress() && cb->TagID() == m_ownerTag
+        && QString::compare(extractFileName(m_in.document().projectFile()), m_window->ownerFile, Qt::CaseInsensitive) == 0;
 }
 
 bool UserWindows::closeRequested()
@@ -513,7 +520,7 @@ bool UserWindows::closeRequested()
         unload();
         return true;
     }
-    if (!m_waiting) {
+    if (!waitingAtWindow()) {
         // One of its functions runs: it finishes every block, and its return to the WINDOW block
         // moves the run on. Until then the window only hides, so the function's assignments
         // still find their objects.
@@ -531,7 +538,6 @@ bool UserWindows::closeRequested()
 void UserWindows::unload()
 {
     m_closePending = false;
-    m_waiting = false;
     m_in.userWindow.open = false;
     m_in.userWindow.active = false;
     if (m_in.services().userWindow == this)

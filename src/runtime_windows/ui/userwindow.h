@@ -130,13 +130,14 @@ public:
 
 private:
     void showMessage(const QString &text);
+    bool waitingAtWindow() const;
 
     Interpreter &m_in;
+    QPointer<Interpreter> m_alive;
     QPointer<QWidget> m_owner;
     MessageSink *m_messages = nullptr;
     QPointer<frmWindow> m_window;
     QString m_ownerTag;
-    bool m_waiting = false;      // the run waits at the window's WINDOW block
     bool m_closePending = false; // closed while one of its functions ran
 };
 

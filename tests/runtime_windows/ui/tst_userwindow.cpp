@@ -1,0 +1,261 @@
+#include <QtTest>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "engine/enginerig.h"
+#include "runtime_windows/ui/userwindow.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QString kObjects = QStringLiteral(
+    "BUTTON|b1|Click|150|300|0|0|onclick||PIC|p1||600|900|1500|1200|onpic||LABEL|l1|Hello|1800|300|0|0|||");
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // main: START, WINDOW (the definition given), OUTPUT "after" with SUB_RETURN, STOP.
+    bool saveMain(const QString &size, const QString &objects, const QString &functions = QString()) const
+    {
+        Document d;
+        d.setLoadGUI(false);
+        EngineRig::buildInto(d, {"id1 START", "id2 WINDOW", "id3 OUTPUT|after|SUB_RETURN", "id4 STOP", "id1>id2",
+                                 "id2>id3", "id3>id4"});
+        cBlock *w = d.theBlockCollection.Item(QStringLiteral("id2"));
+        w->setZParam(1, size);
+        w->setZParam(2, objects);
+        w->setZParam(3, functions);
+        return d.SAVE_FILE(path(QStringLiteral("main.kqm")));
+    }
+    // A handler: START, then the blocks given (id2, id3, ...) in a row, then STOP.
+    bool saveHandler(const QString &name, const QStringList &blocks) const
+    {
+        QStringList items{"id1 START"};
+        int n = 2;
+        for (const QString &b : blocks) {
+            items << QStringLiteral("id%1 %2").arg(n).arg(b) << QStringLiteral("id%1>id%2").arg(n - 1).arg(n);
+            ++n;
+        }
+        items << QStringLiteral("id%1 STOP").arg(n) << QStringLiteral("id%1>id%2").arg(n - 1).arg(n);
+        return EngineRig::saveChart(path(name + QStringLiteral(".kqm")), items);
+    }
+};
+
+struct Rig : EngineRig
+{
+    QWidget owner;
+    UserWindows windows{*in, &owner, &sink};
+
+    frmWindow *window() const { return windows.window(); }
+    void start(const Fixture &f)
+    {
+        QVERIFY(doc.load_FILE(f.path(QStringLiteral("main.kqm"))));
+        runToEnd();
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    int liveWindows() const
+    {
+        flushDeletes();
+        return int(owner.findChildren<frmWindow *>().size());
+    }
+};
+
+} // namespace
+
+class TestUserWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void objectsStandAtTheirTwipPositions()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects + "|LABEL|late|x|0|0|0|0|||"));
+        Rig r;
+        r.start(f);
+        QVERIFY(r.in->isPaused());
+        frmWindow *w = r.window();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Window"));
+        QCOMPARE(w->size(), QSize(200, 150));
+        QCOMPARE(w->control("b1")->geometry(), QRect(10, 20, 83, 32));
+        QCOMPARE(w->control("P1")->geometry(), QRect(40, 60, 100, 80));
+        QCOMPARE(w->control("l1")->geometry(), QRect(120, 20, 65, 25));
+        QCOMPARE(qobject_cast<QPushButton *>(w->control("b1"))->text(), QStringLiteral("Click"));
+        QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("b1")), w->control("b1"));
+        // An empty TYPE ended the list: the record after it was not built.
+        QCOMPARE(w->controlCount(), 3);
+        QVERIFY(!w->control("late"));
+        QCOMPARE(r.output(), QStringList{});
+        QCOMPARE(r.sink.lines, QStringList{});
+    }
+
+    void buttonRunsItsHandler()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        QVERIFY(f.saveHandler("onclick", {"OUTPUT|clicked|PARAM", "ASSIGN|b1.X|10", "ASSIGN|x|b1.X", "OUTPUT|x|x",
+                                          "ASSIGN|l1.TEXT|Hello\\nWorld", "ASSIGN|RETURN|done"}));
+        QVERIFY(f.saveHandler("onpic", {"OUTPUT|pic|PARAM"}));
+        Rig r;
+        r.start(f);
+        frmWindow *w = r.window();
+        QVERIFY(w);
+        QTest::mouseClick(w->control("b1"), Qt::LeftButton);
+        r.settle();
+        QCOMPARE(r.output(), (QStringList{"clicked NO_PARAMETERS", "x 10"}));
+        QCOMPARE(r.sink.lines, QStringList{});
+        // Back at the WINDOW block, waiting, with the handler's result.
+        QVERIFY(r.in->isPaused());
+        QCOMPARE(r.in->currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(r.doc.projectFile(), f.path("main.kqm"));
+        QCOMPARE(r.in->vars().ifVarGetValue("SUB_RETURN"), QStringLiteral("done"));
+        QCOMPARE(r.window(), w);
+        QCOMPARE(w->control("b1")->x(), 10);
+        QCOMPARE(qobject_cast<QLabel *>(w->control("l1"))->text(), QStringLiteral("Hello\nWorld"));
+        QCOMPARE(w->text("l1"), QStringLiteral("Hello\r\nWorld"));
+
+        QTest::mouseClick(w->control("p1"), Qt::LeftButton, {}, QPoint(15, 22));
+        r.settle();
+        QCOMPARE(r.output().last(), QStringLiteral("pic 15,22"));
+
+        // A right click on the button calls its second function, which is empty: nothing.
+        QTest::mouseClick(w->control("b1"), Qt::RightButton);
+        r.settle();
+        QCOMPARE(r.output().size(), 3);
+
+        // Closing goes on after the WINDOW block.
+        w->close();
+        r.settle();
+        QCOMPARE(r.output().last(), QStringLiteral("after done"));
+        QVERIFY(r.in->isStopped());
+        QCOMPARE(r.liveWindows(), 0);
+        QCOMPARE(r.in->services().userWindow, nullptr);
+    }
+
+    void badObjectKindEndsTheRun()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", "LABEL|a|A|0|0|0|0|||X|bad||||||||"));
+        Rig r;
+        r.start(f);
+        QVERIFY(r.in->isStopped());
+        QCOMPARE(r.sink.lines.size(), 2);
+        QCOMPARE(r.sink.lines.at(0), QStringLiteral("Trying to add wrong object: X"));
+        QVERIFY(r.sink.lines.at(1).startsWith(QStringLiteral("timerRunner_Timer(). ERROR CATCHED: ")));
+        // The half-built window is gone at once.
+        QVERIFY(!r.window());
+        QCOMPARE(r.liveWindows(), 0);
+        QVERIFY(!r.in->userWindow.open);
+        QCOMPARE(r.output(), QStringList{});
+    }
+
+    void missingHandlerEndsTheRunAndClosesTheWindow()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", "BUTTON|b1|Go|0|0|0|0|nothere||"));
+        Rig r;
+        r.start(f);
+        QTest::mouseClick(r.window()->control("b1"), Qt::LeftButton);
+        r.settle();
+        QCOMPARE(r.sink.lines, QStringList{"Cannot load function: nothere"});
+        QVERIFY(r.in->isStopped());
+        QVERIFY(!r.window());
+        QCOMPARE(r.liveWindows(), 0);
+        QCOMPARE(r.output(), QStringList{});
+    }
+
+    void stopClosesWithoutContinuing()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        Rig r;
+        r.start(f);
+        QVERIFY(r.window());
+        r.in->stop();
+        r.settle();
+        QVERIFY(!r.window());
+        QCOMPARE(r.liveWindows(), 0);
+        QCOMPARE(r.output(), QStringList{});
+        QVERIFY(r.in->isStopped());
+    }
+
+    void closeWhileAHandlerRunsLetsItFinish()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        QVERIFY(f.saveHandler("onclick", {"INPUT|wait|v", "ASSIGN|l1.TEXT|changed", "OUTPUT|handler done", "ASSIGN|RETURN|v"}));
+        Rig r;
+        r.start(f);
+        frmWindow *w = r.window();
+        QTest::mouseClick(w->control("b1"), Qt::LeftButton);
+        r.settle(); // the handler waits for input
+        QVERIFY(r.console.inputPending());
+        w->close();
+        QVERIFY(!w->isVisible());
+        r.typed = {"7"};
+        r.settle();
+        // Every block of the handler ran (its assignment found the object), then the run went on.
+        QCOMPARE(r.output(), (QStringList{"wait >7", "handler done", "after 7"}));
+        QCOMPARE(r.sink.lines, QStringList{});
+        QVERIFY(r.in->isStopped());
+        QCOMPARE(r.liveWindows(), 0);
+    }
+
+    void failingAssignmentEndsTheRun()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        QVERIFY(f.saveHandler("onclick", {"ASSIGN|v|zz.TEXT", "OUTPUT|not reached"}));
+        Rig r;
+        r.start(f);
+        QTest::mouseClick(r.window()->control("b1"), Qt::LeftButton);
+        r.settle();
+        QCOMPARE(r.sink.lines,
+                 QStringList{"Cannot do: v = zz.TEXT\r\nObject with name: zz\r\nnot found on current window."});
+        QVERIFY(r.in->isStopped());
+        QCOMPARE(r.output(), QStringList{});
+        QCOMPARE(r.liveWindows(), 0);
+    }
+
+    void invertedLineTwiceRestoresThePicture()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        Rig r;
+        r.start(f);
+        auto *pic = qobject_cast<GuiPicture *>(r.window()->control("p1"));
+        QVERIFY(pic);
+        QVERIFY(r.windows.processObjectDefinition("p1.LINE", "\"2,3,90,70\""));
+        const QImage once = pic->canvas();
+        QVERIFY(r.windows.processObjectDefinition("p1.DRAWMODE", "INVERT"));
+        const QImage before = pic->canvas();
+        QVERIFY(r.windows.processObjectDefinition("p1.LINE", "\"10,60,80,5\""));
+        QVERIFY(pic->canvas() != before);
+        QVERIFY(r.windows.processObjectDefinition("p1.LINE", "\"10,60,80,5\""));
+        QCOMPARE(pic->canvas(), before);
+        QCOMPARE(pic->canvas(), once);
+        QVERIFY(r.windows.processObjectDefinition("p1.DRAWMODE", "copy"));
+        QVERIFY(!pic->invert());
+    }
+
+    void windowSizeReadsBackWithTheFrame()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        Rig r;
+        r.start(f);
+        QVERIFY(r.windows.processObjectDefinition("w", "WINDOW.W"));
+        QCOMPARE(r.in->vars().ifVarGetValue("w"), QString::number(r.window()->frameGeometry().width()));
+        QVERIFY(r.windows.processObjectDefinition("WINDOW.W", "\"300\""));
+        QCOMPARE(r.window()->frameGeometry().width(), 300);
+    }
+};
+
+QTEST_MAIN(TestUserWindow)
+#include "tst_userwindow.moc"
