@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -197,6 +198,10 @@ QComboBox *BlockDialog::combo(const QString &name, bool editable)
     c->setEditable(editable);
     if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
+        // "count" and "Count" are different names: without this, leaving the box would turn a typed
+        // text into the list item that differs from it only in letter case.
+        if (c->completer())
+            c->completer()->setCaseSensitivity(Qt::CaseSensitive);
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }

@@ -4,12 +4,15 @@
 #include "base/prompter.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialogmanager.h"
+#include "dialogs/ui/frmcalc.h"
 #include "document/document.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace qv;
@@ -176,6 +179,296 @@ private slots:
         QCOMPARE(rig.prompter.asked.size(), 1);
         QCOMPARE(rig.prompter.asked.first().text, QStringLiteral("Stop Program Execution first then double click to edit"));
         QVERIFY(!rig.manager.isShowing());
+    }
+
+    void placementLifeCycleAndRecents()
+    {
+        Rig rig;
+        cBlock *first = rig.addBlock(QString());
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        int closed = 0;
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), first->TagID(), [&] { ++closed; }));
+        QVERIFY(seen);
+        seen->setText(QStringLiteral("cboxVarName"), QStringLiteral("count"));
+        seen->setText(QStringLiteral("txtVarValue"), QStringLiteral("10"));
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 1);
+        QCOMPARE(first->zAction, QStringLiteral("DEFINITION"));
+        QCOMPARE(rig.manager.recents().ListBox_vars_vals(), QStringList{QStringLiteral("count")});
+        QVERIFY(rig.manager.loaded(QStringLiteral("frmSET"))); // OK hides; the values stay
+
+        // The next placement shows the values of the last OK, the name box offering "count" once.
+        cBlock *second = rig.addBlock(QString());
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), second->TagID(), [&] { ++closed; }));
+        auto *name = seen->findChild<QComboBox *>(QStringLiteral("cboxVarName"));
+        auto *value = seen->findChild<QComboBox *>(QStringLiteral("txtVarValue"));
+        QCOMPARE(name->currentText(), QStringLiteral("count"));
+        QCOMPARE(value->currentText(), QStringLiteral("10"));
+        QCOMPARE(name->count(), 1);
+        QCOMPARE(value->count(), 0); // the value box is never refilled
+        name->setEditText(QStringLiteral("Count"));
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 2);
+        QCOMPARE(rig.manager.recents().ListBox_vars_vals(), (QStringList{QStringLiteral("count"), QStringLiteral("Count")}));
+        QCOMPARE(first->zParam(1), QStringLiteral("count")); // each OK wrote its own block
+
+        // Exit after a placement: nothing written (the editor then removes the block), dialog unloaded.
+        cBlock *third = rig.addBlock(QString());
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), third->TagID(), [&] { ++closed; }));
+        click(seen, QStringLiteral("Command1"));
+        QTRY_COMPARE(closed, 3);
+        QCOMPARE(third->zAction, QString());
+        QVERIFY(!rig.manager.loaded(QStringLiteral("frmSET")));
+
+        // The sub-program list starts with the built-in names.
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgFunction"), third->TagID(), [&] { ++closed; }));
+        auto *program = seen->findChild<QComboBox *>(QStringLiteral("cboxFunctionName"));
+        QStringList offered;
+        for (int i = 0; i < program->count(); ++i)
+            offered.append(program->itemText(i));
+        QCOMPARE(offered, (QStringList{"Fix", "FileDialog", "Clear", "ExtractFileName", "End"}));
+        auto *argument = seen->findChild<QComboBox *>(QStringLiteral("cboxParam1"));
+        QCOMPARE(argument->count(), 2); // count, Count
+        QVERIFY(!argument->isVisible());
+        program->setEditText(QStringLiteral("sub1"));
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 4);
+        QCOMPARE(rig.manager.recents().ListBox_functions().last(), QStringLiteral("sub1"));
+        QCOMPARE(rig.manager.recents().ListBox_vars_vals().size(), 2); // argument and result not remembered
+    }
+
+    void arithmeticOperator()
+    {
+        Rig rig;
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        int closed = 0;
+        // Placed and confirmed without an operator: the code stays empty, so the editor removes it.
+        cBlock *placed = rig.addBlock(QString());
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmMathOP"), placed->TagID(), [&] { ++closed; }));
+        seen->setText(QStringLiteral("cboxOperand1"), QStringLiteral("a"));
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 1);
+        QCOMPARE(placed->zAction, QString());
+        QCOMPARE(placed->zParam(1), QStringLiteral("a"));
+
+        // ADD edited to "/": DIVIDE with its operands kept.
+        cBlock *add = rig.addBlock(QStringLiteral("ADD"), {"x", "y", "r", "1", "keep"});
+        rig.manager.editBlock(add->TagID(), [&] { ++closed; });
+        auto *op = seen->findChild<QComboBox *>(QStringLiteral("cboxOperation"));
+        QCOMPARE(op->currentText(), QStringLiteral("+"));
+        QVERIFY(seen->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+        op->setCurrentIndex(op->findText(QStringLiteral("/")));
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 2);
+        QCOMPARE(add->zAction, QStringLiteral("DIVIDE"));
+        QCOMPARE(params(add).mid(0, 5), (QStringList{"x", "y", "r", "1", "keep"}));
+
+        // A rounding flag other than exactly "1" opens unticked and is written back as "0".
+        cBlock *odd = rig.addBlock(QStringLiteral("SUBTRACT"), {"x", "y", "r", " 1"});
+        rig.manager.editBlock(odd->TagID(), [&] { ++closed; });
+        QVERIFY(!seen->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 3);
+        QCOMPARE(odd->zParam(4), QStringLiteral("0"));
+    }
+
+    void logBlockOpensItsOwnDialog()
+    {
+        Rig rig;
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        cBlock *log = rig.addBlock(QStringLiteral("LOG"), {"r", "100"});
+        rig.manager.editBlock(log->TagID(), {});
+        QVERIFY(seen);
+        QCOMPARE(seen->objectName(), QStringLiteral("frmLOG"));
+        QCOMPARE(seen->windowTitle(), QStringLiteral("Log()"));
+        QCOMPARE(seen->text(QStringLiteral("TANVarName")), QStringLiteral("r"));
+        QCOMPARE(seen->text(QStringLiteral("TANValue")), QStringLiteral("100"));
+        QVERIFY(!rig.manager.loaded(QStringLiteral("frmTAN")));
+    }
+
+    void decisionOperatorAndSecondOperandList()
+    {
+        Rig rig;
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        rig.manager.recents().addRecentVarVal(QStringLiteral("v"));
+        cBlock *b = rig.addBlock(QString());
+        int closed = 0;
+        rig.manager.showForBlock(QStringLiteral("frmDlgIf"), b->TagID(), [&] { ++closed; });
+        auto *second = seen->findChild<QComboBox *>(QStringLiteral("cboxOperand2"));
+        QCOMPARE(second->count(), 4);
+        QCOMPARE(second->itemText(0), QStringLiteral("ON"));
+        QCOMPARE(seen->findChild<QComboBox *>(QStringLiteral("cboxOperand1"))->count(), 1);
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 1);
+        QCOMPARE(b->zAction, QStringLiteral("IF_EQUAL")); // untouched operator list
+    }
+
+    void fillByNameLoadsHiddenAndShowsFilled()
+    {
+        Rig rig;
+        QVERIFY(!rig.manager.fill(QStringLiteral("frmNothing"), QStringLiteral("x"), ControlFill::Text, QStringLiteral("1")));
+        QVERIFY(!rig.manager.fill(QStringLiteral("frmDlgOutput"), QStringLiteral("nothing"), ControlFill::Text, QStringLiteral("1")));
+        QVERIFY(rig.manager.fill(QStringLiteral("frmDlgOutput"), QStringLiteral("txtText"), ControlFill::Text, QStringLiteral("Hi")));
+        QVERIFY(rig.manager.fill(QStringLiteral("frmDlgOutput"), QStringLiteral("Check1"), ControlFill::Checked, QStringLiteral("1")));
+        QVERIFY(rig.manager.fill(QStringLiteral("frmDlgIf"), QStringLiteral("cboxOperation"), ControlFill::ListIndex, QStringLiteral("6")));
+        QVERIFY(rig.manager.fill(QStringLiteral("frmDlgIf"), QStringLiteral("cboxOperation"), ControlFill::ListIndex, QStringLiteral("9")));
+        QVERIFY(!rig.manager.isShowing());
+        QCOMPARE(rig.manager.loaded(QStringLiteral("frmDlgIf"))->index(QStringLiteral("cboxOperation")), 6);
+
+        cBlock *b = rig.addBlock(QString());
+        int closed = 0;
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgOutput"), b->TagID(), [&] { ++closed; }));
+        QVERIFY(!rig.manager.showForBlock(QStringLiteral("frmNothing"), b->TagID(), [&] { ++closed; }));
+        click(rig.manager.loaded(QStringLiteral("frmDlgOutput")), QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 1);
+        QCOMPARE(b->zAction, QStringLiteral("OUTPUT"));
+        QCOMPARE(b->zParam(1), QStringLiteral("Hi"));
+        QCOMPARE(b->zParam(3), QStringLiteral("1"));
+    }
+
+    void okWritesTheBlockItWasOpenedFor()
+    {
+        Rig rig;
+        cBlock *a = rig.addBlock(QStringLiteral("ASSIGN"), {"x", "1"});
+        cBlock *other = rig.addBlock(QStringLiteral("ASSIGN"), {"y", "2"});
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        rig.manager.editBlock(a->TagID(), {});
+        rig.doc.setSelectedIndex(other->surfaceIndex()); // whatever is selected meanwhile
+        seen->setText(QStringLiteral("txtVarValue"), QStringLiteral("5"));
+        click(seen, QStringLiteral("cmdOK"));
+        QCOMPARE(a->zParam(2), QStringLiteral("5"));
+        QCOMPARE(other->zParam(2), QStringLiteral("2"));
+
+        // A block deleted while its dialog is open is not written, and nothing fails.
+        cBlock *gone = rig.addBlock(QStringLiteral("ASSIGN"), {"z", "3"});
+        const QString tag = gone->TagID();
+        int closed = 0;
+        rig.manager.editBlock(tag, [&] { ++closed; });
+        rig.doc.theBlockCollection.removeShape(gone->surfaceIndex());
+        QVERIFY(!rig.doc.theBlockCollection.Item(tag));
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 1);
+    }
+
+    void multiLineTextsRoundTripThroughDialogAndFile()
+    {
+        Rig rig;
+        const QString text = QStringLiteral("first line\r\nsecond line");
+        cBlock *b = rig.addBlock(QStringLiteral("OUTPUT"), {text, "v", "0"});
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        rig.manager.editBlock(b->TagID(), {});
+        QCOMPARE(seen->text(QStringLiteral("txtText")), text);
+        click(seen, QStringLiteral("cmdOK"));
+        QCOMPARE(b->zParam(1), text);
+
+        const QByteArray bytes = rig.doc.serialize();
+        Document loaded;
+        QVERIFY(loaded.loadBytes(bytes, QStringLiteral("x.kqm")));
+        QCOMPARE(loaded.theBlockCollection.Item(b->TagID())->zParam(1), text);
+    }
+
+    void mediaChooserReportsNoFile()
+    {
+        Rig rig;
+        QString asked;
+        rig.manager.context().fileDialog = [&](bool save, const QString &, const QString &folder, const QString &filter) {
+            Q_UNUSED(save);
+            asked = folder + QLatin1Char('|') + filter;
+            return QString();
+        };
+        cBlock *b = rig.addBlock(QString());
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        rig.manager.showForBlock(QStringLiteral("frmmedia"), b->TagID(), {});
+        click(seen, QStringLiteral("Command1"));
+        QVERIFY(asked.contains(QStringLiteral("Media Files")));
+        QVERIFY(asked.endsWith(QStringLiteral("|*.wav;*.mp2;*.mp3;*.bmp;*.jpg;*.mid;*.mpg;*.avi;*.wmv")));
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked.first().text, QStringLiteral("Please select a file"));
+        QCOMPARE(rig.prompter.asked.first().title, QStringLiteral("Error"));
+        QCOMPARE(seen->text(QStringLiteral("txtText")), QString());
+        QVERIFY(seen->isVisible());
+    }
+
+    void expressionBuilder()
+    {
+        Rig rig;
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        cBlock *b = rig.addBlock(QStringLiteral("MATHEXPRESSION"), {"r", "old"});
+        rig.manager.editBlock(b->TagID(), {});
+        QVERIFY(seen);
+        auto openBuilder = [&]() -> frmCalc * {
+            click(seen, QStringLiteral("Command2"));
+            auto *calc = qobject_cast<frmCalc *>(rig.manager.context().expressionBuilder.data());
+            return calc && calc->isVisible() ? calc : nullptr;
+        };
+        auto display = [](frmCalc *c) { return c->findChild<QLineEdit *>(QStringLiteral("txtCalc")); };
+        auto key = [](frmCalc *c, const QString &name) { c->findChild<QPushButton *>(name)->click(); };
+
+        frmCalc *calc = openBuilder();
+        QVERIFY(calc);
+        QCOMPARE(display(calc)->text(), QStringLiteral("0"));
+        QCOMPARE(display(calc)->selectedText(), QStringLiteral("0"));
+        // Keys through the window: 7 + 2, then Undo and Redo.
+        key(calc, QStringLiteral("cmdNum(7)"));
+        key(calc, QStringLiteral("cmdOp(0)"));
+        key(calc, QStringLiteral("cmdNum(2)"));
+        QCOMPARE(display(calc)->text(), QStringLiteral("7+2"));
+        key(calc, QStringLiteral("cmdUndoRedo(0)"));
+        QCOMPARE(display(calc)->text(), QStringLiteral("7+"));
+        key(calc, QStringLiteral("cmdUndoRedo(1)"));
+        QCOMPARE(display(calc)->text(), QStringLiteral("7+2"));
+
+        // Errors are reported and the builder stays with its text.
+        const QList<std::pair<QString, QString>> failing = {{"1/0", "Sorry, you cannot divide by zero."},
+                                                            {"x+1", "Expected (, got '+'"}};
+        for (const auto &[expr, message] : failing) {
+            display(calc)->setText(expr);
+            key(calc, QStringLiteral("cmdCalc"));
+            QCOMPARE(rig.prompter.asked.last().text, message);
+            QCOMPARE(rig.prompter.asked.last().icon, PromptIcon::Information);
+            QVERIFY(calc->isVisible());
+            QCOMPARE(display(calc)->text(), expr);
+        }
+        QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("old"));
+
+        // X leaves the expression box unchanged; the next opening starts from "0".
+        QPointer<frmCalc> gone(calc);
+        key(calc, QStringLiteral("cmdExit"));
+        QTRY_VERIFY(!gone);
+        QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("old"));
+        calc = openBuilder();
+        QCOMPARE(display(calc)->text(), QStringLiteral("0"));
+        display(calc)->setText(QStringLiteral("9"));
+        gone = calc;
+        QTest::keyClick(display(calc), Qt::Key_Escape);
+        QTRY_VERIFY(!gone);
+        QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("old"));
+
+        // Minimised (no notification area here: just hidden), shown again with its display.
+        calc = openBuilder();
+        display(calc)->setText(QStringLiteral("5*"));
+        calc->minimise();
+        QVERIFY(!calc->isVisible());
+        QCOMPARE(openBuilder(), calc);
+        QCOMPARE(display(calc)->text(), QStringLiteral("5*"));
+
+        // A valid expression goes into the box as text; the rest of the dialog is unchanged.
+        display(calc)->setText(QStringLiteral("(3+4)/2"));
+        gone = calc;
+        QTest::keyClick(display(calc), Qt::Key_Return);
+        QTRY_VERIFY(!gone);
+        QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("(3+4)/2"));
+        QCOMPARE(seen->text(QStringLiteral("cboxVarMathExp")), QStringLiteral("r"));
+        click(seen, QStringLiteral("cmdOK"));
+        QCOMPARE(b->zParam(2), QStringLiteral("(3+4)/2"));
     }
 };
 
