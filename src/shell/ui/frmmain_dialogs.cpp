@@ -3,7 +3,7 @@
 #include "board/boardlink.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
-#include "document/ui/workspaceview.h"
+#include "editor/editor.h"
 #include "engine/interpreter.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/runcontrol.h"
@@ -11,6 +11,12 @@
 #include <QPointer>
 
 namespace qv {
+
+ShellBlockDialogs::ShellBlockDialogs(DialogManager &manager)
+    : QObject(&manager)
+    , m_manager(manager)
+{
+}
 
 bool ShellBlockDialogs::showForBlock(const QString &dialogName, const QString &tag, std::function<void()> closed)
 {
@@ -60,16 +66,8 @@ DialogManager *attachBlockDialogs(frmMain &main)
     auto *manager = new DialogManager(std::move(s), &main);
     manager->setObjectName(QStringLiteral("blockDialogs"));
 
-    // Edit Block from the block popup menu (and its Ctrl+E) and from a double click on a block.
-    auto edit = [owner, manager] {
-        if (!owner)
-            return;
-        const cBlock *b = owner->document() ? owner->document()->selectedBlock() : nullptr;
-        manager->editBlock(b ? b->TagID() : QString(), {});
-    };
-    main.setCommand(QStringLiteral("mnuedit"), edit);
-    if (auto *view = qobject_cast<WorkspaceView *>(main.WorkSpace))
-        QObject::connect(view, &WorkspaceView::blockDoubleClicked, manager, [edit](int) { edit(); });
+    if (Editor *editor = main.editor())
+        editor->setBlockDialogs(new ShellBlockDialogs(*manager));
     return manager;
 }
 

@@ -3,16 +3,19 @@
 // adapter through which the editor opens them.
 #include "editor/blockdialogs.h"
 
+#include <QObject>
+
 namespace qv {
 
 class DialogManager;
 class frmMain;
 
-// Forwards the editor's requests to the dialog manager.
-class ShellBlockDialogs : public BlockDialogs
+// Forwards the editor's requests to the dialog manager; lives as long as the manager.
+class ShellBlockDialogs : public QObject, public BlockDialogs
 {
+    Q_OBJECT
 public:
-    explicit ShellBlockDialogs(DialogManager &manager) : m_manager(manager) {}
+    explicit ShellBlockDialogs(DialogManager &manager);
     bool showForBlock(const QString &dialogName, const QString &tag, std::function<void()> closed) override;
     bool fill(const QString &dialogName, const QString &controlName, FillKind kind, const QString &value) override;
     void editBlock(const QString &tag, std::function<void()> closed) override;
@@ -23,7 +26,8 @@ private:
     DialogManager &m_manager;
 };
 
-// Creates the main window's dialog manager (once) and attaches Edit Block.
+// Creates the main window's dialog manager (once) and gives it to the editor, which places blocks
+// and runs Edit Block through it.
 DialogManager *attachBlockDialogs(frmMain &main);
 // The main window's dialog manager, or null before attachBlockDialogs.
 DialogManager *blockDialogs(const frmMain &main);
