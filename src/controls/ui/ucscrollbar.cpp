@@ -1,90 +1,267 @@
 #include "controls/ui/ucscrollbar.h"
+#include "controls/controltimer.h"
+#include "controls/ui/paintutil.h"
 
-#include <QEvent>
-#include <QResizeEvent>
-#include <QScrollBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <algorithm>
 
 namespace qv {
 
-ucScrollbar::ucScrollbar(Qt::Orientation orientation, QWidget *parent)
-    : QWidget(parent), m_bar(new QScrollBar(orientation, this))
+using namespace scrollbar;
+
+ucScrollbar::ucScrollbar(QWidget *parent) : QWidget(parent)
 {
-    m_bar->setFocusPolicy(Qt::NoFocus);
-    syncBar();
-    connect(m_bar, &QScrollBar::valueChanged, this, &ucScrollbar::fromBar);
-    connect(m_bar, &QScrollBar::sliderMoved, this, [this](int) { emit Scroll(); });
-    // The bar's own wheel goes through the same step as the tracked widget's.
-    m_bar->installEventFilter(this);
+    ControlTimerSource &timers = ControlTimerSource::current();
+    m_timer1 = timers.makeTimer([this] { onTimer1(); });
+    m_timer2 = timers.makeTimer([this] { onTimer2(); });
+    m_smooth = timers.makeTimer([this] { onSmoothTick(); });
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    detectThemeSupport();
+    updateLayout();
 }
 
-Qt::Orientation ucScrollbar::orientation() const { return m_bar->orientation(); }
-
-QSize ucScrollbar::sizeHint() const { return m_bar->sizeHint(); }
-
-void ucScrollbar::syncBar()
+ucScrollbar::ucScrollbar(Qt::Orientation orientation, QWidget *parent) : ucScrollbar(parent)
 {
-    m_syncing = true;
-    m_bar->setRange(m_min, m_max);
-    m_bar->setPageStep(m_large);
-    m_bar->setSingleStep(m_small);
-    m_bar->setValue(m_value);
-    m_syncing = false;
+    setOrientation(orientation == Qt::Vertical ? 0 : 1);
 }
 
-void ucScrollbar::fromBar(int v)
+ucScrollbar::~ucScrollbar()
 {
-    if (m_syncing)
-        return;
-    setValue(v);
+    if (m_tracked)
+        m_tracked->removeEventFilter(this);
 }
+
+QString ucScrollbar::AboutText()
+{
+    return QStringLiteral("ucScrollbar 1.0.9\nA smooth-scrolling scroll bar and slider with classic, flat, "
+                          "platform and owner-drawn looks.");
+}
+
+QSize ucScrollbar::sizeHint() const { return vertical() ? QSize(kArrowSize, 100) : QSize(100, kArrowSize); }
+
+bool ucScrollbar::isSmoothing() const { return m_smooth->isActive(); }
+
+bool ucScrollbar::partPressed(Part part) const
+{
+    switch (part) {
+    case PartArrow1: return m_arrow1Pressed;
+    case PartArrow2: return m_arrow2Pressed;
+    case PartTrackBefore: return m_trackBeforePressed;
+    case PartTrackAfter: return m_trackAfterPressed;
+    case PartThumb: return m_thumbPressed;
+    default: return false;
+    }
+}
+
+bool ucScrollbar::partHot(Part part) const
+{
+    switch (part) {
+    case PartArrow1: return m_arrow1Hot;
+    case PartArrow2: return m_arrow2Hot;
+    case PartThumb: return m_thumbHot;
+    default: return false;
+    }
+}
+
+// ---- properties
 
 void ucScrollbar::setValue(int value)
 {
-    const int v = std::clamp(value, m_min, m_max);
-    if (v == m_value) {
-        syncBar();
-        return;
-    }
-    m_value = v;
-    syncBar();
-    emit Change();
+    ensureLayout();
+    const int old = m_value;
+    m_value = std::clamp(value, m_min, m_max);
+    m_thumbPos = valueToThumbPos();
+    calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
+    update();
+    if (m_value != old)
+        emit Change();
 }
 
 void ucScrollbar::setMin(int min)
 {
     m_min = std::min(min, m_max);
-    const int old = m_value;
-    m_value = std::clamp(m_value, m_min, m_max);
-    syncBar();
-    if (old != m_value)
-        emit Change();
+    if (m_value < m_min)
+        m_value = m_min;
+    recalcThumb();
+    update();
 }
 
 void ucScrollbar::setMax(int max)
 {
-    // A maximum below the minimum pulls the minimum down with it, so Min <= Max always holds.
-    m_max = max;
-    if (m_min > m_max)
-        m_min = m_max;
-    const int old = m_value;
-    m_value = std::clamp(m_value, m_min, m_max);
-    syncBar();
-    if (old != m_value)
-        emit Change();
+    m_max = std::max(max, m_min);
+    if (m_value > m_max)
+        m_value = m_max;
+    recalcThumb();
+    update();
 }
 
-void ucScrollbar::setLargeChange(int step) { m_large = std::max(step, 1); syncBar(); }
-void ucScrollbar::setSmallChange(int step) { m_small = std::max(step, 1); syncBar(); }
-void ucScrollbar::setWheelChange(int step) { m_wheel = std::max(step, 1); }
-
-void ucScrollbar::wheelNotches(int notches)
+void ucScrollbar::setSmallChange(int step)
 {
-    // Away from the user scrolls up/left, as every desktop scroll bar does.
-    const qint64 target = qint64(m_value) - qint64(notches) * m_wheel;
-    setValue(int(std::clamp<qint64>(target, m_min, m_max)));
+    m_small = Limits::smallChange(step);
+    recalcThumb();
+    update();
+}
+
+void ucScrollbar::setLargeChange(int step)
+{
+    m_large = Limits::largeChange(step);
+    recalcThumb();
+    update();
+}
+
+void ucScrollbar::setChangeDelay(int ms) { m_changeDelay = Limits::changeDelay(ms); }
+void ucScrollbar::setChangeFrequency(int ms) { m_changeFrequency = Limits::changeFrequency(ms); }
+
+void ucScrollbar::setOrientation(int orientation)
+{
+    m_orientation = Limits::orientation(orientation);
+    updateLayout();
+}
+
+void ucScrollbar::setStyle(int style)
+{
+    m_style = Limits::style(style);
+    update();
+}
+
+void ucScrollbar::setShowButtons(bool show)
+{
+    m_showButtons = show;
+    updateLayout();
+}
+
+// ---- layout
+
+int ucScrollbar::trackStart() const { return scrollbar::trackStart(m_layout, vertical()); }
+int ucScrollbar::trackLength() const { return scrollbar::trackEnd(m_layout, vertical()) - trackStart(); }
+
+int ucScrollbar::valueToThumbPos() const
+{
+    const int v = m_mode == PartThumb ? m_target : m_value;
+    return scrollbar::valueToThumbPos(v, m_min, range(), trackStart(), trackLength(), m_thumbSize);
+}
+
+void ucScrollbar::recalcThumb()
+{
+    m_thumbSize = calcThumbSize(m_large, range(), trackLength());
+    m_thumbPos = valueToThumbPos();
+    calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
+}
+
+void ucScrollbar::ensureLayout() const
+{
+    if (m_laidOut != size())
+        const_cast<ucScrollbar *>(this)->updateLayout();
+}
+
+void ucScrollbar::updateLayout()
+{
+    m_laidOut = size();
+    calcPartRects(m_layout, width(), height(), vertical(), m_showButtons);
+    recalcThumb();
+    update();
+}
+
+void ucScrollbar::resizeEvent(QResizeEvent *) { updateLayout(); }
+
+// ---- smoothing
+
+void ucScrollbar::startSmoothing()
+{
+    if (!m_smooth->isActive())
+        m_smooth->start(10);
+}
+
+void ucScrollbar::smoothDecrease(int n)
+{
+    const qint64 from = m_smooth->isActive() ? m_target : m_value;
+    m_target = int(std::max<qint64>(from - n, m_min));
+    startSmoothing();
+}
+
+void ucScrollbar::smoothIncrease(int n)
+{
+    const qint64 from = m_smooth->isActive() ? m_target : m_value;
+    m_target = int(std::min<qint64>(from + n, m_max));
+    startSmoothing();
+}
+
+void ucScrollbar::ScrollToValue(int target)
+{
+    m_mode = 0;
+    m_target = target;
+    startSmoothing();
+}
+
+void ucScrollbar::onSmoothTick()
+{
+    ensureLayout();
+    if (m_value == m_target) {
+        m_smooth->stop();
+        return;
+    }
+    const qint64 d = qint64(m_target) - m_value;
+    const int step = smoothStep(m_factor, d);
+    stepBy(d > 0 ? step : -qint64(step));
+}
+
+void ucScrollbar::stepBy(qint64 n)
+{
+    const int old = m_value;
+    qint64 v = qint64(old) + n;
+    if (v > m_max) {
+        v = m_max;
+        m_target = m_max;
+    } else if (v < m_min) {
+        v = m_min;
+        m_target = m_min;
+    }
+    m_value = int(v);
+    if (m_value != old) {
+        m_thumbPos = valueToThumbPos();
+        calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
+        update();
+        emit Change();
+    } else {
+        update();
+    }
+}
+
+// ---- wheel
+
+void ucScrollbar::WheelScrollTopLeft()
+{
+    m_mode = 0;
+    smoothDecrease(m_wheel);
+    m_timer1->stop();
+    m_timer1->start(150);
+}
+
+void ucScrollbar::WheelScrollBotRight()
+{
+    m_mode = 0;
+    smoothIncrease(m_wheel);
+    m_timer1->stop();
+    m_timer1->start(150);
+}
+
+void ucScrollbar::AttachHorizontalScrollBar(ucScrollbar *horizontal)
+{
+    if (!vertical())
+        return;
+    if (!horizontal) {
+        m_attached = nullptr;
+        return;
+    }
+    if (!horizontal->vertical())
+        m_attached = horizontal;
 }
 
 void ucScrollbar::TrackMouseWheelOnHwnd(QWidget *widget)
@@ -96,45 +273,407 @@ void ucScrollbar::TrackMouseWheelOnHwnd(QWidget *widget)
         widget->installEventFilter(this);
 }
 
-void ucScrollbar::AttachHorizontalScrollBar(ucScrollbar *horizontal) { m_attached = horizontal; }
-
 bool ucScrollbar::takeWheel(QWheelEvent *event)
 {
-    if (!isEnabled())
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.y() == 0 && delta.x() != 0;
+    const int d = sideways ? delta.x() : delta.y();
+    if (d == 0)
         return false;
-    QPoint delta = event->angleDelta();
-    int notches = (delta.y() != 0 ? delta.y() : delta.x()) / 120;
-    if (notches == 0)
-        notches = (delta.y() != 0 ? delta.y() : delta.x()) > 0 ? 1 : ((delta.y() | delta.x()) != 0 ? -1 : 0);
-    if (notches == 0)
+    ucScrollbar *target = this;
+    if (m_attached && ((event->modifiers() & Qt::ShiftModifier) || sideways))
+        target = m_attached;
+    // A bar that the user cannot see or use does not move under the wheel.
+    if (!target->isEnabled() || !target->isVisible())
         return false;
-    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
-    if (sideways && m_attached)
-        m_attached->wheelNotches(notches);
+    // A wheel notch is 120; finer wheels add up to a notch. Each message makes at most one step.
+    int &rest = target->m_wheelRemainder;
+    if ((rest > 0) != (d > 0))
+        rest = 0;
+    rest += d;
+    if (std::abs(rest) < 120)
+        return true;
+    rest = 0;
+    if (d > 0)
+        target->WheelScrollTopLeft();
     else
-        wheelNotches(notches);
+        target->WheelScrollBotRight();
     return true;
+}
+
+void ucScrollbar::wheelEvent(QWheelEvent *event)
+{
+    if (takeWheel(event))
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool ucScrollbar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel && (watched == m_bar || watched == m_tracked.data())) {
+    if (event->type() == QEvent::Wheel && watched == m_tracked.data()) {
         if (takeWheel(static_cast<QWheelEvent *>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ucScrollbar::resizeEvent(QResizeEvent *event)
+// ---- pointer
+
+void ucScrollbar::mousePressEvent(QMouseEvent *event)
 {
-    m_bar->setGeometry(QRect(QPoint(0, 0), event->size()));
+    const QPointF p = event->position();
+    emit MouseDown(int(event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4),
+                   int(event->modifiers() & Qt::ShiftModifier ? 1 : 0) | (event->modifiers() & Qt::ControlModifier ? 2 : 0)
+                       | (event->modifiers() & Qt::AltModifier ? 4 : 0),
+                   float(p.x()), float(p.y()));
+    if (event->button() == Qt::LeftButton)
+        onLButtonDown(int(p.x()), int(p.y()));
+}
+
+void ucScrollbar::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click is an ordinary press.
+    mousePressEvent(event);
+}
+
+void ucScrollbar::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    emit MouseUp(int(event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4),
+                 int(event->modifiers() & Qt::ShiftModifier ? 1 : 0) | (event->modifiers() & Qt::ControlModifier ? 2 : 0)
+                     | (event->modifiers() & Qt::AltModifier ? 4 : 0),
+                 float(p.x()), float(p.y()));
+    if (event->button() == Qt::LeftButton)
+        onLButtonUp();
+}
+
+void ucScrollbar::mouseMoveEvent(QMouseEvent *event)
+{
+    const bool keys = event->buttons() != Qt::NoButton
+                      || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+    onMouseMove(keys, int(event->position().x()), int(event->position().y()));
+}
+
+void ucScrollbar::leaveEvent(QEvent *)
+{
+    if (m_arrow1Hot || m_arrow2Hot || m_thumbHot) {
+        m_arrow1Hot = m_arrow2Hot = m_thumbHot = false;
+        update();
+    }
+}
+
+void ucScrollbar::onLButtonDown(int x, int y)
+{
+    ensureLayout();
+    m_mouseX = x;
+    m_mouseY = y;
+    m_mode = hitTest(m_layout, x, y);
+    switch (m_mode) {
+    case PartArrow1:
+        m_arrow1Pressed = true;
+        m_arrow1Hot = false;
+        smoothDecrease(m_small);
+        m_timer2->stop();
+        m_timer2->start(m_changeDelay);
+        break;
+    case PartArrow2:
+        m_arrow2Pressed = true;
+        m_arrow2Hot = false;
+        smoothIncrease(m_small);
+        m_timer2->stop();
+        m_timer2->start(m_changeDelay);
+        break;
+    case PartTrackBefore:
+        m_trackBeforePressed = true;
+        smoothDecrease(m_large);
+        m_timer1->stop();
+        m_timer1->start(m_changeDelay);
+        break;
+    case PartTrackAfter:
+        m_trackAfterPressed = true;
+        smoothIncrease(m_large);
+        m_timer1->stop();
+        m_timer1->start(m_changeDelay);
+        break;
+    case PartThumb:
+        m_dragOffset = vertical() ? m_layout.thumb.top - m_mouseY : m_layout.thumb.left - m_mouseX;
+        m_thumbPressed = true;
+        m_thumbHot = false;
+        update();
+        break;
+    default:
+        break;
+    }
+    // Arrow and track presses show their look with the next smoothing step; a press that moves
+    // nothing (at an end) still shows it now.
+    update();
+}
+
+void ucScrollbar::onMouseMove(bool keys, int x, int y)
+{
+    ensureLayout();
+    m_mouseX = x;
+    m_mouseY = y;
+    if (keys) {
+        if ((m_mode == PartArrow1 && m_arrow1Pressed) || (m_mode == PartArrow2 && m_arrow2Pressed)) {
+            update();
+        } else if (m_mode == PartThumb && m_thumbPressed) {
+            const int oldPos = m_thumbPos;
+            if (m_layout.drag.contains(x, y)) {
+                const int start = trackStart();
+                const int end = start + trackLength();
+                int pos = m_dragOffset + (vertical() ? y : x);
+                if (pos < start)
+                    pos = start;
+                if (pos + m_thumbSize > end)
+                    pos = end - m_thumbSize;
+                m_thumbPos = pos;
+                int e = m_value;
+                if (thumbPosToValue(m_thumbPos, m_min, range(), start, trackLength(), m_thumbSize, e) && e != m_value) {
+                    m_smooth->stop();
+                    m_target = e;
+                    m_smooth->start(10);
+                }
+            }
+            if (m_thumbPos != oldPos) {
+                calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
+                update();
+                emit Scroll();
+            }
+        }
+        return;
+    }
+    const Part h = hitTest(m_layout, x, y);
+    bool *hot = h == PartArrow1 ? &m_arrow1Hot : h == PartArrow2 ? &m_arrow2Hot : h == PartThumb ? &m_thumbHot : nullptr;
+    if (hot && !*hot) {
+        m_arrow1Hot = m_arrow2Hot = m_thumbHot = false;
+        *hot = true;
+        update();
+    } else if (!hot && (m_arrow1Hot || m_arrow2Hot || m_thumbHot)) {
+        // The pointer left the hot part for the track, the gap or nothing.
+        m_arrow1Hot = m_arrow2Hot = m_thumbHot = false;
+        update();
+    }
+}
+
+void ucScrollbar::onLButtonUp()
+{
+    m_timer1->stop();
+    m_timer2->stop();
+    if (m_mode != PartThumb)
+        m_mode = 0;
+    m_arrow1Pressed = m_arrow2Pressed = m_trackBeforePressed = m_trackAfterPressed = m_thumbPressed = false;
+    m_thumbPos = valueToThumbPos();
+    calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
+    update();
+}
+
+void ucScrollbar::onTimer1()
+{
+    m_timer1->stop();
+    m_timer2->start(m_changeFrequency);
+}
+
+void ucScrollbar::onTimer2()
+{
+    const int pointer = vertical() ? m_mouseY : m_mouseX;
+    switch (m_mode) {
+    case PartArrow1:
+        smoothDecrease(m_small);
+        m_timer2->stop();
+        m_timer2->start(50);
+        break;
+    case PartArrow2:
+        smoothIncrease(m_small);
+        m_timer2->stop();
+        m_timer2->start(50);
+        break;
+    case PartTrackBefore:
+        if (m_thumbPos > pointer) {
+            m_trackBeforePressed = true;
+            smoothDecrease(m_large);
+        } else {
+            m_trackBeforePressed = false;
+            update();
+        }
+        break;
+    case PartTrackAfter:
+        if (m_thumbPos + m_thumbSize < pointer) {
+            m_trackAfterPressed = true;
+            smoothIncrease(m_large);
+        } else {
+            m_trackAfterPressed = false;
+            update();
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void ucScrollbar::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         update();
+    if (event->type() == QEvent::StyleChange) {
+        detectThemeSupport();
+        emit ThemeChanged();
+        update();
+    }
     QWidget::changeEvent(event);
+}
+
+void ucScrollbar::detectThemeSupport()
+{
+    // The platform's own style is always there to draw the bar in its look.
+    m_isXP = true;
+    m_isThemed = true;
+}
+
+// ---- painting
+
+void ucScrollbar::paintEvent(QPaintEvent *)
+{
+    ensureLayout();
+    QPainter p(this);
+    if (m_style == 3)
+        paintOwnerDrawn(p);
+    else if (m_style == 2 && m_isThemed)
+        paintThemed(p);
+    else
+        paintClassicOrFlat(p, m_style == 1);
+}
+
+namespace {
+
+QRect toRect(const Box &b) { return QRect(b.left, b.top, b.right - b.left, b.bottom - b.top); }
+
+ArrowDirection arrowDir(bool vertical, bool first)
+{
+    if (vertical)
+        return first ? ArrowDirection::Up : ArrowDirection::Down;
+    return first ? ArrowDirection::Left : ArrowDirection::Right;
+}
+
+} // namespace
+
+void ucScrollbar::paintClassicOrFlat(QPainter &p, bool flat)
+{
+    const QPalette &pal = palette();
+    const bool enabled = isEnabled();
+    auto arrow = [&](const Box &b, bool first, bool pressed, bool hot) {
+        const QRect r = toRect(b);
+        if (r.isEmpty())
+            return;
+        const ArrowDirection dir = arrowDir(vertical(), first);
+        if (!enabled)
+            drawScrollArrow(p, r, dir, flat ? ArrowLook::FlatInactive : ArrowLook::Inactive, pal);
+        else if (flat)
+            drawScrollArrow(p, r, dir, hot ? ArrowLook::FlatHot : pressed ? ArrowLook::FlatPressed : ArrowLook::Flat, pal);
+        else
+            drawScrollArrow(p, r, dir, pressed ? ArrowLook::Pushed : ArrowLook::Normal, pal);
+    };
+    auto track = [&](const Box &b, bool pressed) {
+        const QRect r = toRect(b);
+        if (r.isEmpty())
+            return;
+        if (enabled && pressed)
+            p.fillRect(r, Qt::black);
+        else
+            fillCheckerTrack(p, r);
+    };
+    arrow(m_layout.arrow1, true, m_arrow1Pressed, m_arrow1Hot);
+    arrow(m_layout.arrow2, false, m_arrow2Pressed, m_arrow2Hot);
+    if (m_layout.trackVisible) {
+        track(m_layout.trackBefore, m_trackBeforePressed);
+        track(m_layout.trackAfter, m_trackAfterPressed);
+        const QRect t = toRect(m_layout.thumb);
+        if (!t.isEmpty()) {
+            if (!enabled) {
+                p.fillRect(t, pal.color(QPalette::Button));
+                if (!flat)
+                    drawEdge(p, t, kEdgeRaised, pal);
+                else
+                    drawFrame(p, t, pal.color(QPalette::Dark));
+            } else if (!flat) {
+                p.fillRect(t, pal.color(QPalette::Button));
+                drawEdge(p, t, kEdgeRaised, pal);
+            } else if (m_thumbHot || m_thumbPressed) {
+                p.fillRect(t, pal.color(QPalette::Dark));
+            } else {
+                p.fillRect(t, pal.color(QPalette::Button));
+                drawFrame(p, t, pal.color(QPalette::Dark));
+            }
+        }
+    }
+    if (m_layout.gapVisible)
+        fillCheckerTrack(p, toRect(m_layout.gap));
+}
+
+void ucScrollbar::paintThemed(QPainter &p)
+{
+    QStyle *st = style();
+    QStyleOptionSlider opt;
+    opt.initFrom(this);
+    opt.orientation = orientation();
+    opt.minimum = m_min;
+    opt.maximum = m_max;
+    opt.sliderPosition = m_value;
+    opt.sliderValue = m_value;
+    opt.singleStep = m_small;
+    opt.pageStep = m_large;
+    if (vertical())
+        opt.state &= ~QStyle::State_Horizontal;
+    else
+        opt.state |= QStyle::State_Horizontal;
+    const bool enabled = isEnabled();
+    auto part = [&](QStyle::ControlElement element, QStyle::SubControl sub, const Box &b, bool hot, bool pressed) {
+        const QRect r = toRect(b);
+        if (r.isEmpty())
+            return;
+        QStyleOptionSlider o = opt;
+        o.rect = r;
+        o.subControls = sub;
+        o.activeSubControls = (hot || pressed) ? sub : QStyle::SC_None;
+        o.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
+        if (enabled && hot)
+            o.state |= QStyle::State_MouseOver;
+        if (enabled && pressed)
+            o.state |= QStyle::State_Sunken;
+        p.save();
+        p.setClipRect(r);
+        p.fillRect(r, palette().color(QPalette::Window));
+        st->drawControl(element, &o, &p, this);
+        p.restore();
+    };
+    // Both arrows show hot while the pointer is over either of them.
+    const bool arrowsHot = m_arrow1Hot || m_arrow2Hot;
+    part(QStyle::CE_ScrollBarSubLine, QStyle::SC_ScrollBarSubLine, m_layout.arrow1, arrowsHot, m_arrow1Pressed);
+    part(QStyle::CE_ScrollBarAddLine, QStyle::SC_ScrollBarAddLine, m_layout.arrow2, arrowsHot, m_arrow2Pressed);
+    if (m_layout.trackVisible) {
+        part(QStyle::CE_ScrollBarSubPage, QStyle::SC_ScrollBarSubPage, m_layout.trackBefore, false, m_trackBeforePressed);
+        part(QStyle::CE_ScrollBarAddPage, QStyle::SC_ScrollBarAddPage, m_layout.trackAfter, false, m_trackAfterPressed);
+        part(QStyle::CE_ScrollBarSlider, QStyle::SC_ScrollBarSlider, m_layout.thumb, m_thumbHot, m_thumbPressed);
+    }
+    if (m_layout.gapVisible)
+        part(QStyle::CE_ScrollBarSubPage, QStyle::SC_ScrollBarSubPage, m_layout.gap, false, false);
+}
+
+void ucScrollbar::paintOwnerDrawn(QPainter &p)
+{
+    auto raise = [&](const Box &b, int part, int state) {
+        emit OnPaint(&p, b.left, b.top, b.right, b.bottom, part, state);
+    };
+    raise(m_layout.arrow1, PaintArrow1, m_arrow1Hot ? 2 : m_arrow1Pressed ? 1 : 0);
+    raise(m_layout.arrow2, PaintArrow2, m_arrow2Hot ? 2 : m_arrow2Pressed ? 1 : 0);
+    if (m_layout.trackVisible) {
+        raise(m_layout.trackBefore, PaintTrackBefore, m_trackBeforePressed ? 1 : 0);
+        raise(m_layout.trackAfter, PaintTrackAfter, m_trackAfterPressed ? 1 : 0);
+        raise(m_layout.thumb, PaintThumb, m_thumbHot ? 2 : m_thumbPressed ? 1 : 0);
+    }
+    if (m_layout.gapVisible)
+        raise(m_layout.gap, PaintGap, 0);
 }
 
 } // namespace qv
