@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qv::button {
+namespace qv::buttonrules {
 
 namespace {
 
@@ -123,4 +123,4 @@ ContentLayout layoutContent(int w, int h, bool hasPicture, int pw, int ph, bool 
     return out;
 }
 
-} // namespace qv::button
+} // namespace qv::buttonrules

@@ -6,7 +6,7 @@
 #include <QChar>
 #include <QString>
 
-namespace qv::button {
+namespace qv::buttonrules {
 
 struct Rgb
 {
@@ -52,4 +52,4 @@ ContentLayout layoutContent(int w, int h, bool hasPicture, int pictureW, int pic
                             int captionW, int captionH, int position, const ContentLayout &previous = {});
 inline Box contentRect(int w, int h) { return {4, 4, w - 4, h - 4}; }
 
-} // namespace qv::button
+} // namespace qv::buttonrules

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace qv::progress {
+namespace qv::progressrules {
 
 int clampValue(int value, int max)
 {
@@ -50,4 +50,4 @@ QPoint textPosition(int width, int height, double textW, double textH, int textA
     return QPoint(int(std::nearbyint(x)), int(std::nearbyint(y)));
 }
 
-} // namespace qv::progress
+} // namespace qv::progressrules

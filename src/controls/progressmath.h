@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QtGlobal>
 
-namespace qv::progress {
+namespace qv::progressrules {
 
 // Below 0 becomes 0; above max becomes max when max is above 0. Kept within 16 bits.
 int clampValue(int value, int max);
@@ -14,4 +14,4 @@ int barLength(int value, int max, int width, int height, int orientation);
 // Top-left of the value text of size textW x textH on a width x height surface.
 QPoint textPosition(int width, int height, double textW, double textH, int textAlign, int orientation);
 
-} // namespace qv::progress
+} // namespace qv::progressrules

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace qv::scrollbar {
+namespace qv::scrollrules {
 
 int nearest(double x)
 {
@@ -125,4 +125,4 @@ int smoothStep(float factor, qint64 distance)
     return step < 1 ? 1 : step;
 }
 
-} // namespace qv::scrollbar
+} // namespace qv::scrollrules

@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-namespace qv::scrollbar {
+namespace qv::scrollrules {
 
 enum Part { PartNone = 0, PartArrow1 = 1, PartArrow2 = 2, PartTrackBefore = 3, PartTrackAfter = 4, PartThumb = 5 };
 
@@ -55,4 +55,4 @@ struct Limits
     static int changeFrequency(int v) { return v < 25 ? 25 : v; }
 };
 
-} // namespace qv::scrollbar
+} // namespace qv::scrollrules

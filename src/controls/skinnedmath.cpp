@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qv::skinned {
+namespace qv::skinrules {
 
 double clampValue(double v, double min, double max)
 {
@@ -66,4 +66,4 @@ QList<GlyphLine> glyphLines(int across, bool towardStart, bool pressed)
     return lines;
 }
 
-} // namespace qv::skinned
+} // namespace qv::skinrules

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QtGlobal>
 
-namespace qv::skinned {
+namespace qv::skinrules {
 
 // The length of an arrow button or thumb drawn as a face.
 constexpr int kFaceLength = 17;
@@ -36,4 +36,4 @@ struct GlyphLine
 // The four lines of an arrow glyph on a bar 'across' pixels thick.
 QList<GlyphLine> glyphLines(int across, bool towardStart, bool pressed);
 
-} // namespace qv::skinned
+} // namespace qv::skinrules

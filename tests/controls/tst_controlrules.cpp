@@ -66,27 +66,27 @@ private slots:
     {
         QFETCH(float, factor);
         QFETCH(int, distance);
-        QTEST(scrollbar::smoothStep(factor, distance), "step");
+        QTEST(scrollrules::smoothStep(factor, distance), "step");
     }
 
     void scrollbarThumb()
     {
         int large = 1;
-        QCOMPARE(scrollbar::calcThumbSize(large, 5000, 166), 8); // the minimum thumb
+        QCOMPARE(scrollrules::calcThumbSize(large, 5000, 166), 8); // the minimum thumb
         large = 40;
-        QCOMPARE(scrollbar::calcThumbSize(large, 100, 166), 66);
-        QCOMPARE(scrollbar::valueToThumbPos(50, 0, 100, 17, 166, 66), 67);
+        QCOMPARE(scrollrules::calcThumbSize(large, 100, 166), 66);
+        QCOMPARE(scrollrules::valueToThumbPos(50, 0, 100, 17, 166, 66), 67);
         int v = -1;
-        QVERIFY(scrollbar::thumbPosToValue(67, 0, 100, 17, 166, 66, v));
+        QVERIFY(scrollrules::thumbPosToValue(67, 0, 100, 17, 166, 66, v));
         QCOMPARE(v, 50);
         // No range, or a thumb filling the track: the thumb rests at the start, no value follows.
         large = 40;
-        QCOMPARE(scrollbar::calcThumbSize(large, 0, 166), 166);
+        QCOMPARE(scrollrules::calcThumbSize(large, 0, 166), 166);
         QCOMPARE(large, 0);
-        QCOMPARE(scrollbar::valueToThumbPos(5, 5, 0, 17, 166, 166), 17);
+        QCOMPARE(scrollrules::valueToThumbPos(5, 5, 0, 17, 166, 166), 17);
         v = 7;
-        QVERIFY(!scrollbar::thumbPosToValue(30, 5, 0, 17, 166, 166, v));
-        QVERIFY(!scrollbar::thumbPosToValue(17, 0, 10, 17, 166, 166, v));
+        QVERIFY(!scrollrules::thumbPosToValue(30, 5, 0, 17, 166, 166, v));
+        QVERIFY(!scrollrules::thumbPosToValue(17, 0, 10, 17, 166, 166, v));
         QCOMPARE(v, 7);
     }
 
@@ -110,29 +110,29 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, key);
-        const QChar k = button::accessKey(caption);
+        const QChar k = buttonrules::accessKey(caption);
         QCOMPARE(k.isNull() ? QString() : QString(k), key);
     }
 
     void buttonColours()
     {
-        using button::Rgb;
+        using buttonrules::Rgb;
         // The XP face of a classic face colour and a 23-pixel button.
-        const Rgb b = button::xpBase({236, 233, 216});
+        const Rgb b = buttonrules::xpBase({236, 233, 216});
         QCOMPARE(b, (Rgb{255, 255, 255}));
-        QCOMPARE(button::xpGradientStep(23, 1, 25), -1);
-        QCOMPARE(button::xpGradientStep(23, 10, 25), -11);
-        QCOMPARE(button::shiftColor(b, -1), (Rgb{254, 254, 254}));
-        QCOMPARE(button::shiftColor(b, -11), (Rgb{244, 244, 241}));
+        QCOMPARE(buttonrules::xpGradientStep(23, 1, 25), -1);
+        QCOMPARE(buttonrules::xpGradientStep(23, 10, 25), -11);
+        QCOMPARE(buttonrules::shiftColor(b, -1), (Rgb{254, 254, 254}));
+        QCOMPARE(buttonrules::shiftColor(b, -11), (Rgb{244, 244, 241}));
         // Blue moves by its share of the step: a quarter at 48, all of it at 192.
-        QCOMPARE(button::shiftColor({0, 0, 48}, 8), (Rgb{8, 8, 50}));
-        QCOMPARE(button::shiftColor({0, 0, 192}, -8), (Rgb{0, 0, 184}));
-        QCOMPARE(button::shiftColor({10, 250, 0}, -20), (Rgb{0, 230, 0}));
+        QCOMPARE(buttonrules::shiftColor({0, 0, 48}, 8), (Rgb{8, 8, 50}));
+        QCOMPARE(buttonrules::shiftColor({0, 0, 192}, -8), (Rgb{0, 0, 184}));
+        QCOMPARE(buttonrules::shiftColor({10, 250, 0}, -20), (Rgb{0, 230, 0}));
         // The flat style's hot and pressed faces, capped per part.
-        QCOMPARE(button::flatHotFace({10, 20, 30}), (Rgb{181, 174, 138}));
-        QCOMPARE(button::flatPressedFace({10, 20, 30}), (Rgb{166, 159, 138}));
-        QCOMPARE(button::flatHotFace({51, 153, 255}), (Rgb{222, 255, 255}));
-        QCOMPARE(button::lighten({250, 100, 0}, 8), (Rgb{255, 108, 8}));
+        QCOMPARE(buttonrules::flatHotFace({10, 20, 30}), (Rgb{181, 174, 138}));
+        QCOMPARE(buttonrules::flatPressedFace({10, 20, 30}), (Rgb{166, 159, 138}));
+        QCOMPARE(buttonrules::flatHotFace({51, 153, 255}), (Rgb{222, 255, 255}));
+        QCOMPARE(buttonrules::lighten({250, 100, 0}, 8), (Rgb{255, 108, 8}));
     }
 
     void buttonLayout_data()
@@ -151,18 +151,18 @@ private slots:
     {
         QFETCH(int, position);
         // A 100 x 30 button, a 16 x 16 picture, a caption measured at 20 x 13.
-        const button::ContentLayout l = button::layoutContent(100, 30, true, 16, 16, true, 20, 13, position);
+        const buttonrules::ContentLayout l = buttonrules::layoutContent(100, 30, true, 16, 16, true, 20, 13, position);
         QTEST(l.picture, "picture");
         QTEST(l.caption, "caption");
     }
 
     void buttonLayoutAlone()
     {
-        const button::ContentLayout previous{{1, 2, 3, 4}, {5, 6, 7, 8}};
-        const auto noPicture = button::layoutContent(100, 30, false, 16, 16, true, 20, 13, 1, previous);
+        const buttonrules::ContentLayout previous{{1, 2, 3, 4}, {5, 6, 7, 8}};
+        const auto noPicture = buttonrules::layoutContent(100, 30, false, 16, 16, true, 20, 13, 1, previous);
         QCOMPARE(noPicture.caption, (Box{40, 8, 60, 21}));
         QCOMPARE(noPicture.picture, previous.picture);
-        const auto noCaption = button::layoutContent(100, 30, true, 16, 16, false, 0, 0, 1, previous);
+        const auto noCaption = buttonrules::layoutContent(100, 30, true, 16, 16, false, 0, 0, 1, previous);
         QCOMPARE(noCaption.picture, (Box{42, 7, 58, 23}));
         QCOMPARE(noCaption.caption, previous.caption);
     }
@@ -185,12 +185,12 @@ private slots:
     void addressesAndSounds()
     {
         QFETCH(QString, url);
-        QTEST(button::isOpenableUrl(url), "opens");
-        QCOMPARE(button::soundFilePath(QStringLiteral(".\\resources\\click.wav"), QStringLiteral("/opt/quorvel")),
+        QTEST(buttonrules::isOpenableUrl(url), "opens");
+        QCOMPARE(buttonrules::soundFilePath(QStringLiteral(".\\resources\\click.wav"), QStringLiteral("/opt/quorvel")),
                  QStringLiteral("/opt/quorvel/resources/click.wav"));
-        QCOMPARE(button::soundFilePath(QStringLiteral("/usr/share/s.wav"), QStringLiteral("/opt/quorvel")),
+        QCOMPARE(buttonrules::soundFilePath(QStringLiteral("/usr/share/s.wav"), QStringLiteral("/opt/quorvel")),
                  QStringLiteral("/usr/share/s.wav"));
-        QCOMPARE(button::soundFilePath(QString(), QStringLiteral("/opt/quorvel")), QString());
+        QCOMPARE(buttonrules::soundFilePath(QString(), QStringLiteral("/opt/quorvel")), QString());
     }
 
     void progressRules_data()
@@ -212,58 +212,58 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, max);
         QFETCH(int, stored);
-        QCOMPARE(progress::clampValue(value, max), stored);
-        QTEST(progress::barLength(stored, max, 199, 20, 0), "length");
+        QCOMPARE(progressrules::clampValue(value, max), stored);
+        QTEST(progressrules::barLength(stored, max, 199, 20, 0), "length");
         // Vertical takes the height; other orientations draw no bar.
-        QCOMPARE(progress::barLength(50, 100, 200, 80, 1), 40);
-        QCOMPARE(progress::barLength(50, 100, 200, 80, 2), 0);
+        QCOMPARE(progressrules::barLength(50, 100, 200, 80, 1), 40);
+        QCOMPARE(progressrules::barLength(50, 100, 200, 80, 2), 0);
         // A value above Max (after Max was lowered) overruns, and drawing clips it.
-        QCOMPARE(progress::barLength(150, 100, 200, 20, 0), 300);
+        QCOMPARE(progressrules::barLength(150, 100, 200, 20, 0), 300);
     }
 
     void progressText()
     {
         // 200 x 20, text 24 x 13.
-        QCOMPARE(progress::textPosition(200, 20, 24, 13, 1, 0), QPoint(88, 3));
-        QCOMPARE(progress::textPosition(200, 20, 24, 13, 0, 0), QPoint(3, 3));
-        QCOMPARE(progress::textPosition(200, 20, 24, 13, 2, 0), QPoint(172, 3));
-        QCOMPARE(progress::textPosition(20, 200, 24, 13, 0, 1), QPoint(-2, 3));
-        QCOMPARE(progress::textPosition(20, 200, 24, 13, 2, 1), QPoint(-2, 183));
-        QCOMPARE(progress::textPosition(200, 20, 24, 13, 9, 0), QPoint(0, 3));
-        QCOMPARE(progress::textPosition(200, 20, 24, 13, 2, 4), QPoint(0, 3));
+        QCOMPARE(progressrules::textPosition(200, 20, 24, 13, 1, 0), QPoint(88, 3));
+        QCOMPARE(progressrules::textPosition(200, 20, 24, 13, 0, 0), QPoint(3, 3));
+        QCOMPARE(progressrules::textPosition(200, 20, 24, 13, 2, 0), QPoint(172, 3));
+        QCOMPARE(progressrules::textPosition(20, 200, 24, 13, 0, 1), QPoint(-2, 3));
+        QCOMPARE(progressrules::textPosition(20, 200, 24, 13, 2, 1), QPoint(-2, 183));
+        QCOMPARE(progressrules::textPosition(200, 20, 24, 13, 9, 0), QPoint(0, 3));
+        QCOMPARE(progressrules::textPosition(200, 20, 24, 13, 2, 4), QPoint(0, 3));
     }
 
     void skinnedGeometry()
     {
         // A 17 x 81 bar: 47-pixel track, 17-pixel thumb, 30 pixels to move in.
-        skinned::Scale s = skinned::geometry(0, 47, 17, 0, 100, 0);
+        skinrules::Scale s = skinrules::geometry(0, 47, 17, 0, 100, 0);
         QCOMPARE(s.unitScale, 0.3);
         QCOMPARE(s.value, 0.0);
-        const double pos = skinned::stepForward(0, 1, s.unitScale, 30);
-        QCOMPARE(skinned::geometry(pos, 47, 17, 0, 100, 0).value, 1.0);
-        QCOMPARE(skinned::stepForward(29.9, 10, 0.3, 30), 30.0);
-        QCOMPARE(skinned::stepBack(0.2, 1, 0.3), 0.0);
+        const double pos = skinrules::stepForward(0, 1, s.unitScale, 30);
+        QCOMPARE(skinrules::geometry(pos, 47, 17, 0, 100, 0).value, 1.0);
+        QCOMPARE(skinrules::stepForward(29.9, 10, 0.3, 30), 30.0);
+        QCOMPARE(skinrules::stepBack(0.2, 1, 0.3), 0.0);
         // The thumb keeps its pixels when Max doubles, so the value doubles.
-        QCOMPARE(skinned::geometry(15, 47, 17, 0, 200, 0).value, 100.0);
+        QCOMPARE(skinrules::geometry(15, 47, 17, 0, 200, 0).value, 100.0);
         // No scale: the value stays within Min..Max and nothing divides by zero.
-        s = skinned::geometry(0, 47, 17, 5, 5, 0);
+        s = skinrules::geometry(0, 47, 17, 5, 5, 0);
         QCOMPARE(s.unitScale, 0.0);
         QCOMPARE(s.value, 5.0);
-        QCOMPARE(skinned::geometry(3, 17, 17, 0, 100, 40).value, 40.0);
-        QCOMPARE(skinned::clampValue(150, 0, 100), 100.0);
-        QCOMPARE(skinned::clampValue(-5, 0, 100), 0.0);
-        QCOMPARE(skinned::clampValue(3, 10, 0), 0.0);
-        QCOMPARE(skinned::readChange(2.5), 2);
-        QCOMPARE(skinned::readChange(3.5), 4);
+        QCOMPARE(skinrules::geometry(3, 17, 17, 0, 100, 40).value, 40.0);
+        QCOMPARE(skinrules::clampValue(150, 0, 100), 100.0);
+        QCOMPARE(skinrules::clampValue(-5, 0, 100), 0.0);
+        QCOMPARE(skinrules::clampValue(3, 10, 0), 0.0);
+        QCOMPARE(skinrules::readChange(2.5), 2);
+        QCOMPARE(skinrules::readChange(3.5), 4);
     }
 
     void skinnedGlyphs()
     {
-        using L = skinned::GlyphLine;
-        QCOMPARE(skinned::glyphLines(17, true, false), (QList<L>{{7, 8, 8}, {8, 7, 9}, {9, 6, 10}, {10, 5, 11}}));
-        QCOMPARE(skinned::glyphLines(17, false, false), (QList<L>{{6, 5, 11}, {7, 6, 10}, {8, 7, 9}, {9, 8, 8}}));
-        QCOMPARE(skinned::glyphLines(17, true, true), (QList<L>{{8, 9, 9}, {9, 8, 10}, {10, 7, 11}, {11, 6, 12}}));
-        QCOMPARE(skinned::glyphLines(16, true, false).first(), (L{7, 7, 7}));
+        using L = skinrules::GlyphLine;
+        QCOMPARE(skinrules::glyphLines(17, true, false), (QList<L>{{7, 8, 8}, {8, 7, 9}, {9, 6, 10}, {10, 5, 11}}));
+        QCOMPARE(skinrules::glyphLines(17, false, false), (QList<L>{{6, 5, 11}, {7, 6, 10}, {8, 7, 9}, {9, 8, 8}}));
+        QCOMPARE(skinrules::glyphLines(17, true, true), (QList<L>{{8, 9, 9}, {9, 8, 10}, {10, 7, 11}, {11, 6, 12}}));
+        QCOMPARE(skinrules::glyphLines(16, true, false).first(), (L{7, 7, 7}));
     }
 };
 

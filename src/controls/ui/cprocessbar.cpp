@@ -26,7 +26,7 @@ QPixmap cProcessbar::holderImage(const QPixmap &picture)
 
 void cProcessbar::setValue(int value)
 {
-    m_value = progress::clampValue(value, m_max);
+    m_value = progressrules::clampValue(value, m_max);
     redrawBar();
 }
 
@@ -72,7 +72,7 @@ void cProcessbar::redrawBar()
             p.setBrushOrigin(0, 0);
             p.fillRect(QRect(0, 0, w, h), QBrush(m_backTexture));
         }
-        const int len = progress::barLength(m_value, m_max, w, h, m_orientation);
+        const int len = progressrules::barLength(m_value, m_max, w, h, m_orientation);
         if (len > 0) {
             const QRect bar = (m_orientation == 0 ? QRect(0, 0, len, h) : QRect(0, 0, w, len)).intersected(rect());
             if (m_barType == 0)
@@ -84,7 +84,7 @@ void cProcessbar::redrawBar()
             const QString text = QString::number(m_value) + QLatin1Char('%');
             p.setFont(font());
             const QFontMetricsF fm(font());
-            const QPoint at = progress::textPosition(w, h, fm.horizontalAdvance(text), fm.height(), m_textAlign,
+            const QPoint at = progressrules::textPosition(w, h, fm.horizontalAdvance(text), fm.height(), m_textAlign,
                                                      m_orientation);
             p.setPen(m_textColor);
             p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-using namespace skinned;
+using namespace skinrules;
 
 namespace {
 
@@ -197,7 +197,7 @@ void ctlScrollbar::redrawAll()
         sizePart(o.part, s);
     }
     // The thumb's offset decides the value; without a scale the thumb rests at the track start.
-    const Scale sc = skinned::geometry(m_thumbPos, trackLength(), along(m_parts[Thumb]), m_min, m_max, m_value);
+    const Scale sc = skinrules::geometry(m_thumbPos, trackLength(), along(m_parts[Thumb]), m_min, m_max, m_value);
     m_unitScale = sc.unitScale;
     m_value = sc.value;
     if (m_unitScale == 0)

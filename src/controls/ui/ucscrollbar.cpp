@@ -12,7 +12,7 @@
 
 namespace qv {
 
-using namespace scrollbar;
+using namespace scrollrules;
 
 ucScrollbar::ucScrollbar(QWidget *parent) : QWidget(parent)
 {
@@ -139,13 +139,13 @@ void ucScrollbar::setShowButtons(bool show)
 
 // ---- layout
 
-int ucScrollbar::trackStart() const { return scrollbar::trackStart(m_layout, vertical()); }
-int ucScrollbar::trackLength() const { return scrollbar::trackEnd(m_layout, vertical()) - trackStart(); }
+int ucScrollbar::trackStart() const { return scrollrules::trackStart(m_layout, vertical()); }
+int ucScrollbar::trackLength() const { return scrollrules::trackEnd(m_layout, vertical()) - trackStart(); }
 
 int ucScrollbar::valueToThumbPos() const
 {
     const int v = m_mode == PartThumb ? m_target : m_value;
-    return scrollbar::valueToThumbPos(v, m_min, range(), trackStart(), trackLength(), m_thumbSize);
+    return scrollrules::valueToThumbPos(v, m_min, range(), trackStart(), trackLength(), m_thumbSize);
 }
 
 void ucScrollbar::recalcThumb()

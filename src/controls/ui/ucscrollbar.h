@@ -77,13 +77,13 @@ public:
     static QString AboutText();
 
     // Working state, read by the painter and by tests.
-    const scrollbar::Layout &layout() const { ensureLayout(); return m_layout; }
+    const scrollrules::Layout &layout() const { ensureLayout(); return m_layout; }
     int thumbPos() const { ensureLayout(); return m_thumbPos; }
     int thumbSize() const { ensureLayout(); return m_thumbSize; }
     int mode() const { return m_mode; }
     bool isSmoothing() const;
-    bool partPressed(scrollbar::Part part) const;
-    bool partHot(scrollbar::Part part) const;
+    bool partPressed(scrollrules::Part part) const;
+    bool partHot(scrollrules::Part part) const;
 
     QSize sizeHint() const override;
 
@@ -140,7 +140,7 @@ private:
     float m_factor = 0.15f;
     int m_wheel = 3000;
 
-    scrollbar::Layout m_layout;
+    scrollrules::Layout m_layout;
     int m_thumbPos = 0, m_thumbSize = 0;
     bool m_arrow1Pressed = false, m_arrow2Pressed = false, m_trackBeforePressed = false, m_trackAfterPressed = false,
          m_thumbPressed = false;

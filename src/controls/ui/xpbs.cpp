@@ -12,7 +12,7 @@
 
 namespace qv {
 
-using button::Rgb;
+using buttonrules::Rgb;
 
 namespace {
 
@@ -117,7 +117,7 @@ XpBs::XpBs(const QString &caption, QWidget *parent) : QPushButton(parent)
 void XpBs::setCaption(const QString &caption)
 {
     setText(caption);
-    m_accessKey = button::accessKey(caption);
+    m_accessKey = buttonrules::accessKey(caption);
     if (m_accessKey.isNull())
         setShortcut(QKeySequence());
     else
@@ -216,14 +216,14 @@ void XpBs::prepareMaskedPicture()
 
 void XpBs::GoToURL()
 {
-    if (m_url.isEmpty() || !button::isOpenableUrl(m_url))
+    if (m_url.isEmpty() || !buttonrules::isOpenableUrl(m_url))
         return;
     QDesktopServices::openUrl(QUrl(m_url.trimmed()));
 }
 
 void XpBs::playClickSound()
 {
-    const QString path = button::soundFilePath(m_soundClick, QCoreApplication::applicationDirPath());
+    const QString path = buttonrules::soundFilePath(m_soundClick, QCoreApplication::applicationDirPath());
     if (!path.isEmpty())
         soundPlayer()(path);
 }
@@ -417,7 +417,7 @@ void XpBs::setRoundShape()
 
 QSize XpBs::measureCaption() const
 {
-    const Box c = button::contentRect(width(), height());
+    const Box c = buttonrules::contentRect(width(), height());
     const QFontMetrics fm(font());
     const QRect br = fm.boundingRect(QRect(0, 0, std::max(c.width() - 2, 1), 100000),
                                      Qt::TextWordWrap | Qt::AlignHCenter | Qt::TextShowMnemonic, text());
@@ -427,7 +427,7 @@ QSize XpBs::measureCaption() const
 void XpBs::layoutNow()
 {
     const QSize cs = text().isEmpty() ? QSize() : measureCaption();
-    m_layout = button::layoutContent(width(), height(), !m_picture.isNull(), m_pictureW, m_pictureH, !text().isEmpty(),
+    m_layout = buttonrules::layoutContent(width(), height(), !m_picture.isNull(), m_pictureW, m_pictureH, !text().isEmpty(),
                                      cs.width(), cs.height(), m_picturePosition, m_layout);
 }
 
@@ -453,10 +453,10 @@ void XpBs::paintEvent(QPaintEvent *)
         if (!pressed && m_transparentBG)
             clear = false;
         if (m_hot && !pressed) {
-            surface = m_xpDefaultColors ? qc(button::flatHotFace(highlight)) : XPColor_Hover();
+            surface = m_xpDefaultColors ? qc(buttonrules::flatHotFace(highlight)) : XPColor_Hover();
             clear = true;
         } else if (pressed) {
-            surface = m_xpDefaultColors ? qc(button::flatPressedFace(highlight)) : XPColor_Pressed();
+            surface = m_xpDefaultColors ? qc(buttonrules::flatPressedFace(highlight)) : XPColor_Pressed();
             clear = true;
         }
     } else if (m_transparentBG) {
@@ -478,12 +478,12 @@ void XpBs::paintEvent(QPaintEvent *)
     auto bevelUp = [&](int depth) {
         Rgb col = c;
         for (int k = n; k >= 0; --k) {
-            col = button::shiftColor(col, -depth);
+            col = buttonrules::shiftColor(col, -depth);
             pen.frame(k, k, W - k, H - k, qc(col));
         }
         col = c;
         for (int k = n; k >= 0; --k) {
-            col = button::lighten(col, depth);
+            col = buttonrules::lighten(col, depth);
             pen.line(k, k, W - k - 1, k, qc(col));
             pen.line(k, k, k, H - k - 1, qc(col));
         }
@@ -491,12 +491,12 @@ void XpBs::paintEvent(QPaintEvent *)
     auto bevelDown = [&] {
         Rgb col = c;
         for (int k = n; k >= 0; --k) {
-            col = button::lighten(col, d);
+            col = buttonrules::lighten(col, d);
             pen.frame(k, k, W - k, H - k, qc(col));
         }
         col = c;
         for (int k = n; k >= 0; --k) {
-            col = button::shiftColor(col, -d);
+            col = buttonrules::shiftColor(col, -d);
             pen.line(k, k, W - k - 1, k, qc(col));
             pen.line(k, k, k, H - k - 1, qc(col));
         }
@@ -509,7 +509,7 @@ void XpBs::paintEvent(QPaintEvent *)
             pen.frame(0, 0, W, H, ForeColor());
         break;
     case 3: {
-        const Rgb b = button::xpBase(rgb(back));
+        const Rgb b = buttonrules::xpBase(rgb(back));
         auto corners = [&](const QColor &col) {
             pen.pixel(1, 1, col);
             pen.pixel(1, H - 2, col);
@@ -518,18 +518,18 @@ void XpBs::paintEvent(QPaintEvent *)
         };
         pen.fill(0, 0, W, H, back);
         if (!isEnabled()) {
-            pen.fill(0, 0, W, H, qc(button::shiftColor(b, -24)));
-            pen.frame(0, 0, W, H, qc(button::shiftColor(b, -84)));
-            corners(qc(button::shiftColor(b, -72)));
+            pen.fill(0, 0, W, H, qc(buttonrules::shiftColor(b, -24)));
+            pen.frame(0, 0, W, H, qc(buttonrules::shiftColor(b, -84)));
+            corners(qc(buttonrules::shiftColor(b, -72)));
             break;
         }
         const QColor focusC = m_xpDefaultColors ? QColor(140, 170, 230) : XPColor_Pressed();
         const QColor hoverC = m_xpDefaultColors ? QColor(225, 153, 71) : XPColor_Hover();
         const Rgb f = rgb(focusC), hv = rgb(hoverC);
-        auto sh = [](Rgb col, int step) { return qc(button::shiftColor(col, step)); };
+        auto sh = [](Rgb col, int step) { return qc(buttonrules::shiftColor(col, step)); };
         if (!pressed) {
             for (int i = 1; i <= H; ++i)
-                pen.line(0, i, W, i, sh(b, button::xpGradientStep(H, i, 25)));
+                pen.line(0, i, W, i, sh(b, buttonrules::xpGradientStep(H, i, 25)));
             pen.frame(0, 0, W, H, dark);
             corners(dark);
             if (m_hasFocus) {
@@ -558,9 +558,9 @@ void XpBs::paintEvent(QPaintEvent *)
                 pen.line(W - 3, 3, W - 3, H - 3, sh(hv, 20));
             }
         } else {
-            const Rgb pr = button::shiftColor(b, -32);
+            const Rgb pr = buttonrules::shiftColor(b, -32);
             for (int i = 1; i <= H; ++i)
-                pen.line(0, H - i, W, H - i, sh(pr, button::xpGradientStep(H, i, 15)));
+                pen.line(0, H - i, W, H - i, sh(pr, buttonrules::xpGradientStep(H, i, 15)));
             pen.frame(0, 0, W, H, dark);
             corners(dark);
             pen.line(2, H - 2, W - 2, H - 2, sh(pr, 16));

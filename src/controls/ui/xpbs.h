@@ -88,7 +88,7 @@ public:
     bool isPressedState() const { return m_pressed; }
     bool showsPressed() const { return m_pressed && !m_away; }
     QChar accessKey() const { return m_accessKey; }
-    const button::ContentLayout &contentLayout() const { return m_layout; }
+    const buttonrules::ContentLayout &contentLayout() const { return m_layout; }
     // Runs the caption and picture layout as a redraw does.
     void layoutNow();
 
@@ -144,7 +144,7 @@ private:
         float x = 0, y = 0;
     } m_lastDown;
     QChar m_accessKey;
-    button::ContentLayout m_layout;
+    buttonrules::ContentLayout m_layout;
 };
 
 } // namespace qv

@@ -4,7 +4,7 @@
 #include "controls/ui/ucscrollbar.h"
 
 using namespace qv;
-using namespace qv::scrollbar;
+using namespace qv::scrollrules;
 
 class TestScrollbar : public QObject
 {

@@ -170,12 +170,12 @@ private slots:
         // The disabled face: flat colour, darker frame and corner pixels, whatever the state.
         b.setBackColor(QColor(236, 233, 216));
         const QImage img = b.grab().toImage();
-        const button::Rgb base{255, 255, 255};
+        const buttonrules::Rgb base{255, 255, 255};
         auto px = [&](int x, int y) { return img.pixelColor(x, y); };
-        auto col = [](button::Rgb c) { return QColor(c.r, c.g, c.b); };
-        QCOMPARE(px(50, 5), col(button::shiftColor(base, -24)));
-        QCOMPARE(px(50, 0), col(button::shiftColor(base, -84)));
-        QCOMPARE(px(1, 1), col(button::shiftColor(base, -72)));
+        auto col = [](buttonrules::Rgb c) { return QColor(c.r, c.g, c.b); };
+        QCOMPARE(px(50, 5), col(buttonrules::shiftColor(base, -24)));
+        QCOMPARE(px(50, 0), col(buttonrules::shiftColor(base, -84)));
+        QCOMPARE(px(1, 1), col(buttonrules::shiftColor(base, -72)));
     }
 
     void faceColours()
@@ -232,7 +232,7 @@ private slots:
         b.setPictureSize(0);
         QCOMPARE(b.PictureWidth(), 16);
         b.layoutNow();
-        const button::ContentLayout &l = b.contentLayout();
+        const buttonrules::ContentLayout &l = b.contentLayout();
         QCOMPARE(l.picture.height(), 16);
         QCOMPARE(l.picture.top, 7);
         QCOMPARE(l.caption.left, l.picture.right + 4);
