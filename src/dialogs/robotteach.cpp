@@ -66,7 +66,7 @@ std::optional<std::array<QString, 7>> splitRobotText(const QString &text)
     return f;
 }
 
-RobotTeach::RobotTeach(RobotTeachFlags &flags, BoardLink *link, Clock &clock, Prompter &prompter, QObject *parent)
+RobotTeach::RobotTeach(RobotTeachFlags &flags, BoardLink *link, Clock &clock, Prompter *prompter, QObject *parent)
     : QObject(parent), m_flags(flags), m_link(link), m_clock(clock), m_prompter(prompter)
 {
     m_box.fill(QStringLiteral("0"));
@@ -188,6 +188,17 @@ void RobotTeach::home()
     });
 }
 
+void RobotTeach::cancelWait()
+{
+    if (m_waitId)
+        m_clock.cancel(m_waitId);
+    m_waitId = 0;
+    if (m_waiting) {
+        m_waiting = false;
+        emit changed();
+    }
+}
+
 void RobotTeach::finishHome()
 {
     m_waitId = 0;
@@ -200,7 +211,8 @@ void RobotTeach::finishHome()
     m_slidersEnabled = m_goEnabled = m_storeEnabled = true;
     emit changed();
     if (!send(QStringLiteral("L96,56,16,33,96,50,20\n"))) {
-        m_prompter.ask(Prompt{PromptIcon::Warning, kRobotNoBoardTitle, kRobotHomeFailedText, PromptButtons::Ok});
+        if (m_prompter)
+            m_prompter->ask(Prompt{PromptIcon::Warning, kRobotNoBoardTitle, kRobotHomeFailedText, PromptButtons::Ok});
         return;
     }
     m_serial = QStringLiteral("L96,56,16,33,96,50,20\n");
@@ -210,7 +222,8 @@ void RobotTeach::finishHome()
 void RobotTeach::goFailed(const QString &description)
 {
     emit changed();
-    m_prompter.ask(Prompt{PromptIcon::None, {}, description, PromptButtons::Ok});
+    if (m_prompter)
+        m_prompter->ask(Prompt{PromptIcon::None, {}, description, PromptButtons::Ok});
 }
 
 void RobotTeach::go()

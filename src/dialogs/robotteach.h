@@ -39,8 +39,8 @@ public:
     static constexpr int kRows = 7; // axes 1 to 6, then the speed
     static constexpr int kSpeed = 6;
 
-    // link may be null (no board): every send then fails as on a closed port.
-    RobotTeach(RobotTeachFlags &flags, BoardLink *link, Clock &clock, Prompter &prompter, QObject *parent = nullptr);
+    // link may be null (no board): every send then fails as on a closed port. prompter may be null.
+    RobotTeach(RobotTeachFlags &flags, BoardLink *link, Clock &clock, Prompter *prompter, QObject *parent = nullptr);
     ~RobotTeach() override;
 
     // The window's Load: the store button's caption and which controls are enabled.
@@ -75,6 +75,8 @@ public:
 
     // Home: flags set, then after half a second on the clock the home pose and its command.
     void home();
+    // The window closes: a pending Home ends here, sending nothing.
+    void cancelWait();
     // GO: sends the command line and sets the sliders from it; a failure is shown and ends it.
     void go();
     // Edit Block's fill from a ROBOT block's command text.
@@ -99,7 +101,7 @@ private:
     RobotTeachFlags &m_flags;
     BoardLink *m_link;
     Clock &m_clock;
-    Prompter &m_prompter;
+    Prompter *m_prompter;
     std::array<int, kRows> m_slider{1, 1, 1, 1, 0, 0, 0};
     std::array<QString, kRows> m_box;
     QString m_serial;

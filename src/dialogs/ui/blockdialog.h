@@ -3,6 +3,7 @@
 // and offers the hooks a dialog overrides for what its table cannot say. The protocol itself (load,
 // refill, OK, Exit, unload) runs in DialogManager.
 #include "dialogs/dialogprotocol.h"
+#include "dialogs/robotteach.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -16,6 +17,8 @@ class QCheckBox;
 
 namespace qv {
 
+class BoardLink;
+class Clock;
 class MessageSink;
 class Prompter;
 class XpBs;
@@ -31,8 +34,12 @@ struct DialogContext
     // The open/save file dialog: save, title, folder, filter (classic "Description|*.a;*.b" form);
     // returns "" when cancelled.
     std::function<QString(bool, const QString &, const QString &, const QString &)> fileDialog;
-    // The robot teach dialog's "new block" flag.
-    bool robotNewBlock = false;
+    // The robot teach dialog's program-wide flags ("new block", "homed", the speed text).
+    RobotTeachFlags robot;
+    // The main board link the robot teach dialog writes to (null: no board), and the clock of its
+    // waits (null: the system clock).
+    BoardLink *board = nullptr;
+    Clock *clock = nullptr;
     // The expression builder, one for the program while it is loaded.
     QPointer<QWidget> expressionBuilder;
 };

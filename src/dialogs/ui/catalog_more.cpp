@@ -1,9 +1,11 @@
 #include "dialogs/ui/dialogcatalog.h"
+#include "dialogs/ui/moredialogs.h"
 
 namespace qv {
 
-void registerMoreDialogs(DialogCatalog &)
+void registerMoreDialogs(DialogCatalog &catalog)
 {
+    registerDeviceDialogs(catalog);
 }
 
 } // namespace qv

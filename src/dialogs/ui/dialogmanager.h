@@ -47,7 +47,7 @@ public:
     bool showForBlock(const QString &dialogName, const QString &tag, std::function<void()> closed);
     bool fill(const QString &dialogName, const QString &controlName, ControlFill kind, const QString &value);
     void editBlock(const QString &tag, std::function<void()> closed);
-    void setRobotNewBlock(bool on) { m_ctx.robotNewBlock = on; }
+    void setRobotNewBlock(bool on) { m_ctx.robot.robotNewBlock = on; }
     bool isShowing() const;
 
     // The loaded instance, or null.

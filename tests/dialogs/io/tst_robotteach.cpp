@@ -68,7 +68,7 @@ void TestRobotTeach::firstHome()
 {
     Rig r;
     QVERIFY(r.open());
-    RobotTeach t(r.flags, &r.link, r.clock, r.prompter);
+    RobotTeach t(r.flags, &r.link, r.clock, &r.prompter);
     r.flags.robotNewBlock = true;
     t.load();
     QVERIFY(!t.slidersEnabled());
@@ -102,7 +102,7 @@ void TestRobotTeach::axisAndSpeedAfterHome()
 {
     Rig r;
     QVERIFY(r.open());
-    RobotTeach t(r.flags, &r.link, r.clock, r.prompter);
+    RobotTeach t(r.flags, &r.link, r.clock, &r.prompter);
     t.load();
     r.homeNow(t);
     r.drain(kFirstHome.size());
@@ -127,7 +127,7 @@ void TestRobotTeach::exitDuringHomeWait()
 {
     Rig r;
     QVERIFY(r.open());
-    auto *t = new RobotTeach(r.flags, &r.link, r.clock, r.prompter);
+    auto *t = new RobotTeach(r.flags, &r.link, r.clock, &r.prompter);
     t->load();
     t->home();
     delete t; // the window closes while Home waits
@@ -142,7 +142,7 @@ void TestRobotTeach::homeWithoutBoard()
 {
     Rig r;
     QVERIFY(r.open());
-    RobotTeach t(r.flags, &r.link, r.clock, r.prompter);
+    RobotTeach t(r.flags, &r.link, r.clock, &r.prompter);
     t.load();
     t.home();
     r.link.release(); // the board goes away during the pause
@@ -160,7 +160,7 @@ void TestRobotTeach::homeWithoutBoard()
     // No link at all: moves go nowhere, quietly.
     RobotTeachFlags flags;
     flags.robotHomed = true;
-    RobotTeach none(flags, nullptr, r.clock, r.prompter);
+    RobotTeach none(flags, nullptr, r.clock, &r.prompter);
     none.load();
     none.setSlider(2, 40);
     QCOMPARE(none.box(2), QStringLiteral("40"));
@@ -173,7 +173,7 @@ void TestRobotTeach::editFill()
     QVERIFY(r.open());
     r.flags.robotHomed = true;
     r.flags.speedText = QStringLiteral("20");
-    RobotTeach t(r.flags, &r.link, r.clock, r.prompter);
+    RobotTeach t(r.flags, &r.link, r.clock, &r.prompter);
     t.load();
     QCOMPARE(t.storeCaption(), QStringLiteral("Update Block"));
     QVERIFY(t.storeEnabled());
@@ -203,7 +203,7 @@ void TestRobotTeach::editFillBadTexts()
     QFETCH(QString, text);
     QFETCH(QList<int>, sliders);
     Rig r; // no board open: the fill must not care
-    RobotTeach t(r.flags, &r.link, r.clock, r.prompter);
+    RobotTeach t(r.flags, &r.link, r.clock, &r.prompter);
     t.load();
     t.editFill(text);
     for (int row = 0; row < RobotTeach::kRows; ++row)
@@ -216,7 +216,7 @@ void TestRobotTeach::goCommand()
     Rig r;
     QVERIFY(r.open());
     r.flags.robotHomed = true;
-    RobotTeach t(r.flags, &r.link, r.clock, r.prompter);
+    RobotTeach t(r.flags, &r.link, r.clock, &r.prompter);
     t.load();
     t.go(); // empty command line: nothing
     QCOMPARE(r.drain(0), QByteArray());
@@ -249,7 +249,7 @@ void TestRobotTeach::loadStates()
     // Homed, new block: sliders usable, the store button waits for the next Home.
     r.flags.robotHomed = true;
     r.flags.robotNewBlock = true;
-    RobotTeach t(r.flags, nullptr, r.clock, r.prompter);
+    RobotTeach t(r.flags, nullptr, r.clock, &r.prompter);
     t.load();
     QVERIFY(t.slidersEnabled() && t.goEnabled());
     QVERIFY(!t.storeEnabled());
