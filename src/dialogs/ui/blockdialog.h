@@ -36,9 +36,9 @@ struct DialogContext
     std::function<QString(bool, const QString &, const QString &, const QString &)> fileDialog;
     // The robot teach dialog's program-wide flags ("new block", "homed", the speed text).
     RobotTeachFlags robot;
-    // The main board link the robot teach dialog writes to (null: no board), and the clock of its
-    // waits (null: the system clock).
-    BoardLink *board = nullptr;
+    // The main board link the robot teach dialog writes to (none or null: no board), and the clock
+    // of its waits (null: the system clock).
+    std::function<BoardLink *()> board;
     Clock *clock = nullptr;
     // The expression builder, one for the program while it is loaded.
     QPointer<QWidget> expressionBuilder;

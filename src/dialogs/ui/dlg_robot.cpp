@@ -26,8 +26,8 @@ class Rt2 : public BlockDialog
 public:
     Rt2(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
-        , m_model(new RobotTeach(ctx.robot, ctx.board, ctx.clock ? *ctx.clock : static_cast<Clock &>(SystemClock::instance()),
-                                 ctx.prompter, this))
+        , m_model(new RobotTeach(ctx.robot, ctx.board ? ctx.board() : nullptr,
+                                 ctx.clock ? *ctx.clock : static_cast<Clock &>(SystemClock::instance()), ctx.prompter, this))
     {
         setWindowTitle(QStringLiteral("Robot Position Teach"));
         setWindowIcon(robotIcon());

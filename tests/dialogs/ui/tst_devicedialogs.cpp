@@ -570,7 +570,7 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     link.setPortText(pty.path());
     link.openCloseComPort();
     QVERIFY(link.portOpen());
-    r.mgr->context().board = &link;
+    r.mgr->context().board = [&link] { return &link; };
     r.mgr->setRobotNewBlock(true); // the palette armed the ROBOT tool
 
     BlockDialog *d = r.place(QStringLiteral("RT2"), QStringLiteral("id1"));
