@@ -412,6 +412,18 @@ void TestDeviceDialogs::outbitRowsFromClicks()
     Rig::ok(e);
     QVERIFY(r.mgr->recents().ListBox_vars_vals().contains(QStringLiteral("n")));
     QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id5"))->zAction, QStringLiteral("ShowNumber"));
+
+    // StopWatch is made here only; Edit Block does not open it.
+    e = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id6"));
+    Rig::click(e, QStringLiteral("FB9"));
+    e->setText(QStringLiteral("Combo7"), QStringLiteral("lap"));
+    Rig::ok(e);
+    cBlock *sw = r.doc.theBlockCollection.Item(QStringLiteral("id6"));
+    QCOMPARE(sw->zAction, QStringLiteral("StopWatch"));
+    QCOMPARE(sw->zParam(1), QStringLiteral("lap"));
+    r.settle();
+    QVERIFY(!r.edit(QStringLiteral("id6")));
+    QVERIFY(r.sink.lines.last().contains(QStringLiteral("StopWatch")));
 }
 
 void TestDeviceDialogs::rgbFillShowsZeroOnlyInTheBox()
