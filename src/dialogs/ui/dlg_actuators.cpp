@@ -25,6 +25,7 @@ QScrollBar *speedSlider(BlockDialog *d, const QString &name, int max, const QStr
     s->setObjectName(name);
     s->setRange(0, max);
     s->setSingleStep(1);
+    s->setMinimumWidth(110);
     QObject::connect(s, &QScrollBar::valueChanged, d, [d, box](int v) { d->setText(box, QString::number(v)); });
     return s;
 }
