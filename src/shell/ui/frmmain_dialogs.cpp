@@ -65,6 +65,8 @@ DialogManager *attachBlockDialogs(frmMain &main)
     s.boardConnected = [owner] { return owner && owner->board && owner->board->boardConnected(); };
     auto *manager = new DialogManager(std::move(s), &main);
     manager->setObjectName(QStringLiteral("blockDialogs"));
+    // The robot teach window drives the arm through the main board link.
+    manager->context().board = [owner] { return owner ? owner->board : nullptr; };
 
     if (Editor *editor = main.editor())
         editor->setBlockDialogs(new ShellBlockDialogs(*manager));
