@@ -12,11 +12,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace qv {
 
@@ -52,6 +54,8 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QRect &r)
     QLabel *l = place(new QLabel(parent), name, r);
     l->setFrameShape(QFrame::Box);
     l->setAlignment(Qt::AlignCenter);
+    // Opaque, so a new reading repaints the label alone and not the frame behind it.
+    l->setAutoFillBackground(true);
     return l;
 }
 
@@ -99,13 +103,28 @@ void setTextColour(QWidget *w, quint32 colour)
     w->setPalette(pal);
 }
 
+// A round indicator. Its pictures are drawn once per colour and size: the indicators change with
+// the board's readings many times a second.
 void setLamp(QLabel *lamp, quint32 colour)
 {
-    const QString sheet = QStringLiteral("background: %1; border: 1px solid #404040; border-radius: %2px;")
-                              .arg(toQColor(colour).name())
-                              .arg(lamp->height() / 2);
-    if (lamp->styleSheet() != sheet)
-        lamp->setStyleSheet(sheet);
+    static QHash<QPair<quint32, int>, QPixmap> cache;
+    const int size = std::min(lamp->width(), lamp->height());
+    const QPair<quint32, int> key(colour, size);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 64), 1));
+        p.setBrush(toQColor(colour));
+        p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+        it = cache.insert(key, pm);
+    }
+    if (lamp->property("lampColour").toUInt() != colour || lamp->pixmap().isNull()) {
+        lamp->setProperty("lampColour", colour);
+        lamp->setPixmap(*it);
+    }
 }
 
 void setText(QLabel *l, const QString &text)
@@ -366,6 +385,8 @@ void arduinoCB::build()
         label(digital, QStringLiteral("Pin %1").arg(r + 2), tw(420, top, 500, 300));
         pinShape[size_t(r)] = place(new QLabel(digital), QStringLiteral("Shape%1").arg(r + 1), tw(960, top, 300, 300));
         Label31[size_t(r)] = label(digital, QStringLiteral("OFF"), tw(1320, top, 450, 300), indexed("Label31", r));
+        Label31[size_t(r)]->setAutoFillBackground(true);
+        pinShape[size_t(r)]->setAutoFillBackground(true);
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(8.25);
         f.setBold(true);
@@ -382,6 +403,7 @@ void arduinoCB::build()
         Label3[size_t(i)] = valueLabel(analog, indexed("Label3", i), tw(720, top, 735, 300));
         cProcessbar1[size_t(i)] = place(new cProcessbar(analog), indexed("cProcessbar1", i), tw(1560, top + 30, 1215, 240));
         cProcessbar1[size_t(i)]->setMax(PanelInputs::kBarMax);
+        cProcessbar1[size_t(i)]->setAttribute(Qt::WA_OpaquePaintEvent); // it paints every pixel
         cProcessbar1[size_t(i)]->setBarColor(toQColor(barColours[i]));
     }
 
@@ -466,7 +488,20 @@ void arduinoCB::wire()
 {
     BoardPanel *p = m_panel.get();
     connect(p, &BoardPanel::changed, this, &arduinoCB::refresh);
-    connect(p, &BoardPanel::inputsChanged, this, &arduinoCB::refreshInputs);
+    // A board streams a reading every few milliseconds; drawing each one would cost far more than
+    // the eye can see, so readings are drawn at a steady pace (a display frame, not a wait: nothing
+    // of the panel's rules depends on it).
+    m_inputsFrame = new QTimer(this);
+    m_inputsFrame->setSingleShot(true);
+    m_inputsFrame->setInterval(kInputsFrameMs);
+    connect(m_inputsFrame, &QTimer::timeout, this, [this] {
+        if (!m_inputsDirty)
+            return;
+        m_inputsDirty = false;
+        refreshInputs();
+        m_inputsFrame->start();
+    });
+    connect(p, &BoardPanel::inputsChanged, this, &arduinoCB::inputsArrived);
     connect(p, &BoardPanel::closeRequested, this, &QWidget::close);
 
     // Changes that the window itself makes while mirroring the panel are not the user's.
@@ -673,6 +708,19 @@ void arduinoCB::refresh()
     setText(Text13, p.emailMessage());
 
     m_sync = false;
+    // What the user's own action did to the readings (CLOSE resets them) shows at once.
+    m_inputsDirty = false;
+    refreshInputs();
+}
+
+void arduinoCB::inputsArrived()
+{
+    if (m_inputsFrame->isActive()) {
+        m_inputsDirty = true;
+        return;
+    }
+    refreshInputs();
+    m_inputsFrame->start();
 }
 
 void arduinoCB::refreshInputs()
@@ -680,7 +728,9 @@ void arduinoCB::refreshInputs()
     const PanelInputs &in = m_panel->inputs();
     for (int i = 0; i < 4; ++i) {
         setText(Label3[size_t(i)], in.analogLabel(i));
-        cProcessbar1[size_t(i)]->setValue(in.analogBar(i));
+        cProcessbar *bar = cProcessbar1[size_t(i)];
+        if (std::clamp<qint64>(in.analogBar(i), 0, bar->Max()) != bar->Value())
+            bar->setValue(in.analogBar(i));
         setLamp(pinShape[size_t(i)], in.indicatorLit(i) ? 0x0000FF00 : 0x000000FF);
         setText(Label31[size_t(i)], in.stateLabel(i));
     }

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTimer;
 
 namespace qv {
 
@@ -94,6 +95,7 @@ private:
     void wire();
     void refresh();
     void refreshInputs();
+    void inputsArrived();
     void setBusyCursor(bool busy);
 
     std::unique_ptr<SerialControl> m_ownSerial;
@@ -102,6 +104,10 @@ private:
     QPixmap m_picture;
     bool m_sync = false;
     bool m_busyCursor = false;
+    // The board's readings are drawn at most this often; the latest reading is always drawn.
+    static constexpr int kInputsFrameMs = 50;
+    QTimer *m_inputsFrame = nullptr;
+    bool m_inputsDirty = false;
 };
 
 } // namespace qv

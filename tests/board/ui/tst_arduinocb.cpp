@@ -82,6 +82,13 @@ struct PanelRig
     }
 };
 
+// The colour at the middle of an indicator, as the user sees it.
+QColor lampColour(QLabel *lamp)
+{
+    const QImage image = lamp->grab().toImage();
+    return image.pixelColor(image.rect().center());
+}
+
 QByteArray spaces(int n)
 {
     return QByteArray(n, ' ');
@@ -213,10 +220,10 @@ private slots:
         QVERIFY(r.w->Check3[3]->isChecked()); // pin 2 at the top, enabled at load
         r.pty.send("A1");
         QTRY_COMPARE(r.w->Label31[0]->text(), QStringLiteral("ON"));
-        QVERIFY(r.w->pinShape[0]->styleSheet().contains(QStringLiteral("#00ff00")));
+        QCOMPARE(lampColour(r.w->pinShape[0]), QColor(0, 255, 0));
         r.pty.send("A0");
         QTRY_COMPARE(r.w->Label31[0]->text(), QStringLiteral("OFF"));
-        QVERIFY(r.w->pinShape[0]->styleSheet().contains(QStringLiteral("#ff0000")));
+        QCOMPARE(lampColour(r.w->pinShape[0]), QColor(255, 0, 0));
         r.w->Check3[3]->click();
         r.pty.send("A1B0");
         r.pty.send("P42&");
