@@ -144,9 +144,11 @@ void Console::clearScreen()
 QStringList Console::screenLines() const
 {
     QStringList out = m_lines.mid(0, m_lineCount);
+    // With every row finished (a window tall enough for the whole buffer) there is no row being
+    // written until the next print scrolls.
     if (m_pending)
         out.append(m_lastDrawnLine);
-    else if (!m_lines.at(m_lineCount).isEmpty())
+    else if (m_lineCount < kBufferLines && !m_lines.at(m_lineCount).isEmpty())
         out.append(m_lines.at(m_lineCount));
     return out;
 }
