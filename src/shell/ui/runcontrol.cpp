@@ -96,9 +96,26 @@ void RunControl::continueFromPause() { m_interpreter->continueRun(); }
 
 void RunControl::enableEditMenus(bool enabled)
 {
-    for (const char *name : {"mnuFile", "mnuShape", "mnuDelete", "mnuOption"})
-        if (auto *menu = m_main.findChild<QMenu *>(QLatin1String(name)))
-            menu->menuAction()->setEnabled(enabled);
+    // A switched-off menu still lets its entries' shortcuts act (Ctrl+N would replace the running
+    // flowchart): the entries go off with it, and only those switched off here come back on.
+    static const char *const kHeld = "qvHeldByRun";
+    for (const char *name : {"mnuFile", "mnuShape", "mnuDelete", "mnuOption"}) {
+        auto *menu = m_main.findChild<QMenu *>(QLatin1String(name));
+        if (!menu)
+            continue;
+        menu->menuAction()->setEnabled(enabled);
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (!enabled && a->isEnabled()) {
+                a->setProperty(kHeld, true);
+                a->setEnabled(false);
+            } else if (enabled && a->property(kHeld).toBool()) {
+                a->setProperty(kHeld, QVariant());
+                a->setEnabled(true);
+            }
+        }
+    }
     if (QAction *a = m_main.action(QStringLiteral("mnuAddCaptionToLine")))
         a->setEnabled(enabled);
     ucScrollbar *slider = m_main.scroll_ExecutionDelay;
@@ -117,6 +134,15 @@ void RunControl::enableEditMenus(bool enabled)
 bool RunControl::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the pointer kept here is compared: the main window may be half destroyed by now.
+    if (event->type() == QEvent::ShortcutOverride && watched == m_workspace.data()) {
+        // The workspace popup lists F5 to F8 as its own shortcuts; on the workspace the keys are
+        // the execution panel's Run, Stop, Pause and Continue, so they must reach the key handler.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() >= Qt::Key_F5 && key->key() <= Qt::Key_F8) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched == m_workspace.data()) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_F5: m_main.runCommand(QStringLiteral("Image11")); return true;

@@ -105,6 +105,9 @@ private slots:
         EngineRig::buildInto(*w->document(), ring());
         w->document()->setIsModified(false);
         w->scroll_ExecutionDelay->setValue(100);
+        // Active, as a user has it: the window's shortcuts then compete for the keys.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->WorkSpace->setFocus();
         QTest::keyClick(w->WorkSpace, Qt::Key_F5);
         QVERIFY(in.isRunning());
@@ -124,6 +127,46 @@ private slots:
         QCOMPARE(w->document()->selector().borderColor, Interpreter::kFrameRed);
         clock.advance(1000);
         QCOMPARE(in.blocksExecuted(), 5u);
+    }
+
+    // The editing menus are off during a run, and so are their entries' shortcuts.
+    void shortcutsOfSwitchedOffMenusDoNotAct()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ring.kqm"));
+        QVERIFY(EngineRig::saveChart(path, ring()));
+        QVERIFY(w->document()->load_FILE(path));
+        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        w->scroll_ExecutionDelay->setValue(100);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->WorkSpace->setFocus();
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QVERIFY(in.isRunning());
+        const bool autoConnect = w->action(QStringLiteral("AutoConnect"))->isChecked();
+        w->document()->theBlockCollection.Item(QStringLiteral("id2"))->setZParam(1, QStringLiteral("edited"));
+        w->document()->setIsModified(true);
+        QTest::keyClick(w->WorkSpace, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(w->WorkSpace, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->WorkSpace, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(w->WorkSpace, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(in.isRunning());
+        QCOMPARE(w->document()->projectFile(), path);
+        QCOMPARE(w->action(QStringLiteral("AutoConnect"))->isChecked(), autoConnect);
+        QVERIFY(prompter.asked.isEmpty());
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
+        QVERIFY(in.isStopped());
+        // After the run the shortcuts act again.
+        QVERIFY(w->action(QStringLiteral("mnuSave"))->isEnabled());
+        QTest::keyClick(w->WorkSpace, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w->action(QStringLiteral("AutoConnect"))->isChecked(), !autoConnect);
     }
 
     void toolbarPauseContinueAtFullSpeed()
