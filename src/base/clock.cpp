@@ -34,16 +34,23 @@ int SystemClock::callAfter(qint64 ms, std::function<void()> fn)
     auto *timer = new QTimer;
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(timer, &QTimer::timeout, this, [this, id, fn = std::move(fn)] {
+    // A timer holds at most INT_MAX ms (about 24 days): longer waits re-arm until they are due.
+    ms = std::clamp<qint64>(ms, 0, kLongestWaitMs);
+    const qint64 due = monotonicMs() + ms;
+    QObject::connect(timer, &QTimer::timeout, this, [this, id, due, fn = std::move(fn)] {
         auto it = m_pending.find(id);
         if (it == m_pending.end())
             return;
+        if (const qint64 left = due - monotonicMs(); left > 0) {
+            it->second->start(int(std::min<qint64>(left, INT_MAX)));
+            return;
+        }
         it->second->deleteLater();
         m_pending.erase(it);
         fn();
     });
     m_pending[id] = timer;
-    timer->start(int(std::clamp<qint64>(ms, 0, INT_MAX)));
+    timer->start(int(std::min<qint64>(ms, INT_MAX)));
     return id;
 }
 
@@ -65,7 +72,7 @@ double ManualClock::secondsSinceMidnight() const
 int ManualClock::callAfter(qint64 ms, std::function<void()> fn)
 {
     const int id = m_nextId++;
-    m_queue.emplace(std::make_pair(m_now + std::max<qint64>(ms, 0), id), std::move(fn));
+    m_queue.emplace(std::make_pair(m_now + std::clamp<qint64>(ms, 0, kLongestWaitMs), id), std::move(fn));
     return id;
 }
 
@@ -91,7 +98,13 @@ void ManualClock::advance(qint64 ms)
 
 int waitSeconds(Clock &clock, double seconds, std::function<void()> then)
 {
-    const qint64 ms = seconds > 0 ? qint64(std::ceil(seconds * 1000.0)) : 0;
+    // Compared before converting: a wait beyond what the clock can hold (or not a number at all)
+    // must not overflow the conversion and come out as no wait.
+    qint64 ms = 0;
+    if (seconds * 1000.0 >= double(Clock::kLongestWaitMs))
+        ms = Clock::kLongestWaitMs;
+    else if (seconds > 0)
+        ms = qint64(std::ceil(seconds * 1000.0));
     return clock.callAfter(ms, std::move(then));
 }
 

@@ -12,6 +12,9 @@ namespace qv {
 class Clock
 {
 public:
+    // The longest wait a clock keeps (about 285,000 years); longer ones are cut to it.
+    static constexpr qint64 kLongestWaitMs = qint64(1) << 53;
+
     virtual ~Clock() = default;
     // Milliseconds on a monotonic clock (midnight and long uptimes do not matter).
     virtual qint64 monotonicMs() const = 0;

@@ -12,7 +12,7 @@ namespace qv {
 
 namespace {
 
-double readRadix(const QString &s, qsizetype pos, int radix)
+double readRadix(const QString &s, qsizetype pos, int radix, bool *overflow)
 {
     // Whole numbers only; the value is the 16-bit or 32-bit pattern the digits give, as the
     // classic reader did: &HFFFF reads -1, &H10000 reads 65536.
@@ -30,8 +30,10 @@ double readRadix(const QString &s, qsizetype pos, int radix)
         value = value * radix + d;
         if (++digits > 22)
             break;
-        if (value > 0xFFFFFFFFull)
+        if (value > 0xFFFFFFFFull) {
+            *overflow = true;
             return 0;
+        }
     }
     if (value <= 0xFFFF)
         return value >= 0x8000 ? double(qint64(value) - 0x10000) : double(value);
@@ -40,7 +42,9 @@ double readRadix(const QString &s, qsizetype pos, int radix)
 
 } // namespace
 
-double leadingNumber(const QString &text)
+namespace {
+
+double scanLeading(const QString &text, bool *overflow)
 {
     // Plain whole numbers are by far the most common values in a running flowchart: read them
     // without the general scanner (the result is the same).
@@ -70,9 +74,9 @@ double leadingNumber(const QString &text)
     if (s.size() >= 2 && s.at(0) == u'&') {
         const QChar k = s.at(1).toUpper();
         if (k == u'H')
-            return readRadix(s, 2, 16);
+            return readRadix(s, 2, 16, overflow);
         if (k == u'O')
-            return readRadix(s, 2, 8);
+            return readRadix(s, 2, 8, overflow);
         return 0;
     }
 
@@ -112,7 +116,27 @@ double leadingNumber(const QString &text)
         }
     }
     const double v = std::strtod(num.constData(), nullptr);
-    return std::isfinite(v) ? v : 0;
+    if (std::isfinite(v))
+        return v;
+    *overflow = true;
+    return 0;
+}
+
+} // namespace
+
+double leadingNumber(const QString &text)
+{
+    bool overflow = false;
+    return scanLeading(text, &overflow);
+}
+
+std::optional<double> leadingNumberInRange(const QString &text)
+{
+    bool overflow = false;
+    const double v = scanLeading(text, &overflow);
+    if (overflow)
+        return std::nullopt;
+    return v;
 }
 
 namespace {
@@ -261,6 +285,13 @@ std::optional<int32_t> toInt32(double value)
     if (r < -2147483648.0 || r > 2147483647.0)
         return std::nullopt;
     return int32_t(r);
+}
+
+std::optional<float> toSingle(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return float(value);
 }
 
 std::optional<int32_t> strictInt32(const QString &text)

@@ -11,6 +11,8 @@ namespace qv {
 // sign, digits, one "." (a second ends the number), optional exponent "E"/"D"; "&H"/"&O" prefixes
 // read hexadecimal/octal whole numbers. A text that does not begin with a number reads 0.
 double leadingNumber(const QString &text);
+// The same, but no value when the number is too large for any type (1E999, &H1FFFFFFFF).
+std::optional<double> leadingNumberInRange(const QString &text);
 
 // At most 15 significant digits, no blank before non-negative values, "0.5" not ".5", no trailing
 // zeros, exponent form ("1E+15", "3.33333333333333E-02") where the plain form needs over 15 digits.
@@ -30,6 +32,9 @@ double roundHalfEven(double value);
 // Whole-number conversions with halves to even; no value when out of range or not finite.
 std::optional<int16_t> toInt16(double value);
 std::optional<int32_t> toInt32(double value);
+
+// Single precision: no value when beyond its range (about 3.4E+38) or not finite.
+std::optional<float> toSingle(double value);
 
 // strictNumber followed by toInt32 / toInt16.
 std::optional<int32_t> strictInt32(const QString &text);

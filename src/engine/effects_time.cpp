@@ -33,7 +33,10 @@ void registerTimeEffects(EffectRegistry &registry)
         const auto seconds = strictNumber(ctx.value(1));
         if (!seconds)
             ctx.fail(kEngineErrorSource, QStringLiteral("Type mismatch"), kTypeMismatch);
-        ctx.wait(double(float(*seconds)), [](EffectContext &) {});
+        const auto single = toSingle(*seconds);
+        if (!single)
+            ctx.fail(kEngineErrorSource, platformFailureText(kOverflow), kOverflow);
+        ctx.wait(double(*single), [](EffectContext &) {});
     });
 
     registry.add(QStringLiteral("TON"), [](EffectContext &ctx) {

@@ -128,6 +128,7 @@ private slots:
     void closedPort();
     void digitalFlags();
     void pulseOut();
+    void pulseOutLongSeconds();
     void pulseOutBadSeconds();
     void lcdPause();
     void lcdSecondLineTooLong();
@@ -285,6 +286,27 @@ void TestBoardEffects::pulseOut()
     other.run("PulseOUT", {"5", "x"});
     QVERIFY(other.port.writes.isEmpty());
     QCOMPARE(other.tick.suspended, 0);
+}
+
+// Waits beyond what a millisecond count holds are clamped, never overflowed into no wait; a
+// value beyond single precision fails the conversion.
+void TestBoardEffects::pulseOutLongSeconds()
+{
+    Rig r;
+    r.run("PulseOUT", {"8", "1E16"});
+    QCOMPARE(r.port.writes, Writes{"e000\n"});
+    r.clock.advance(60 * 1000); // the link's poller ticks on this clock too
+    QCOMPARE(r.port.writes, Writes{"e000\n"});
+    QCOMPARE(r.tick.resumed, 0);
+    QVERIFY(r.tick.errors.isEmpty());
+
+    Rig big;
+    big.run("PulseOUT", {"9", "1E39"});
+    QCOMPARE(big.port.writes, Writes{"g000\n"});
+    QVERIFY(big.link.boardOutput(4));
+    QCOMPARE(big.tick.errors.size(), 1);
+    QCOMPARE(big.tick.errors.first().number, 6);
+    QCOMPARE(big.tick.suspended, 0);
 }
 
 void TestBoardEffects::pulseOutBadSeconds()
