@@ -13,6 +13,7 @@ QString platformFailureText(int number)
     switch (number) {
     case kInvalidArgument: return QStringLiteral("Invalid procedure call or argument");
     case kOverflow: return QStringLiteral("Overflow");
+    case kOutOfMemory: return QStringLiteral("Out of memory");
     case kDivisionByZero: return QStringLiteral("Division by zero");
     case kOutOfStackSpace: return QStringLiteral("Out of stack space");
     default: return QStringLiteral("Application-defined or object-defined error");

@@ -15,6 +15,7 @@ struct ExprFailure
 enum PlatformFailure : int {
     kInvalidArgument = 5,
     kOverflow = 6,
+    kOutOfMemory = 7,
     kDivisionByZero = 11,
     kOutOfStackSpace = 28,
 };

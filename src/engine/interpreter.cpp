@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <cmath>
 #include <exception>
+#include <new>
 
 namespace qv {
 
@@ -95,6 +96,8 @@ private:
 Interpreter::Interpreter(Document &document, const EngineServices &services, QObject *parent)
     : QObject(parent), m_doc(document), m_services(services)
 {
+    m_reports.target = m_services.messages;
+    m_services.messages = &m_reports;
     m_vars.setMessageSink(m_services.messages);
     registerAllEffects(m_registry);
 }
@@ -142,6 +145,7 @@ void Interpreter::stop()
 {
     m_doc.setSelectorColor(kFrameRed);
     TerminateExecution();
+    m_endedByError = false;
     emit mediaStopRequested();
 }
 
@@ -173,6 +177,9 @@ void Interpreter::dropCallers()
 
 void Interpreter::TerminateExecution()
 {
+    // A report in the last block's tick (or since, when the run ends for want of a next block)
+    // is what ended the run.
+    m_endedByError = m_reports.reported;
     dropCallers();
     if (m_doc.loadGUI()) {
         if (auto *cb = currentBlock())
@@ -271,6 +278,7 @@ void Interpreter::runTick()
         m_doc.setPreviousIndex(-1);
     }
     ++m_blocksExecuted;
+    m_reports.reported = false;
 
     auto tick = std::make_shared<Tick>();
     tick->generation = m_generation;
@@ -299,6 +307,9 @@ void Interpreter::step(const std::shared_ptr<Tick> &tick, const Effect &fn)
         failure = e;
     } catch (const ExprFailure &e) {
         failure = RunError{tick->action, e.text, e.number};
+    } catch (const std::bad_alloc &) {
+        // A text that outgrew memory: the run ends with the classic report, the program goes on.
+        failure = RunError{tick->action, platformFailureText(kOutOfMemory), kOutOfMemory};
     } catch (const std::exception &e) {
         failure = RunError{tick->action, QString::fromLocal8Bit(e.what()), 0};
     } catch (...) {
@@ -454,7 +465,7 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
         return; // the stack overflowed: the run has ended
     m_doc.hideSelector();
     SavedCaller caller = saveCaller();
-    if (m_doc.load_FILE(m_doc.projectFolder() + name + QStringLiteral(".kqm"))) {
+    if (m_doc.load_FILE(namedFile(m_doc.projectFolder() + name + QStringLiteral(".kqm")))) {
         pushCaller(std::move(caller));
         m_doc.currentBlock = findBlockByAction(QStringLiteral("START"));
         m_doc.setSelector(currentBlock());

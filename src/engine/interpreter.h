@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "engine/callstack.h"
+#include "base/messages.h"
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "engine/variables.h"
@@ -98,6 +99,9 @@ public:
 
     // Blocks executed since the interpreter was made (for the benchmark and qvtool).
     quint64 blocksExecuted() const { return m_blocksExecuted; }
+    // The last run ended because of a report (a run-time error, a block not connected, a
+    // sub-program that cannot be loaded), not by its STOP block or the Stop command.
+    bool endedByError() const { return m_endedByError; }
 
     // Runs a tick now, as the timer would (does nothing while one is in progress).
     void tick();
@@ -152,7 +156,22 @@ public:
     std::optional<SavedCaller> takeCaller(int sp);
 
 private:
+    // Passes every report on and notes that the tick made one.
+    class ReportWatch : public MessageSink
+    {
+    public:
+        void showMessage(const QString &text) override
+        {
+            reported = true;
+            if (target)
+                target->showMessage(text);
+        }
+        MessageSink *target = nullptr;
+        bool reported = false;
+    };
+
     Document &m_doc;
+    ReportWatch m_reports;
     EngineServices m_services;
     VariableStore m_vars;
     CallStack m_stack;
@@ -167,6 +186,7 @@ private:
     int m_timerId = 0;
     quint64 m_generation = 0;
     quint64 m_blocksExecuted = 0;
+    bool m_endedByError = false;
 };
 
 // The parts of the FUNCTION built-ins and of the list helpers that stand alone.
