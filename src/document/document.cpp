@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "document/kqmformat.h"
 #include "document/shapes.h"
@@ -298,21 +299,84 @@ bool Document::loadBytes(const QByteArray &bytes, const QString &sfile)
     return loadFrom(&buffer, sfile, QString());
 }
 
+namespace {
+
+// A count line is a whole number of at most 16 bits, then nothing, or a blank, a tab or the
+// marker "<--" with its label; no control characters. Anything else means the file is not a
+// flowchart or is damaged, and the flowchart on screen must not be replaced by it.
+bool countLine(QByteArrayView raw, int16_t *out)
+{
+    qsizetype i = 0;
+    while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
+        ++i;
+    const qsizetype start = i;
+    qint64 v = 0;
+    while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') {
+        v = v * 10 + (raw[i] - '0');
+        if (v > 32767)
+            return false;
+        ++i;
+    }
+    if (i == start)
+        return false;
+    if (i < raw.size() && raw[i] != ' ' && raw[i] != '\t' && raw[i] != '<')
+        return false;
+    for (; i < raw.size(); ++i) {
+        const uchar c = uchar(raw[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return false;
+    }
+    *out = int16_t(v);
+    return true;
+}
+
+} // namespace
+
 bool Document::loadFrom(QIODevice *device, const QString &sfile, const QString &openError)
 {
+    auto report = [&](const QString &error) {
+        showMessage(QStringLiteral("Error loading: ") + sfile + QStringLiteral("\r\n") + error);
+    };
+    QString error = openError;
+    std::optional<kqm::LineReader> reader;
+    int16_t n = 0, m = 0;
+    if (device) {
+        // The counts first: a file that is not a flowchart leaves the open one as it is.
+        reader.emplace(device);
+        const char *const what[2] = {"block count", "connector count"};
+        const char *const label[2] = {"SHAPES", "LINES"};
+        int16_t *const count[2] = {&n, &m};
+        for (int k = 0; k < 2 && error.isEmpty(); ++k) {
+            QByteArrayView raw;
+            if (!reader->nextBytes(&raw)) {
+                error = reader->error().isEmpty()
+                            ? QStringLiteral("Input past end of file (line %1 is missing).").arg(k + 1)
+                            : reader->error();
+            } else if (!countLine(raw, count[k])) {
+                error = QStringLiteral("Line %1 is not the %2 (a whole number followed by \"<--%3\"): the file is "
+                                       "not a flowchart or it is damaged.")
+                            .arg(k + 1)
+                            .arg(QLatin1String(what[k]), QLatin1String(label[k]));
+            }
+        }
+        if (!error.isEmpty()) {
+            report(error);
+            return false;
+        }
+    }
+
     m_projectFile.clear();
     setWindowCaption(QString());
     clearFlowchart();
 
-    QString error = openError;
     if (device) {
         ++m_quiet;
-        loadLines(device, &error);
+        loadLines(*reader, n, m, &error);
         --m_quiet;
     }
     const bool ok = error.isEmpty();
     if (!ok) {
-        showMessage(QStringLiteral("Error loading: ") + sfile + QStringLiteral("\r\n") + error);
+        report(error);
         setIsModified(false);
     } else {
         m_projectFile = sfile;
@@ -326,9 +390,8 @@ bool Document::loadFrom(QIODevice *device, const QString &sfile, const QString &
     return ok;
 }
 
-bool Document::loadLines(QIODevice *device, QString *error)
+bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString *error)
 {
-    kqm::LineReader reader(device);
     QString line;
 
     auto readLine = [&](QString *out) -> bool {
@@ -344,15 +407,20 @@ bool Document::loadLines(QIODevice *device, QString *error)
         return false;
     };
     QByteArrayView raw;
-    auto readNumber = [&](double *out) -> bool {
+    auto readNumber = [&](const QString &what, double *out) -> bool {
         if (!reader.nextBytes(&raw)) {
             *error = reader.error().isEmpty()
                          ? QStringLiteral("Input past end of file (line %1 is missing).").arg(reader.lineNumber() + 1)
                          : reader.error();
             return false;
         }
-        if (!kqm::plainWholeNumber(raw, out))
-            *out = leadingNumber(kqm::decodeLine(raw));
+        if (kqm::plainWholeNumber(raw, out))
+            return true;
+        // A number too large for any type (1E999) is out of range, not 0.
+        const std::optional<double> v = leadingNumberInRange(kqm::decodeLine(raw));
+        if (!v)
+            return overflow(what);
+        *out = *v;
         return true;
     };
     auto skipLine = [&]() -> bool {
@@ -365,7 +433,7 @@ bool Document::loadLines(QIODevice *device, QString *error)
     };
     auto readInt16 = [&](const QString &what, int16_t *out) -> bool {
         double d = 0;
-        if (!readNumber(&d))
+        if (!readNumber(what, &d))
             return false;
         const auto v = toInt16(d);
         if (!v)
@@ -375,7 +443,7 @@ bool Document::loadLines(QIODevice *device, QString *error)
     };
     auto readInt32 = [&](const QString &what, int32_t *out) -> bool {
         double d = 0;
-        if (!readNumber(&d))
+        if (!readNumber(what, &d))
             return false;
         const auto v = toInt32(d);
         if (!v)
@@ -385,17 +453,14 @@ bool Document::loadLines(QIODevice *device, QString *error)
     };
     auto readSingle = [&](const QString &what, float *out) -> bool {
         double v = 0;
-        if (!readNumber(&v))
+        if (!readNumber(what, &v))
             return false;
-        if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
+        const auto f = toSingle(v);
+        if (!f)
             return overflow(what);
-        *out = float(v);
+        *out = *f;
         return true;
     };
-
-    int16_t n = 0, m = 0;
-    if (!readInt16(QStringLiteral("block count"), &n) || !readInt16(QStringLiteral("connector count"), &m))
-        return false;
 
     const bool gui = m_loadGUI;
     theBlockCollection.reserve(n);

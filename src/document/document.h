@@ -20,6 +20,9 @@
 
 namespace qv {
 
+namespace kqm {
+class LineReader;
+}
 class MessageSink;
 class Prompter;
 
@@ -143,7 +146,7 @@ private:
     int newSurface(const QString &tag);
     void setSurfaceTag(int index, const QString &tag);
     bool loadFrom(QIODevice *device, const QString &sfile, const QString &openError);
-    bool loadLines(QIODevice *device, QString *error);
+    bool loadLines(kqm::LineReader &reader, int16_t blocks, int16_t connectors, QString *error);
 
     bool m_loadGUI = true;
     int m_selectedIndex = -1;

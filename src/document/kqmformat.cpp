@@ -131,11 +131,10 @@ QString encodeParam(const QString &text)
 
 QString decodeParam(const QString &line)
 {
-    if (!line.contains(u'[') && !line.contains(u'\n'))
+    if (!line.contains(u'['))
         return line;
+    // Only the marker is a line break; a lone LF read with the line stays part of its text.
     QString t = line;
-    // A lone LF (lines never hold a CR) is a line break of its own.
-    t.replace(QStringLiteral("\n"), QStringLiteral("[\\n]"));
     return t.replace(QStringLiteral("[\\n]"), QStringLiteral("\r\n"), Qt::CaseInsensitive);
 }
 

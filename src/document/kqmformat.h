@@ -29,7 +29,7 @@ QString floatText(float value);
 // A parameter as stored on its line: every line break (CR LF, or a lone CR or LF) becomes the
 // four characters "[\n]".
 QString encodeParam(const QString &text);
-// A parameter line back to its text: "[\n]" in any case, and a lone LF, become CR LF.
+// A parameter line back to its text: "[\n]" in any case becomes CR LF; a lone LF stays.
 QString decodeParam(const QString &line);
 
 // The common case of a numeric line, a plain whole number such as "120" or "-9" followed by

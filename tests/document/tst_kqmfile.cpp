@@ -74,6 +74,15 @@ class TestKqmFile : public QObject
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
+    bool writeGoodChart(const QString &path)
+    {
+        return QFile(path).exists()
+               || write(QFileInfo(path).fileName(),
+                        fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START"),
+                                blockRecord("id2", 0, "0", "100", 90, 30, 0, 0, 0, "STOP")},
+                               {"id1,id2", ""}))
+                      == path;
+    }
     void attach(Document &doc)
     {
         doc.setMessageSink(&m_sink);
@@ -259,13 +268,17 @@ private slots:
         QTest::newRow("no comma") << fileOf({one, two}, {"id1 id2", ""}) << 2 << 0 << "comma";
         QTest::newRow("width out of range")
             << fileOf({blockRecord("id1", 0, "0", "0", 40000, 30, 0, 0, 0, "START")}, {}) << 1 << 0 << "width";
-        QByteArray huge = kEmpty;
-        huge.replace("0       \t <--SHAPES", "2000000000       \t <--SHAPES");
-        QTest::newRow("count of two billion") << huge << 0 << 0 << "block count";
         QTest::newRow("duplicate tag in other case")
             << fileOf({one, blockRecord("ID1", 0, "0", "0", 90, 30, 0, 0, 0, "STOP")}, {}) << 1 << 0 << "ID1";
         QTest::newRow("connector to a missing block") << fileOf({one, two}, {"id1,id2", "", "id2,ghost", ""}) << 2 << 2 << "ghost";
-        QTest::newRow("empty file") << QByteArray() << 0 << 0 << "past end";
+        QTest::newRow("width 1E999")
+            << fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START")}, {}).replace("90       \t <--WIDTH", "1E999       \t <--WIDTH")
+            << 1 << 0 << "width";
+        QTest::newRow("left beyond single")
+            << fileOf({blockRecord("id1", 0, "1E39", "0", 90, 30, 0, 0, 0, "START")}, {}) << 1 << 0 << "left";
+        QTest::newRow("colour of 400 digits")
+            << fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START")}, {}).replace("0       \t <--BACKCOLOR", QByteArray(400, '9') + "       \t <--BACKCOLOR")
+            << 1 << 0 << "back colour";
         QTest::newRow("colour out of range")
             << fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START")}, {}).replace("0       \t <--BACKCOLOR", "4294967296       \t <--BACKCOLOR")
             << 1 << 0 << "back colour";
@@ -290,6 +303,65 @@ private slots:
         QVERIFY(!doc.isModified());
         QCOMPARE(doc.projectFile(), QString());
         QCOMPARE(doc.windowCaption(), QString());
+    }
+
+    // A file that is not a flowchart, or whose counts are damaged, must not replace the one open:
+    // a later Save would write the emptied flowchart over the user's file.
+    void damagedCountsKeepTheOpenFlowchart_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray one = blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START");
+        auto counts = [&](const QByteArray &shapes, const QByteArray &lines) {
+            QByteArray f = fileOf({one}, {});
+            f.replace("1       \t <--SHAPES", shapes);
+            f.replace("0       \t <--LINES", lines);
+            return f;
+        };
+        QTest::newRow("empty file") << QByteArray();
+        static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0";
+        QTest::newRow("picture") << QByteArray(png, sizeof png - 1);
+        QTest::newRow("text") << QByteArray("Dear diary,\r\ntoday I wrote a flowchart.\r\n");
+        QTest::newRow("NUL for a digit") << counts(QByteArray("1\0       \t <--SHAPES", 20), "0       \t <--LINES");
+        QTest::newRow("NUL first") << counts(QByteArray("\0       \t <--SHAPES", 19), "0       \t <--LINES");
+        QTest::newRow("1e309") << counts("1e309       \t <--SHAPES", "0       \t <--LINES");
+        QTest::newRow("400 digits") << counts(QByteArray(400, '7') + "       \t <--SHAPES", "0       \t <--LINES");
+        QTest::newRow("count of two billion") << counts("2000000000       \t <--SHAPES", "0       \t <--LINES");
+        QTest::newRow("damaged connector count") << counts("1       \t <--SHAPES", "x       \t <--LINES");
+        QTest::newRow("second line missing") << QByteArray("1       \t <--SHAPES\r\n");
+    }
+    void damagedCountsKeepTheOpenFlowchart()
+    {
+        QFETCH(QByteArray, file);
+        const QString good = m_dir.filePath("good.kqm");
+        QVERIFY(writeGoodChart(good));
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(good));
+        doc.theBlockCollection.Item("id1")->setZParam(1, "edited");
+        doc.setIsModified(true);
+        const QString path = write("damaged.kqm", file);
+        QVERIFY(!doc.load_FILE(path));
+        QCOMPARE(m_sink.lines.size(), 1);
+        QVERIFY2(m_sink.lines[0].startsWith("Error loading: " + path + "\r\n"), qPrintable(m_sink.lines[0]));
+        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        QCOMPARE(doc.theLineCollection.Count(), 1);
+        QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(1), QString("edited"));
+        QCOMPARE(doc.projectFile(), good);
+        QCOMPARE(doc.windowCaption(), "Vuriz Program - " + good);
+        QVERIFY(doc.isModified());
+        QCOMPARE(readAll(path), file);
+    }
+
+    void loneLineFeedStaysInAParameter()
+    {
+        QByteArray file = fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "IF_LESS", {"a\nb", "c[\\n]d"})}, {});
+        const QString path = write("lf.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(path));
+        QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(1), QString("a\nb"));
+        QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(2), QString("c\r\nd"));
+        QVERIFY(m_sink.lines.isEmpty());
     }
 
     void missingFileAndFolder()
