@@ -63,8 +63,9 @@ namespace {
 
 QByteArray csvBytes(const QString &line)
 {
-    // The files are single-byte text with CR LF line ends.
-    return line.toLatin1() + "\r\n";
+    // The same encoding as the flowchart files, so every character a flowchart holds survives;
+    // CR LF line ends.
+    return line.toUtf8() + "\r\n";
 }
 
 bool refuseName(const QString &name, QString *error)

@@ -17,6 +17,7 @@ private slots:
     void refusesNamesOutsideTheDataFolder();
     void writeFailureIsReportedAndRunGoesOn();
     void emptyValuesGiveEmptyFields();
+    void everyCharacterSurvives();
 
 private:
     QByteArray read(const QString &file) const
@@ -52,8 +53,8 @@ void TestCsvData::headerAndLinesByteForByte()
     const QDateTime first(QDate::currentDate(), QTime(13, 4, 5));
     const QDateTime second(QDate::currentDate(), QTime(13, 4, 6));
     const QByteArray expected = "Date ,Time,h1,h2,h3,h4,h5\r\n"
-        + csvDataLine(csvDateText(first), csvTimeText(first), {"21.5", "b", "c, d", "", "e"}).toLatin1() + "\r\n"
-        + csvDataLine(csvDateText(second), csvTimeText(second), {"1", "2", "3", "4", "5"}).toLatin1() + "\r\n";
+        + csvDataLine(csvDateText(first), csvTimeText(first), {"21.5", "b", "c, d", "", "e"}).toUtf8() + "\r\n"
+        + csvDataLine(csvDateText(second), csvTimeText(second), {"1", "2", "3", "4", "5"}).toUtf8() + "\r\n";
     QCOMPARE(read(QStringLiteral("log.csv")), expected);
     QVERIFY(csvTimeText(first).contains(QStringLiteral("04:05")));
     QVERIFY(b.messages.lines.isEmpty());
@@ -132,6 +133,20 @@ void TestCsvData::emptyValuesGiveEmptyFields()
     BlockRun b;
     QVERIFY(b.run(registry, QStringLiteral("WRDATA"), {"v", "7", "", "", "", ""}));
     QVERIFY(read(QStringLiteral("v.csv")).endsWith(",7,,,,\r\n"));
+}
+
+// The files take the flowchart files' encoding: no character becomes "?".
+void TestCsvData::everyCharacterSurvives()
+{
+    BlockRun b;
+    const QString euro = QString::fromUtf8("Preis \u20ac");
+    const QString cyrillic = QString::fromUtf8("\u0416\u0443\u043a");
+    QVERIFY(b.run(registry, QStringLiteral("CRFILE"), {"intl", euro, cyrillic, "", "", ""}));
+    QVERIFY(b.run(registry, QStringLiteral("WRDATA"), {"intl", cyrillic, "", "", "", "\u00e9"}));
+    const QString text = QString::fromUtf8(read(QStringLiteral("intl.csv")));
+    QVERIFY2(text.startsWith(QStringLiteral("Date ,Time,") + euro + u',' + cyrillic + QStringLiteral(",,,\r\n")), qPrintable(text));
+    QVERIFY2(text.endsWith(u',' + cyrillic + QStringLiteral(",,,,\u00e9\r\n")), qPrintable(text));
+    QVERIFY(!text.contains(u'?'));
 }
 
 QTEST_GUILESS_MAIN(TestCsvData)
