@@ -1,5 +1,7 @@
 #include "base/textutil.h"
 
+#include <QDir>
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QTime>
@@ -24,21 +26,47 @@ bool isAbsolutePath(const QString &path)
     return false;
 }
 
+static qsizetype lastSeparator(const QString &path)
+{
+    return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+}
+
+QString namedFile(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const qsizetype sep = lastSeparator(path);
+    const QString folder = path.left(sep + 1);
+    const QString name = path.mid(sep + 1);
+    if (name.isEmpty())
+        return path;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString found;
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return path; // two candidates: neither is the one meant
+        found = entry;
+    }
+    return found.isEmpty() ? path : folder + found;
+}
+
 QString resolveFilePath(const QString &path, const QString &projectFolder)
 {
     if (path.isEmpty())
         return {};
-    if (isAbsolutePath(path) && fileExists(path))
-        return path;
-    const QString joined = projectFolder + path;
-    if (!projectFolder.isEmpty() && fileExists(joined))
-        return joined;
+    if (isAbsolutePath(path)) {
+        if (const QString found = namedFile(path); fileExists(found))
+            return found;
+    }
+    if (!projectFolder.isEmpty()) {
+        if (const QString found = namedFile(projectFolder + path); fileExists(found))
+            return found;
+    }
     return {};
-}
-
-static qsizetype lastSeparator(const QString &path)
-{
-    return std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
 }
 
 QString extractPath(const QString &path)

@@ -11,6 +11,11 @@ namespace qv {
 bool fileExists(const QString &path);
 // An absolute path that exists, else projectFolder + path when that exists, else "".
 QString resolveFilePath(const QString &path, const QString &projectFolder);
+
+// A file a flowchart names, as flowcharts made on a system that ignores letter case expect: the
+// path itself when it exists, else the one entry of its folder whose name matches without regard
+// to case, else the path unchanged.
+QString namedFile(const QString &path);
 bool isAbsolutePath(const QString &path);
 QString extractPath(const QString &path);      // up to and including the last separator
 QString extractFileName(const QString &path);  // after the last separator

@@ -49,7 +49,7 @@ void stopEffect(EffectContext &ctx)
         // The caller comes back as it was left, unsaved edits included; only a frame that no
         // FUNCTION of this run pushed is reloaded from its file.
         const bool loaded = saved ? in.restoreCaller(*saved)
-                                  : doc.load_FILE(doc.projectFolder() + callerFile);
+                                  : doc.load_FILE(namedFile(doc.projectFolder() + callerFile));
         cBlock *back = loaded ? doc.theBlockCollection.Item(returnTag) : nullptr;
         if (back && doc.theBlockCollection.objectNameExists(returnTag)) {
             ctx.jumpTo(back);
@@ -98,7 +98,7 @@ void functionEffect(EffectContext &ctx)
         return;
     }
     Interpreter::SavedCaller caller = in.saveCaller();
-    if (doc.load_FILE(doc.projectFolder() + name + QStringLiteral(".kqm"))) {
+    if (doc.load_FILE(namedFile(doc.projectFolder() + name + QStringLiteral(".kqm")))) {
         in.pushCaller(std::move(caller));
         cBlock *start = in.findBlockByAction(QStringLiteral("START"));
         ctx.jumpTo(start);

@@ -34,6 +34,16 @@ private slots:
         QCOMPARE(resolveFilePath(QString(), folder), QString());
         QVERIFY(!fileExists(QString()));
         QVERIFY(fileExists(folder));
+
+        // A name in another letter case finds the one entry that matches; two matches find none.
+        QCOMPARE(resolveFilePath(QStringLiteral("PIC.JPG"), folder), folder + QStringLiteral("pic.jpg"));
+        QCOMPARE(resolveFilePath(folder + QStringLiteral("Pic.Jpg"), QString()), folder + QStringLiteral("pic.jpg"));
+        QCOMPARE(namedFile(folder + QStringLiteral("pic.jpg")), folder + QStringLiteral("pic.jpg"));
+        QCOMPARE(namedFile(folder + QStringLiteral("nope.jpg")), folder + QStringLiteral("nope.jpg"));
+        QFile g(folder + QStringLiteral("Twin.kqm")), h(folder + QStringLiteral("TWIN.kqm"));
+        QVERIFY(g.open(QIODevice::WriteOnly) && h.open(QIODevice::WriteOnly));
+        QCOMPARE(namedFile(folder + QStringLiteral("twin.kqm")), folder + QStringLiteral("twin.kqm"));
+        QCOMPARE(namedFile(folder + QStringLiteral("TWIN.kqm")), folder + QStringLiteral("TWIN.kqm"));
     }
 
     void replacing()

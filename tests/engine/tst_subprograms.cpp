@@ -34,6 +34,19 @@ private slots:
         QCOMPARE(rig.in->vars().getVar("PARAM"), QStringLiteral("PARAM"));
     }
 
+    // Made where letter case does not matter: the call names "square", the file is "Square.kqm".
+    void namesInAnotherLetterCaseAreFound()
+    {
+        QVERIFY(EngineRig::saveChart(path("Square.kqm"), {"id1 START", "id2 OUTPUT|in square", "id3 STOP", "id1>id2", "id2>id3"}));
+        QVERIFY(EngineRig::saveChart(path("Caller.kqm"), {"id1 START", "id2 FUNCTION|square||", "id3 OUTPUT|back", "id4 STOP",
+                                                          "id1>id2", "id2>id3", "id3>id4"}));
+        EngineRig rig;
+        QVERIFY(rig.doc.load_FILE(path("Caller.kqm")));
+        rig.runToEnd();
+        QCOMPARE(rig.output(), (QStringList{"in square", "back"}));
+        QCOMPARE(rig.sink.lines, QStringList{});
+    }
+
     void localVariablesComeBack()
     {
         QVERIFY(EngineRig::saveChart(path("clobber.kqm"), {"id1 START|a, b", "id2 INPUT||a", "id3 INPUT||b", "id4 STOP",
