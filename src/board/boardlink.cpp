@@ -7,6 +7,8 @@
 #include "base/prompter.h"
 #include "base/textutil.h"
 
+#include <utility>
+
 namespace qv {
 
 BoardLink::BoardLink(SerialControl &port, Prompter &prompter, Clock &clock, QObject *parent)
@@ -24,8 +26,9 @@ BoardLink::~BoardLink()
     if (m_scanWait)
         m_clock.cancel(m_scanWait);
     m_poller.stop();
+    m_afterClose.clear();
     if (m_port.isOpen())
-        m_port.close();
+        finishClose();
 }
 
 QString BoardLink::cannotOpenText()
@@ -129,6 +132,9 @@ void BoardLink::open()
     m_menuCaption = QStringLiteral("Close");
     m_scanEnabled = false;
     notify();
+    // A close still waiting for its commands to go out ends now: this is another session.
+    if (m_drainId)
+        finishClose();
     if (!m_port.isOpen() && !m_port.open(name)) {
         failOpen();
         return;
@@ -170,12 +176,80 @@ void BoardLink::release()
     m_portOpen = false;
     m_poller.stop();
     m_readings.resetAnalog();
-    if (m_port.isOpen())
-        m_port.close();
+    closePort();
     m_shownOpen = false;
     emit haltRun();
     setBusy(false);
     notify();
+}
+
+void BoardLink::closePort()
+{
+    if (!m_port.isOpen() || m_drainId)
+        return;
+    if (m_port.queuedBytes() <= 0 || m_drainMs <= 0) {
+        finishClose();
+        return;
+    }
+    // Commands written while the port was open go to the board whole and in order: the port
+    // stays open, out of the link's hands, until they have gone or the time is up.
+    m_drainStarted = m_clock.monotonicMs();
+    m_drainId = m_clock.callAfter(10, [this] {
+        m_drainId = 0;
+        drainStep();
+    });
+}
+
+void BoardLink::drainStep()
+{
+    if (m_port.isOpen() && m_port.queuedBytes() > 0 && m_clock.monotonicMs() - m_drainStarted < m_drainMs) {
+        m_drainId = m_clock.callAfter(10, [this] {
+            m_drainId = 0;
+            drainStep();
+        });
+        return;
+    }
+    finishClose();
+}
+
+void BoardLink::finishClose()
+{
+    if (m_drainId) {
+        m_clock.cancel(m_drainId);
+        m_drainId = 0;
+    }
+    const qint64 unsent = m_port.isOpen() ? m_port.queuedBytes() : 0;
+    if (m_port.isOpen())
+        m_port.close();
+    m_lastUnsent = unsent;
+    if (unsent > 0 && m_sink) {
+        m_sink->showMessage(QStringLiteral("%1 bytes of commands for the board on %2 could not be sent before the port "
+                                           "closed.")
+                                .arg(unsent)
+                                .arg(m_openedName));
+    }
+    emit portClosed(unsent);
+    const auto after = std::exchange(m_afterClose, {});
+    for (const auto &fn : after)
+        fn();
+}
+
+void BoardLink::closeThen(std::function<void()> then)
+{
+    if (m_portOpen)
+        close();
+    if (m_drainId) {
+        m_afterClose.append(std::move(then));
+        return;
+    }
+    if (m_port.isOpen())
+        finishClose();
+    then();
+}
+
+bool BoardLink::hasRoom() const
+{
+    return !m_port.isOpen() || m_port.queuedBytes() + kBlockReserve <= SerialControl::kOutBufferSize;
 }
 
 void BoardLink::onLost(const QString &reason)
@@ -184,8 +258,9 @@ void BoardLink::onLost(const QString &reason)
         return;
     close();
     if (m_sink) {
-        m_sink->showMessage(QStringLiteral("The board on %1 has gone (%2). The port is closed: plug the board in and click Open.")
-                                .arg(m_openedName, reason));
+        const QString why = reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + u')';
+        m_sink->showMessage(QStringLiteral("The board on %1 has gone%2. The port is closed: plug the board in and click Open.")
+                                .arg(m_openedName, why));
     }
 }
 
@@ -193,6 +268,8 @@ bool BoardLink::scanComPorts()
 {
     if (m_portOpen || m_scanning)
         return false;
+    if (m_drainId)
+        finishClose();
     m_scanning = true;
     setBusy(true);
     notify();
@@ -275,8 +352,15 @@ bool BoardLink::send(const QString &command, QString *error)
         return false;
     }
     if (!m_port.write(board::wireBytes(command))) {
+        const QString why = m_port.errorString();
         if (error)
-            *error = m_port.errorString();
+            *error = why;
+        // The port refused a write while open: the board is as good as gone.
+        if (m_portOpen) {
+            if (m_port.isOpen())
+                m_port.close();
+            onLost(why);
+        }
         return false;
     }
     return true;

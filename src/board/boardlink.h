@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace qv {
@@ -86,8 +87,24 @@ public:
     void closeForPanel() { close(); }
 
     // Writes one command text whole (one write). Fails while the port is not open, with the
-    // control's text in *error.
+    // control's text in *error. A write the open port refuses closes the link as an unplugged
+    // board does.
     bool send(const QString &command, QString *error = nullptr);
+
+    // Room in the output queue for the commands of one block (blocks write far less than this):
+    // a block waits for room before it writes, so the queue never outgrows the control's buffer.
+    static constexpr qint64 kBlockReserve = 1024;
+    bool hasRoom() const;
+
+    // Closing waits this long at most for the queued commands to go out (by default the time a
+    // full buffer takes at 9600 baud); what is left then is reported and discarded.
+    void setDrainTimeout(qint64 ms) { m_drainMs = ms; }
+    bool draining() const { return m_drainId != 0; }
+    // Bytes the last close could not send.
+    qint64 lastUnsent() const { return m_lastUnsent; }
+    // Closes the link (as Close does) and calls then() once the port is closed, the queue sent
+    // or the time up. At once when the port is not open.
+    void closeThen(std::function<void()> then);
 
     // One poll: everything received since the last one, parsed into the readings.
     void pollOnce();
@@ -102,12 +119,17 @@ signals:
     void boardOutputChanged(int row, bool on);
     // Scan progress, for the progress bar.
     void scanProgressChanged(int value, int maximum);
+    // The port is closed at last; unsent bytes of commands were discarded.
+    void portClosed(qint64 unsent);
 
 private:
     void open();
     void close();
     void failOpen();
     void onLost(const QString &reason);
+    void closePort();
+    void drainStep();
+    void finishClose();
     void finishScan();
     void applyDetection(const BoardDetection &d);
     void setBusy(bool busy);
@@ -138,6 +160,11 @@ private:
     int m_scanMaximum = 0;
     int m_scanWait = 0;
     std::array<bool, 5> m_outputs{};
+    qint64 m_drainMs = 35000;
+    qint64 m_drainStarted = 0;
+    int m_drainId = 0;
+    qint64 m_lastUnsent = 0;
+    QList<std::function<void()>> m_afterClose;
 };
 
 } // namespace qv

@@ -25,12 +25,19 @@ public:
     // Everything received since the previous read; never the same byte twice.
     virtual QByteArray readAll() = 0;
     virtual QString errorString() const = 0;
+    // Bytes written but not yet handed to the device (they go out while events run). close()
+    // discards them.
+    virtual qint64 queuedBytes() const { return 0; }
+
+    // The classic control's output buffer: the link lets no more than this wait to go out.
+    static constexpr qint64 kOutBufferSize = 32766;
 
     // The text of a write on a closed port (the classic serial control's own message).
     static QString notOpenText() { return QStringLiteral("Operation valid only when the port is open"); }
 
 signals:
-    // The open port has gone (device unplugged, read failure); the port has been closed already.
+    // The open port has gone (device unplugged, read or write failure); the port has been closed
+    // already. reason says what happened, or is empty when nothing more is known.
     void lost(const QString &reason);
     // Bytes have arrived that readAll() will return (not every control tells; pollers may rely on
     // a timer instead).

@@ -5,14 +5,17 @@
 #include "board/serialcontrol.h"
 #include "base/textutil.h"
 #include "engine/effects.h"
+#include "engine/interpreter.h"
 #include "engine/services.h"
 #include "base/clock.h"
 #include "base/numbers.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QTime>
 
 #include <cmath>
+#include <memory>
 
 namespace qv {
 
@@ -24,6 +27,7 @@ const QString kSource = QStringLiteral("Board link");
 constexpr int kPortNotOpen = 8018;
 constexpr int kInvalidArgument = 5;
 constexpr int kTypeMismatch = 13;
+constexpr int kOverflow = 6;
 
 BoardLink *link(EffectContext &ctx)
 {
@@ -75,7 +79,10 @@ double pulseSeconds(EffectContext &ctx, const QString &text)
     const std::optional<double> s = strictNumber(text);
     if (!s)
         ctx.fail(kSource, QStringLiteral("Type mismatch: \"%1\" is not a number of seconds").arg(text), kTypeMismatch);
-    return double(float(*s));
+    const std::optional<float> single = toSingle(*s);
+    if (!single)
+        ctx.fail(kSource, QStringLiteral("Overflow: \"%1\" is beyond the range of a number of seconds").arg(text), kOverflow);
+    return double(*single);
 }
 
 QString lcdCommand(EffectContext &ctx, int line, const QString &text)
@@ -181,47 +188,86 @@ QString sensor(EffectContext &ctx, Get get)
     return storedNumber(link(ctx) ? get(link(ctx)->readings()) : QString());
 }
 
+// A block writes only when the output queue has room for what it writes: a flowchart that writes
+// faster than the line carries is paced by the board, and the queue stays within its buffer. The
+// block waits on the clock; a closed port lets it go on (its write then fails as usual).
+constexpr qint64 kRoomPollMs = 5;
+
+void whenRoom(EffectContext &ctx, const Effect &body)
+{
+    BoardLink *b = link(ctx);
+    if (!b || b->hasRoom()) {
+        body(ctx);
+        return;
+    }
+    const QPointer<Interpreter> in(&ctx.interpreter());
+    const TickContinuation k = ctx.suspend();
+    const QPointer<BoardLink> guard(b);
+    Clock *clock = &ctx.clock();
+    // A run stopped meanwhile does not start the block any more.
+    const Effect start = [body](EffectContext &c) {
+        if (c.running())
+            body(c);
+    };
+    auto poll = std::make_shared<std::function<void()>>();
+    const std::weak_ptr<std::function<void()>> self = poll;
+    *poll = [k, start, guard, in, clock, self] {
+        if (!guard || !in || in->isStopped() || guard->hasRoom()) {
+            k.resume(start);
+            return;
+        }
+        if (const auto again = self.lock())
+            clock->callAfter(kRoomPollMs, [again] { (*again)(); });
+    };
+    clock->callAfter(kRoomPollMs, [poll] { (*poll)(); });
+}
+
+Effect writer(Effect body)
+{
+    return [body = std::move(body)](EffectContext &ctx) { whenRoom(ctx, body); };
+}
+
 } // namespace
 
 void registerBoardEffects(EffectRegistry &registry)
 {
-    registry.add(QStringLiteral("ArDIO-ON"), [](EffectContext &ctx) {
+    registry.add(QStringLiteral("ArDIO-ON"), writer([](EffectContext &ctx) {
         if (const auto row = digitalRowForPin(ctx.value(1)))
             digital(ctx, *row, true);
-    });
-    registry.add(QStringLiteral("ArDIO-OFF"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("ArDIO-OFF"), writer([](EffectContext &ctx) {
         if (const auto row = digitalRowForPin(ctx.value(1)))
             digital(ctx, *row, false);
-    });
-    registry.add(QStringLiteral("PulseOUT"), pulseOut);
-    registry.add(QStringLiteral("OUTBIT"), outBit);
-    registry.add(QStringLiteral("SHIFT-ON"), [](EffectContext &ctx) { shift(ctx, true); });
-    registry.add(QStringLiteral("SHIFT-OFF"), [](EffectContext &ctx) { shift(ctx, false); });
-    registry.add(QStringLiteral("ANALOGWRITE"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("PulseOUT"), writer(pulseOut));
+    registry.add(QStringLiteral("OUTBIT"), writer(outBit));
+    registry.add(QStringLiteral("SHIFT-ON"), writer([](EffectContext &ctx) { shift(ctx, true); }));
+    registry.add(QStringLiteral("SHIFT-OFF"), writer([](EffectContext &ctx) { shift(ctx, false); }));
+    registry.add(QStringLiteral("ANALOGWRITE"), writer([](EffectContext &ctx) {
         const QString value = ctx.value(2);
         if (const auto code = pwmCode(ctx.value(1)))
             send(ctx, pwmCommand(*code, value));
-    });
-    registry.add(QStringLiteral("RGBCODE"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("RGBCODE"), writer([](EffectContext &ctx) {
         sendAll(ctx, rgbCommands(ctx.value(1), ctx.value(2), ctx.value(3)));
-    });
-    registry.add(QStringLiteral("SETUPSERVO"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("SETUPSERVO"), writer([](EffectContext &ctx) {
         if (const auto c = setupServoCommand(ctx.value(1)))
             send(ctx, *c);
-    });
-    registry.add(QStringLiteral("SERVO"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("SERVO"), writer([](EffectContext &ctx) {
         std::array<QString, 9> p;
         for (int n = 1; n <= 9; ++n)
             p[size_t(n - 1)] = ctx.value(n);
         sendAll(ctx, servoCommands(p));
-    });
-    registry.add(QStringLiteral("STEPPER"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("STEPPER"), writer([](EffectContext &ctx) {
         send(ctx, stepperCommand(ctx.value(1), ctx.value(2), ctx.value(3)));
-    });
-    registry.add(QStringLiteral("TONE"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("TONE"), writer([](EffectContext &ctx) {
         send(ctx, toneCommand(ctx.value(1), ctx.value(2), ctx.value(3)));
-    });
-    registry.add(QStringLiteral("ROBOT"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("ROBOT"), writer([](EffectContext &ctx) {
         const QString arm = ctx.value(1);
         const std::optional<QString> c = robotCommand(arm);
         if (!c) {
@@ -229,13 +275,13 @@ void registerBoardEffects(EffectRegistry &registry)
                      kInvalidArgument);
         }
         send(ctx, *c);
-    });
-    registry.add(QStringLiteral("LCDPANEL"), lcdPanel);
-    registry.add(QStringLiteral("ShowNumber"), [](EffectContext &ctx) {
+    }));
+    registry.add(QStringLiteral("LCDPANEL"), writer(lcdPanel));
+    registry.add(QStringLiteral("ShowNumber"), writer([](EffectContext &ctx) {
         QString ignored; // the seven-segment display is optional: a failed write is left out
         trySend(ctx, showNumberCommand(ctx.value(1)), &ignored);
-    });
-    registry.add(QStringLiteral("EClock"), eClock);
+    }));
+    registry.add(QStringLiteral("EClock"), writer(eClock));
     registry.add(QStringLiteral("aINP"), readDigitalInput);
     registry.add(QStringLiteral("ANALOGINP"), readAnalogInput);
     registry.add(QStringLiteral("SONAR"), [](EffectContext &ctx) {

@@ -35,9 +35,16 @@ public:
     {
         if (!m_open)
             return false;
+        if (failWrites) {
+            m_error = QStringLiteral("Broken pipe");
+            return false;
+        }
         writes << bytes;
         return true;
     }
+    qint64 queuedBytes() const override { return m_open ? queued : 0; }
+    bool failWrites = false;
+    qint64 queued = 0;
     QByteArray readAll() override { return std::exchange(incoming, {}); }
     QString errorString() const override { return m_error; }
     void unplug()
@@ -92,6 +99,9 @@ private slots:
     void scan();
     void resetRefusedWhileOpen();
     void release();
+    void writeErrorClosesTheLink();
+    void closeWaitsForTheQueue();
+    void roomForABlock();
 };
 
 void TestBoardLink::startUpDetects()
@@ -327,6 +337,101 @@ void TestBoardLink::release()
     QVERIFY(!r.link.polling());
     QCOMPARE(r.link.readings().analogValue(0), QStringLiteral("0"));
     QCOMPARE(halted.count(), 1);
+}
+
+// A port that refuses a write is gone as surely as one that cannot be read.
+void TestBoardLink::writeErrorClosesTheLink()
+{
+    Rig r;
+    r.openOn(QStringLiteral("ttyACM0"));
+    QSignalSpy halted(&r.link, &BoardLink::haltRun);
+    r.port.failWrites = true;
+    QString error;
+    QVERIFY(!r.link.send(QStringLiteral("a000"), &error));
+    QCOMPARE(error, QStringLiteral("Broken pipe"));
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(!r.port.isOpen());
+    QCOMPARE(halted.size(), 1);
+    QCOMPARE(r.link.statusText(), QStringLiteral("Dis-Connected"));
+    QCOMPARE(r.sink.lines, QStringList{QStringLiteral(
+                               "The board on ttyACM0 has gone (Broken pipe). The port is closed: plug the board in and click Open.")});
+    // A reason that is not known is not made up.
+    r.port.failWrites = false;
+    r.sink.lines.clear();
+    r.link.openCloseComPort();
+    QVERIFY(r.link.portOpen());
+    emit r.port.lost(QString());
+    QCOMPARE(r.sink.lines, QStringList{QStringLiteral(
+                               "The board on ttyACM0 has gone. The port is closed: plug the board in and click Open.")});
+}
+
+// Commands written while the port was open go out before it closes, for a bounded time; what is
+// left then is reported.
+void TestBoardLink::closeWaitsForTheQueue()
+{
+    Rig r;
+    r.openOn(QStringLiteral("ttyACM0"));
+    r.port.queued = 5000;
+    QSignalSpy closed(&r.link, &BoardLink::portClosed);
+    r.link.openCloseComPort();
+    QVERIFY(!r.link.portOpen());
+    QVERIFY(r.port.isOpen());
+    QVERIFY(r.link.draining());
+    r.clock.advance(1000);
+    QVERIFY(r.port.isOpen());
+    r.port.queued = 0;
+    r.clock.advance(10);
+    QVERIFY(!r.port.isOpen());
+    QCOMPARE(closed.size(), 1);
+    QCOMPARE(r.link.lastUnsent(), 0);
+    QVERIFY(r.sink.lines.isEmpty());
+
+    // The time is up: the rest is discarded and reported.
+    r.link.setDrainTimeout(2000);
+    r.link.openCloseComPort();
+    r.port.queued = 7000;
+    bool after = false;
+    r.link.closeThen([&after] { after = true; });
+    QVERIFY(!after);
+    r.clock.advance(1990);
+    QVERIFY(r.port.isOpen());
+    r.clock.advance(20);
+    QVERIFY(after);
+    QVERIFY(!r.port.isOpen());
+    QCOMPARE(r.link.lastUnsent(), 7000);
+    QCOMPARE(r.sink.lines, QStringList{QStringLiteral(
+                               "7000 bytes of commands for the board on ttyACM0 could not be sent before the port closed.")});
+
+    // Opening again while a close still waits ends that close first.
+    r.sink.lines.clear();
+    r.link.openCloseComPort();
+    r.port.queued = 300;
+    r.link.openCloseComPort();
+    QVERIFY(r.link.draining());
+    r.link.openCloseComPort();
+    QVERIFY(r.link.portOpen());
+    QVERIFY(!r.link.draining());
+    QCOMPARE(r.port.opened.size(), 4);
+    QCOMPARE(r.sink.lines.size(), 1);
+    QVERIFY(r.sink.lines[0].startsWith(QStringLiteral("300 bytes")));
+
+    // Closing with nothing queued closes at once.
+    r.port.queued = 0;
+    after = false;
+    r.link.closeThen([&after] { after = true; });
+    QVERIFY(after);
+    QVERIFY(!r.port.isOpen());
+}
+
+void TestBoardLink::roomForABlock()
+{
+    Rig r;
+    QVERIFY(r.link.hasRoom()); // closed: the block goes on and its write fails
+    r.openOn(QStringLiteral("ttyACM0"));
+    r.port.queued = SerialControl::kOutBufferSize - BoardLink::kBlockReserve;
+    QVERIFY(r.link.hasRoom());
+    r.port.queued += 1;
+    QVERIFY(!r.link.hasRoom());
 }
 
 QTEST_GUILESS_MAIN(TestBoardLink)

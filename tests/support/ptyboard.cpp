@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
@@ -17,6 +18,10 @@ PtyBoard::PtyBoard(QObject *parent)
 {
     m_linkPath = m_dir.filePath(QStringLiteral("ttyACM0"));
     connect(&m_stream, &QTimer::timeout, this, [this] { send(frameText()); });
+    connect(&m_slowRead, &QTimer::timeout, this, [this] {
+        if (m_readRate > 0)
+            readMaster(std::max(1, m_readRate / 100));
+    });
     openPair();
 }
 
@@ -41,6 +46,7 @@ bool PtyBoard::openPair()
     QFile::link(m_slavePath, m_linkPath);
     m_notifier = std::make_unique<QSocketNotifier>(m_master, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readMaster(); });
+    m_notifier->setEnabled(m_readRate < 0);
     return true;
 }
 
@@ -55,13 +61,33 @@ void PtyBoard::closePair()
     QFile::remove(m_linkPath);
 }
 
-void PtyBoard::readMaster()
+void PtyBoard::setReadRate(int bytesPerSecond)
 {
+    m_readRate = bytesPerSecond;
+    if (m_notifier)
+        m_notifier->setEnabled(m_readRate < 0);
+    if (m_readRate > 0)
+        m_slowRead.start(10);
+    else
+        m_slowRead.stop();
+    if (m_readRate < 0 && m_master >= 0)
+        readMaster();
+}
+
+void PtyBoard::readMaster(qsizetype limit)
+{
+    if (m_master < 0)
+        return;
     char buf[512];
     for (;;) {
-        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        const size_t want = limit < 0 ? sizeof buf : size_t(std::min<qsizetype>(limit, qsizetype(sizeof buf)));
+        if (want == 0)
+            break;
+        const ssize_t n = ::read(m_master, buf, want);
         if (n > 0) {
             m_received.append(buf, n);
+            if (limit >= 0)
+                limit -= n;
             continue;
         }
         if (n < 0 && errno == EINTR)

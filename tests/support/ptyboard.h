@@ -52,6 +52,10 @@ public:
     void startStreaming(int intervalMs = 5);
     void stopStreaming();
 
+    // How fast the board takes what the program sends: -1 as fast as it can (the default), 0 not
+    // at all (the line backs up), else about that many bytes per second.
+    void setReadRate(int bytesPerSecond);
+
     // The board is unplugged: the pseudo-terminal closes and the device path disappears.
     void hangUp();
     // Plugged in again: a fresh pseudo-terminal behind the same path.
@@ -60,7 +64,7 @@ public:
 private:
     bool openPair();
     void closePair();
-    void readMaster();
+    void readMaster(qsizetype limit = -1);
     void checkScripts();
 
     int m_master = -1;
@@ -78,6 +82,8 @@ private:
     };
     QList<Script> m_scripts;
     QTimer m_stream;
+    QTimer m_slowRead;
+    int m_readRate = -1;
     std::array<int, 4> m_analog{};
     std::array<bool, 4> m_digital{};
     QString m_sonar = QStringLiteral("0");

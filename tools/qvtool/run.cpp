@@ -3,6 +3,9 @@
 // stdin one line per INPUT block, message-window lines go to stderr. At the end the number of
 // blocks executed and the blocks per second go to stderr. With --port PATH the board link is opened
 // on that serial device first, so the board blocks drive a real (or simulated) board.
+// Exit status: 0 the run ended by its STOP block, 1 the file or the port could not be opened,
+// 2 usage, 3 the input ended, 4 the board went away, 5 the run ended with an error report,
+// 6 commands for the board could not all be sent before the port closed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -78,14 +81,17 @@ int cmdRun(const QStringList &args)
     qv::QtWebRequester web;
     services.web = &web;
     qv::QtSerialControl serial;
-    qv::BoardLink board(serial, prompter, clock);
+    // The link's own boxes give advice for the window (click RESET, ...); the tool says what failed.
+    qv::ScriptedPrompter quiet;
+    qv::BoardLink board(serial, quiet, clock);
     board.setMessageSink(&sink);
     bool boardLost = false;
     if (!port.isEmpty()) {
         board.setPortText(port);
         board.openCloseComPort();
         if (!board.portOpen()) {
-            std::fprintf(stderr, "%s\n", serial.errorString().toLocal8Bit().constData());
+            std::fprintf(stderr, "qvtool run: cannot open the board's port %s: %s\n", port.toLocal8Bit().constData(),
+                         serial.errorString().toLocal8Bit().constData());
             return 1;
         }
         services.board = &board;
@@ -93,7 +99,7 @@ int cmdRun(const QStringList &args)
     qv::Interpreter interpreter(doc, services);
     interpreter.setInterval(0);
     // Without a window nobody could continue a halted run: a board that goes away ends it.
-    QObject::connect(&board, &qv::BoardLink::haltRun, &interpreter, [&] {
+    const QMetaObject::Connection lostConnection = QObject::connect(&board, &qv::BoardLink::haltRun, &interpreter, [&] {
         boardLost = true;
         if (!interpreter.isStopped())
             interpreter.TerminateExecution();
@@ -138,10 +144,36 @@ int cmdRun(const QStringList &args)
         QCoreApplication::exec();
     const qint64 ms = qMax<qint64>(1, elapsed.elapsed());
     std::fflush(stdout);
+    // Every command written goes to the board: closing waits (for a bounded time) until the
+    // queue has gone out, and says what could not be sent.
+    qint64 unsent = 0;
+    if (board.portOpen() || board.draining()) {
+        QObject::disconnect(lostConnection);
+        bool closed = false;
+        board.closeThen([&closed] {
+            closed = true;
+            QCoreApplication::exit(0);
+        });
+        if (!closed)
+            QCoreApplication::exec();
+        unsent = board.lastUnsent();
+    }
     const quint64 n = interpreter.blocksExecuted();
     std::fprintf(stderr, "Blocks executed: %llu\nBlocks per second: %.0f\n", static_cast<unsigned long long>(n),
                  double(n) * 1000.0 / double(ms));
     if (boardLost)
         return 4;
-    return inputEnded ? 3 : 0;
+    if (unsent > 0) {
+        std::fprintf(stderr, "qvtool run: %lld bytes of commands could not be sent to the board on %s\n",
+                     static_cast<long long>(unsent), port.toLocal8Bit().constData());
+        return 6;
+    }
+    if (inputEnded)
+        return 3;
+    if (interpreter.endedByError()) {
+        std::fprintf(stderr, "qvtool run: the run of %s ended with an error (see the message above)\n",
+                     file.toLocal8Bit().constData());
+        return 5;
+    }
+    return 0;
 }

@@ -41,9 +41,14 @@ void QtSerialControl::close()
 {
     if (!m_port.isOpen())
         return;
-    // Commands written just before closing still reach the board.
+    // What the device takes at once still goes; the link waits for the rest before it closes.
     m_port.flush();
     m_port.close();
+}
+
+qint64 QtSerialControl::queuedBytes() const
+{
+    return m_port.isOpen() ? m_port.bytesToWrite() : 0;
 }
 
 bool QtSerialControl::isOpen() const
@@ -59,6 +64,11 @@ bool QtSerialControl::write(const QByteArray &bytes)
     }
     if (m_port.write(bytes) != bytes.size()) {
         m_error = m_port.errorString();
+        // A port that takes no more is gone, as one that cannot be read.
+        if (m_port.isOpen()) {
+            m_port.close();
+            emit lost(QStringLiteral("it can no longer be written to"));
+        }
         return false;
     }
     return true;
@@ -73,19 +83,28 @@ QByteArray QtSerialControl::readAll()
 
 void QtSerialControl::onError(QSerialPort::SerialPortError error)
 {
+    QString reason;
     switch (error) {
-    case QSerialPort::ReadError:
     case QSerialPort::ResourceError:
-        // The device is gone. Left open, the port would report this error again and again.
-        if (m_port.isOpen()) {
-            m_error = m_port.errorString();
-            m_port.close();
-            emit lost(m_error);
-        }
+        reason = QStringLiteral("the device was removed");
+        break;
+    case QSerialPort::ReadError:
+        reason = QStringLiteral("it can no longer be read");
+        break;
+    case QSerialPort::WriteError:
+        reason = QStringLiteral("it can no longer be written to");
         break;
     default:
         // Pseudo-terminals and some adapters refuse modem-line requests; that is harmless.
-        break;
+        return;
+    }
+    // The device is gone. Left open, the port would report this error again and again. The
+    // port's own error text may come from an unrelated earlier call, so the kind of failure
+    // is what is reported.
+    if (m_port.isOpen()) {
+        m_error = reason;
+        m_port.close();
+        emit lost(reason);
     }
 }
 

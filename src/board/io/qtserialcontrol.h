@@ -20,6 +20,7 @@ public:
     bool write(const QByteArray &bytes) override;
     QByteArray readAll() override;
     QString errorString() const override { return m_error; }
+    qint64 queuedBytes() const override;
 
 private:
     void onError(QSerialPort::SerialPortError error);

@@ -1,4 +1,5 @@
 #include "shell/ui/frmmain.h"
+#include "board/boardlink.h"
 #include "base/ui/colours.h"
 #include "controls/ui/ucscrollbar.h"
 #include "controls/ui/xpbs.h"
@@ -262,9 +263,6 @@ void frmMain::buildMainArea()
     Frame1 = new QGroupBox(QStringLiteral("Program Execution"), Picture3);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->resize(200, 364);
-    auto *heading = new QLabel(QStringLiteral("PROGRAM EXECUTION"), Frame1);
-    heading->setObjectName(QStringLiteral("lblExecution"));
-    heading->setGeometry(8, 20, 184, 16);
     int x = 8;
     auto runImage = [&](const QString &name, const QString &picture, const QString &tip) {
         auto *b = new QToolButton(Frame1);
@@ -340,9 +338,6 @@ void frmMain::buildMainArea()
     Frame3 = new QGroupBox(QStringLiteral("Recent Project Files"), Picture3);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->resize(200, 200);
-    auto *recentLabel = new QLabel(QStringLiteral("Recent Project Files"), Frame3);
-    recentLabel->setObjectName(QStringLiteral("lblRecent"));
-    recentLabel->setGeometry(8, 20, 184, 16);
     List1 = new QListWidget(Frame3);
     List1->setObjectName(QStringLiteral("List1"));
     cmdRemoveFile = new XpBs(QStringLiteral("Remove File"), Frame3);
@@ -777,10 +772,19 @@ Form7 *frmMain::showWelcome(bool first)
 void frmMain::endProgram()
 {
     m_exiting = true;
-    if (m_services.endProgram)
-        m_services.endProgram();
-    else
-        QCoreApplication::exit(0);
+    auto end = [fn = m_services.endProgram] {
+        if (fn)
+            fn();
+        else
+            QCoreApplication::exit(0);
+    };
+    // Commands still on their way to the board go out first (for a bounded time).
+    if (board && (board->portOpen() || board->draining())) {
+        hide();
+        board->closeThen(end);
+        return;
+    }
+    end();
 }
 
 void frmMain::exitApplication() { close(); }
@@ -825,7 +829,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             layoutMainWindow();
         else if (watched == Frame3) {
             const QSize s = Frame3->size();
-            List1->setGeometry(6, 40, s.width() - 12, std::max(20, s.height() - 80));
+            List1->setGeometry(6, 24, s.width() - 12, std::max(20, s.height() - 64));
             cmdRemoveFile->setGeometry(s.width() - 106, s.height() - 34, 100, 28);
         }
     }

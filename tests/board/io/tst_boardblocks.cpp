@@ -152,7 +152,12 @@ void TestBoardBlocks::unplugDuringARun()
     QCOMPARE(r.link.statusText(), QStringLiteral("Dis-Connected"));
     QVERIFY(r.engine.in->isPaused()); // halted where it was, not ended
     QCOMPARE(r.engine.sink.lines.size(), 1);
-    QVERIFY(r.engine.sink.lines[0].contains(r.pty.path()));
+    // The reason is what happened to the port, not the text of some other system call.
+    const QRegularExpression gone(QStringLiteral("^The board on %1 has gone( \\((the device was removed|it can no longer be "
+                                                 "read|it can no longer be written to)\\))?\\. The port is closed: plug "
+                                                 "the board in and click Open\\.$")
+                                      .arg(QRegularExpression::escape(r.pty.path())));
+    QVERIFY2(gone.match(r.engine.sink.lines[0]).hasMatch(), qPrintable(r.engine.sink.lines[0]));
     r.engine.clock.advance(100);
     QVERIFY(r.engine.in->isPaused());
 

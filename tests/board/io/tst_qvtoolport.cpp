@@ -31,6 +31,36 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QStringLiteral("A0 = 0"));
     }
 
+    // Twenty thousand commands written as fast as the run goes all reach the board, in order,
+    // whether it reads as fast as it can or slowly: the tool waits for them before it ends.
+    void burstReachesTheBoard_data()
+    {
+        QTest::addColumn<int>("readRate");
+        QTest::newRow("fast board") << -1;
+        QTest::newRow("slow board") << 150000;
+    }
+    void burstReachesTheBoard()
+    {
+        QFETCH(int, readRate);
+        PtyBoard pty;
+        pty.setReadRate(readRate);
+        QTemporaryDir dir;
+        const QString chart = dir.filePath("burst.kqm");
+        const int passes = 10000;
+        QVERIFY(qv::test::EngineRig::saveChart(
+            chart, {"id1 START", "id2 ArDIO-ON|6", "id3 ArDIO-OFF|6", "id4 ADD|i|1|i", "id5 IF_LESS|i|" + QString::number(passes),
+                    "id6 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5", "id5>id2 YES", "id5>id6 NO"}));
+        QProcess p;
+        p.start(tool(), {"run", "--port", pty.path(), chart});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() == QProcess::NotRunning, 60000);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.exitCode() == 0, qPrintable(err));
+        QVERIFY(pty.waitForBytes(passes * 10, 20000));
+        QCOMPARE(pty.received().size(), qsizetype(passes) * 10);
+        QVERIFY(pty.received() == QByteArray("a000\nb000\n").repeated(passes));
+    }
+
     void missingPortFails()
     {
         QTemporaryDir dir;
@@ -40,7 +70,10 @@ private slots:
         p.start(tool(), {"run", "--port", dir.filePath("ttyACM9"), chart});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 1);
-        QVERIFY(QString::fromLocal8Bit(p.readAllStandardError()).contains("Cannot open USB port"));
+        // The tool names the port and the reason; the window's advice (click RESET) is not for it.
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains("cannot open the board's port " + dir.filePath("ttyACM9") + ": "), qPrintable(err));
+        QVERIFY2(!err.contains("RESET"), qPrintable(err));
     }
 
     void usage()
