@@ -96,6 +96,29 @@ private slots:
                  QStringLiteral("r 0.5\ne 0.583333333333333\nless\n"));
     }
 
+    // A run that ends by an error report is a failure of the run, whatever the report.
+    void errorReportsEndWithAFailure_data()
+    {
+        QTest::addColumn<QStringList>("chart");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("missing sub-program") << QStringList{"id1 START", "id2 FUNCTION|nowhere||", "id3 STOP", "id1>id2", "id2>id3"}
+                                             << "Cannot load function: nowhere";
+        QTest::newRow("run-time error") << QStringList{"id1 START", "id2 TIMER|soon", "id3 STOP", "id1>id2", "id2>id3"}
+                                        << "Type mismatch";
+        QTest::newRow("not connected") << QStringList{"id1 START", "id2 OUTPUT|x", "id1>id2"} << "NOT CONNECTED";
+    }
+    void errorReportsEndWithAFailure()
+    {
+        QFETCH(QStringList, chart);
+        QFETCH(QString, report);
+        const QString f = m_dir.filePath("failing.kqm");
+        QVERIFY(EngineRig::saveChart(f, chart));
+        const Result r = run(f);
+        QCOMPARE(r.code, 5);
+        QVERIFY2(r.err.contains(report), qPrintable(r.err));
+        QVERIFY2(r.err.contains("the run of " + f + " ended with an error"), qPrintable(r.err));
+    }
+
     void missingFile()
     {
         const Result r = run(m_dir.filePath("nothere.kqm"));

@@ -79,6 +79,16 @@ private slots:
 
         QCOMPARE(run({"resave", bad}), 2);
     }
+
+    void resaveNamesTheFileItCannotWrite()
+    {
+        QByteArray err;
+        const QString out = m_dir.filePath("no/such/folder/out.kqm");
+        QCOMPARE(run({"resave", m_template, out}, &err), 1);
+        QVERIFY2(err.contains("cannot write " + out.toLocal8Bit() + ": "), err.constData());
+        QVERIFY2(!err.contains("Error on SAVE_FILE"), err.constData());
+        QVERIFY(!QFileInfo::exists(out));
+    }
 };
 
 QTEST_MAIN(TestQvtool)
