@@ -1,4 +1,5 @@
 #include "base/clock.h"
+#include "base/rootfolder.h"
 #include "shell/ui/pictures.h"
 #include "base/ui/qtprompter.h"
 #include "shell/ui/startup.h"
@@ -15,6 +16,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral("5.0"));
     QApplication::setWindowIcon(qv::appIcon());
+    // A fresh user (or a new root folder) gets the template, the samples and the folders the
+    // program uses; nothing already there is replaced.
+    qv::layOutRootFolder(qv::shippedDataFolder(QCoreApplication::applicationDirPath()));
 
     qv::QtPrompter prompter;
     qv::frmMain::Services services;

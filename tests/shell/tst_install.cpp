@@ -1,0 +1,58 @@
+// `cmake --install` as a user runs it: the program, qvtool, the data and a desktop entry land in
+// the prefix, and the installed program lays out a fresh user's root folder from that data.
+#include <QtTest>
+#include <QProcess>
+#include <QTemporaryDir>
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installAndFirstStart()
+    {
+        QTemporaryDir dir;
+        const QString prefix = dir.filePath("prefix");
+        QProcess install;
+        install.start(QStringLiteral("cmake"), {"--install", QStringLiteral(QV_BINARY_DIR), "--prefix", prefix});
+        if (!install.waitForStarted(20000))
+            QSKIP("cmake is not available");
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        for (const char *f : {"bin/quorvel", "bin/qvtool", "share/quorvel/System/NEW_TEMPLATE.kqm",
+                              "share/quorvel/Programming Examples/Greeting.kqm", "share/applications/quorvel.desktop"})
+            QVERIFY2(QFileInfo::exists(prefix + "/" + f), f);
+        QFile desktop(prefix + "/share/applications/quorvel.desktop");
+        QVERIFY(desktop.open(QIODevice::ReadOnly));
+        const QByteArray entry = desktop.readAll();
+        QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+        QVERIFY(entry.contains("\nExec=quorvel\n"));
+
+        // A fresh user: no root folder. The user's own file in a root that exists stays.
+        const QString root = dir.filePath("home/Plovaprogram");
+        QVERIFY(QDir().mkpath(root + "/System"));
+        {
+            QFile own(root + "/System/webservices.ini");
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write("mine");
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUORVEL_ROOT", root);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(prefix + "/bin/quorvel", {});
+        QVERIFY(program.waitForStarted(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root + "/Programming Examples/Greeting.kqm"), 30000);
+        program.kill();
+        program.waitForFinished(10000);
+        QVERIFY(QFileInfo::exists(root + "/System/NEW_TEMPLATE.kqm"));
+        QVERIFY(QFileInfo(root + "/Data Files").isDir());
+        QFile own(root + "/System/webservices.ini");
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("mine"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
