@@ -1,5 +1,7 @@
 #include "shell/ui/pictures.h"
 
+#include <QFontMetricsF>
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -295,19 +297,33 @@ QPixmap widePicture(const QString &name, QSize size)
             p.drawPoint(x, y);
     const qreal mark = std::min(r.height() * 0.8, r.width() * 0.3);
     drawFlowMark(p, QRectF(r.height() * 0.1, (r.height() - mark) / 2, mark * 0.8, mark));
+    // The text takes what the mark leaves, with a margin at the right edge; the title shrinks
+    // until it fits there whole.
+    const qreal textLeft = r.height() * 0.2 + mark * 0.8;
+    const QRectF textArea(textLeft, 0, std::max<qreal>(1, r.width() - textLeft - r.height() * 0.06), r.height());
     QFont title(QStringLiteral("DejaVu Sans"));
     title.setBold(true);
-    title.setPixelSize(int(std::max<qreal>(10, r.height() * (name == u"logo" ? 0.3 : 0.22))));
+    int titlePixels = int(std::max<qreal>(10, r.height() * (name == u"logo" ? 0.3 : 0.22)));
+    for (;; --titlePixels) {
+        title.setPixelSize(titlePixels);
+        if (titlePixels <= 6 || QFontMetricsF(title).horizontalAdvance(QStringLiteral("Quorvel 6")) <= textArea.width())
+            break;
+    }
     p.setFont(title);
     p.setPen(Qt::white);
-    const QRectF textArea(r.height() * 0.2 + mark * 0.8, 0, r.width() - mark, r.height());
     if (name == u"logo") {
         p.drawText(textArea, Qt::AlignCenter, QStringLiteral("Quorvel 6"));
     } else {
         p.drawText(textArea.adjusted(0, 0, 0, -r.height() * 0.25), Qt::AlignCenter, QStringLiteral("Quorvel 6"));
         QFont sub(title);
         sub.setBold(false);
-        sub.setPixelSize(int(std::max<qreal>(8, r.height() * 0.08)));
+        int subPixels = int(std::max<qreal>(8, r.height() * 0.08));
+        for (;; --subPixels) {
+            sub.setPixelSize(subPixels);
+            if (subPixels <= 6
+                || QFontMetricsF(sub).horizontalAdvance(QStringLiteral("Draw it. Run it. Learn it.")) <= textArea.width())
+                break;
+        }
         p.setFont(sub);
         p.setPen(QColor(165, 242, 232));
         p.drawText(textArea.adjusted(0, r.height() * 0.3, 0, 0), Qt::AlignCenter,
