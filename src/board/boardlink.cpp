@@ -249,7 +249,7 @@ void BoardLink::closeThen(std::function<void()> then)
 
 bool BoardLink::hasRoom() const
 {
-    return !m_port.isOpen() || m_port.queuedBytes() + kBlockReserve <= SerialControl::kOutBufferSize;
+    return !m_port.isOpen() || m_drainId || m_port.queuedBytes() + kBlockReserve <= SerialControl::kOutBufferSize;
 }
 
 void BoardLink::onLost(const QString &reason)
@@ -346,7 +346,8 @@ void BoardLink::shiftRegisterOff()
 
 bool BoardLink::send(const QString &command, QString *error)
 {
-    if (!m_port.isOpen()) {
+    // A port that only waits for its last commands to go out is closed to new ones.
+    if (!m_port.isOpen() || m_drainId) {
         if (error)
             *error = SerialControl::notOpenText();
         return false;

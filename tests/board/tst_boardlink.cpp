@@ -377,6 +377,12 @@ void TestBoardLink::closeWaitsForTheQueue()
     QVERIFY(!r.link.portOpen());
     QVERIFY(r.port.isOpen());
     QVERIFY(r.link.draining());
+    // Closed for new commands meanwhile, and a block waiting for room goes on (and fails).
+    QString error;
+    QVERIFY(!r.link.send(QStringLiteral("a000"), &error));
+    QCOMPARE(error, SerialControl::notOpenText());
+    QVERIFY(r.port.writes.isEmpty());
+    QVERIFY(r.link.hasRoom());
     r.clock.advance(1000);
     QVERIFY(r.port.isOpen());
     r.port.queued = 0;

@@ -43,11 +43,13 @@ private slots:
         program.setProcessEnvironment(env);
         program.start(prefix + "/bin/quorvel", {});
         QVERIFY(program.waitForStarted(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root + "/Programming Examples/Greeting.kqm"), 30000);
+        // The root is laid out before the first window shows; its last file may still be on its way.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root + "/Programming Examples/Greeting.kqm")
+                                     && QFileInfo::exists(root + "/System/NEW_TEMPLATE.kqm")
+                                     && QFileInfo(root + "/Data Files").isDir(),
+                                 30000);
         program.kill();
         program.waitForFinished(10000);
-        QVERIFY(QFileInfo::exists(root + "/System/NEW_TEMPLATE.kqm"));
-        QVERIFY(QFileInfo(root + "/Data Files").isDir());
         QFile own(root + "/System/webservices.ini");
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("mine"));

@@ -120,12 +120,15 @@ void TestBoardQueue::closeSendsEverythingWritten()
 {
     QueueRig r;
     QVERIFY(r.open());
-    const int passes = 12000;
+    // Less than the line and the queue hold: the run ends without waiting, the board has read
+    // nothing yet, so the commands are still queued when the port is closed.
+    const int passes = 2000;
     r.buildBurst(passes);
-    r.pty.setReadRate(60000);
+    r.pty.setReadRate(0);
     r.in->run();
     QTRY_VERIFY_WITH_TIMEOUT(r.in->isStopped(), 20000);
-    QVERIFY(r.port.queuedBytes() > 0); // the run went faster than the board reads
+    QVERIFY(r.port.queuedBytes() > 0);
+    r.pty.setReadRate(60000);
     bool closed = false;
     r.link.closeThen([&closed] { closed = true; });
     QTRY_VERIFY_WITH_TIMEOUT(closed, 20000);
