@@ -1,7 +1,7 @@
 #include "base/clock.h"
 
 #include <QTime>
-#include <QTimer>
+#include <QTimerEvent>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -10,11 +10,7 @@ namespace qv {
 
 SystemClock::SystemClock() { m_elapsed.start(); }
 
-SystemClock::~SystemClock()
-{
-    for (auto &[id, timer] : m_pending)
-        delete timer;
-}
+SystemClock::~SystemClock() = default;
 
 SystemClock &SystemClock::instance()
 {
@@ -26,31 +22,23 @@ qint64 SystemClock::monotonicMs() const { return m_elapsed.elapsed(); }
 
 double SystemClock::secondsSinceMidnight() const { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
+void SystemClock::arm(int id, Pending &p, qint64 ms)
+{
+    // A timer holds at most INT_MAX ms (about 24 days): longer waits re-arm until they are due.
+    p.timer = startTimer(int(std::min<qint64>(ms, INT_MAX)), Qt::PreciseTimer);
+    m_byTimer[p.timer] = id;
+}
+
 int SystemClock::callAfter(qint64 ms, std::function<void()> fn)
 {
     const int id = m_nextId++;
     if (m_nextId <= 0)
         m_nextId = 1;
-    auto *timer = new QTimer;
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    // A timer holds at most INT_MAX ms (about 24 days): longer waits re-arm until they are due.
     ms = std::clamp<qint64>(ms, 0, kLongestWaitMs);
-    const qint64 due = monotonicMs() + ms;
-    QObject::connect(timer, &QTimer::timeout, this, [this, id, due, fn = std::move(fn)] {
-        auto it = m_pending.find(id);
-        if (it == m_pending.end())
-            return;
-        if (const qint64 left = due - monotonicMs(); left > 0) {
-            it->second->start(int(std::min<qint64>(left, INT_MAX)));
-            return;
-        }
-        it->second->deleteLater();
-        m_pending.erase(it);
-        fn();
-    });
-    m_pending[id] = timer;
-    timer->start(int(std::min<qint64>(ms, INT_MAX)));
+    Pending &p = m_pending[id];
+    p.due = monotonicMs() + ms;
+    p.fn = std::move(fn);
+    arm(id, p, ms);
     return id;
 }
 
@@ -59,9 +47,30 @@ void SystemClock::cancel(int id)
     auto it = m_pending.find(id);
     if (it == m_pending.end())
         return;
-    it->second->stop();
-    it->second->deleteLater();
+    killTimer(it->second.timer);
+    m_byTimer.erase(it->second.timer);
     m_pending.erase(it);
+}
+
+void SystemClock::timerEvent(QTimerEvent *event)
+{
+    const int timer = event->timerId();
+    killTimer(timer);
+    const auto t = m_byTimer.find(timer);
+    if (t == m_byTimer.end())
+        return;
+    const int id = t->second;
+    m_byTimer.erase(t);
+    auto it = m_pending.find(id);
+    if (it == m_pending.end())
+        return;
+    if (const qint64 left = it->second.due - monotonicMs(); left > INT_MAX / 2) {
+        arm(id, it->second, left);
+        return;
+    }
+    std::function<void()> fn = std::move(it->second.fn);
+    m_pending.erase(it);
+    fn();
 }
 
 double ManualClock::secondsSinceMidnight() const

@@ -39,10 +39,24 @@ public:
 
     static SystemClock &instance();
 
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
 private:
+    // A wait is a bare timer id of this object: no timer object is made per wait (the run's
+    // tick asks for one every few milliseconds).
+    struct Pending
+    {
+        int timer = 0;
+        qint64 due = 0;
+        std::function<void()> fn;
+    };
+    void arm(int id, Pending &p, qint64 ms);
+
     QElapsedTimer m_elapsed;
     int m_nextId = 1;
-    std::map<int, class QTimer *> m_pending;
+    std::map<int, Pending> m_pending;
+    std::map<int, int> m_byTimer; // timer id -> wait id
 };
 
 class ManualClock : public Clock

@@ -114,9 +114,12 @@ void Document::setSelector(cBlock *cb)
 {
     if (!cb || !m_loadGUI || !cb->hasSurface())
         return;
+    const SelectionFrame before = m_selector;
     m_selector.rect = QRectF(cb->shapeLeft() - 2, cb->shapeTop() - 2, cb->shapeWidth() + 5, cb->shapeHeight() + 5);
     m_selector.visible = true;
-    notifyChanged();
+    if (before.visible && before.rect == m_selector.rect)
+        return;
+    notifySelector(before.visible ? before.rect : QRectF());
 }
 
 void Document::hideSelector()
@@ -124,13 +127,29 @@ void Document::hideSelector()
     if (!m_selector.visible)
         return;
     m_selector.visible = false;
-    notifyChanged();
+    notifySelector(m_selector.rect);
 }
 
 void Document::setSelectorColor(uint32_t color)
 {
+    if (m_selector.borderColor == color)
+        return;
     m_selector.borderColor = color;
-    notifyChanged();
+    if (m_selector.visible)
+        notifySelector(QRectF());
+}
+
+void Document::notifySelector(const QRectF &before)
+{
+    // The run moves the frame at every tick: only where it was and where it is are repainted.
+    if (m_quiet) {
+        m_pendingChange = true;
+        return;
+    }
+    if (!before.isEmpty())
+        emit areaChanged(before);
+    if (m_selector.visible)
+        emit areaChanged(m_selector.rect);
 }
 
 void Document::setScroll(int h, int v)

@@ -130,6 +130,8 @@ public:
 
 signals:
     void changed();             // anything drawn changed: repaint
+    // Only this area changed (the selection frame moved or took another colour): repaint it.
+    void areaChanged(const QRectF &area);
     void flowchartReplaced();   // load_FILE / clearFlowchart ran
     void selectionChanged();
     void modifiedChanged(bool modified);
@@ -147,6 +149,8 @@ private:
     void setSurfaceTag(int index, const QString &tag);
     bool loadFrom(QIODevice *device, const QString &sfile, const QString &openError);
     bool loadLines(kqm::LineReader &reader, int16_t blocks, int16_t connectors, QString *error);
+    // The selection frame changed; before: where it was drawn (empty: nowhere).
+    void notifySelector(const QRectF &before);
 
     bool m_loadGUI = true;
     int m_selectedIndex = -1;

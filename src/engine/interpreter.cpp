@@ -9,6 +9,7 @@
 #include "base/textutil.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <new>
@@ -20,6 +21,8 @@ namespace {
 // ticks than this (a clock that does not move still hands control back).
 constexpr qint64 kBatchMs = 5;
 constexpr int kBatchTicks = 20000;
+// How far a timed run may fall behind its rhythm and still make the lost ticks up.
+constexpr qint64 kMaxLagMs = 50;
 } // namespace
 
 struct Interpreter::Tick
@@ -228,9 +231,22 @@ void Interpreter::scheduleNext()
 {
     if (!m_enabled || m_timerId || m_tickBusy || m_inBatch)
         return;
-    m_timerId = clock().callAfter(m_interval, [this] {
+    const qint64 now = clock().monotonicMs();
+    qint64 due = now + m_interval;
+    if (m_interval > 0 && m_tickDue >= 0) {
+        // A repeating timer keeps its rhythm: the time a tick takes is not added to the delay,
+        // and ticks that a busy moment delayed are made up, unless the run fell far behind.
+        due = m_tickDue + m_interval;
+        if (now - due > kMaxLagMs)
+            due = now + m_interval;
+    }
+    m_tickDue = -1;
+    const qint64 delay = std::max<qint64>(0, due - now);
+    m_timerId = clock().callAfter(delay, [this, due] {
         m_timerId = 0;
+        m_tickDue = due;
         onTimer();
+        m_tickDue = -1;
     });
 }
 

@@ -187,6 +187,7 @@ private:
     quint64 m_generation = 0;
     quint64 m_blocksExecuted = 0;
     bool m_endedByError = false;
+    qint64 m_tickDue = -1; // while a timed tick runs: when it was due
 };
 
 // The parts of the FUNCTION built-ins and of the list helpers that stand alone.

@@ -44,11 +44,17 @@ void WorkspaceView::setDocument(Document *doc)
 {
     if (m_changedConn)
         disconnect(m_changedConn);
+    if (m_areaConn)
+        disconnect(m_areaConn);
     if (m_doc && m_doc != doc && m_doc->customTextMeasurer() == &m_measurer)
         m_doc->setTextMeasurer(nullptr);
     m_doc = doc;
     if (doc) {
         m_changedConn = connect(doc, &Document::changed, this, qOverload<>(&QWidget::update));
+        m_areaConn = connect(doc, &Document::areaChanged, this, [this](const QRectF &area) {
+            // The frame's pen reaches a pixel beyond its rectangle.
+            update(area.toAlignedRect().adjusted(-2, -2, 2, 2));
+        });
         if (!doc->customTextMeasurer())
             doc->setTextMeasurer(&m_measurer);
     }

@@ -64,6 +64,7 @@ private:
     QColor m_surfaceBackground = Qt::white;
     QColor m_connectorColor = QColor(62, 62, 66);
     QMetaObject::Connection m_changedConn;
+    QMetaObject::Connection m_areaConn;
     FontTextMeasurer m_measurer;
 };
 

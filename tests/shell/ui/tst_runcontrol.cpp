@@ -169,6 +169,29 @@ private slots:
         QCOMPARE(w->action(QStringLiteral("AutoConnect"))->isChecked(), !autoConnect);
     }
 
+    // At a run delay of 1 ms each tick repaints where the frame was and where it is, not the
+    // whole workspace.
+    void ticksRepaintOnlyTheFrame()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), ring());
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(1);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QSignalSpy whole(w->document(), &Document::changed);
+        QSignalSpy areas(w->document(), &Document::areaChanged);
+        clock.advance(100);
+        QCOMPARE(in.blocksExecuted(), 100u);
+        QCOMPARE(whole.size(), 0);
+        QVERIFY(areas.size() >= 100);
+        for (const auto &args : areas) {
+            const QRectF area = args.at(0).toRectF();
+            QVERIFY(area.width() < 200 && area.height() < 100);
+        }
+        w->runCommand("Image13");
+    }
+
     void toolbarPauseContinueAtFullSpeed()
     {
         auto w = make();
