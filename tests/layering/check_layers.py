@@ -2,7 +2,7 @@
 """Fails when a source file includes against the layering of the program.
 
 Bottom up: base, document, board, engine; then editor, dialogs and runtime_windows side by side;
-shell on top. controls stands apart and includes nothing of the program. Within a subsystem the
+shell on top. controls stands apart: it includes nothing of the program, and any window may use it. Within a subsystem the
 rules (the folder itself) and the services (io/) include no widgets and nothing from any ui/ folder.
 """
 import os
@@ -12,7 +12,7 @@ import sys
 BELOW = {
     "base": [],
     "document": ["base"],
-    "board": ["base", "document", "controls"],
+    "board": ["base", "document"],
     "engine": ["base", "document", "board"],
     "editor": ["base", "document", "board", "engine", "controls"],
     "dialogs": ["base", "document", "board", "engine", "controls"],
@@ -62,6 +62,8 @@ def check(src_root, widgets):
                     first = target.split("/")[0]
                     if first not in BELOW:
                         continue  # a file of its own folder, or a generated file
+                    if first == "controls" and in_ui and sub != "controls":
+                        continue
                     if first != sub and first not in BELOW[sub]:
                         faults.append(f"{where}: {sub}/ may not include \"{target}\"")
                     elif not in_ui and "/ui/" in "/" + target:

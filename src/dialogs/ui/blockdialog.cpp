@@ -1,4 +1,5 @@
 #include "dialogs/ui/blockdialog.h"
+#include "controls/ui/themedcombobox.h"
 
 #include "controls/ui/ucscrollbar.h"
 #include "controls/ui/xpbs.h"
@@ -28,6 +29,8 @@ BlockDialog::BlockDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *ow
     setObjectName(spec.name);
     if (owner)
         setWindowIcon(owner->window()->windowIcon());
+    // Every dialog's combo boxes get the program's flat look; it takes them when the dialog first shows.
+    new ThemedComboBox(this);
 }
 
 BlockDialog::~BlockDialog() = default;
