@@ -228,7 +228,7 @@ void XpBs::playClickSound()
         soundPlayer()(path);
 }
 
-void XpBs::click()
+void XpBs::raiseClick()
 {
     playClickSound();
     emit clicked(false);
@@ -282,7 +282,7 @@ void XpBs::release(int buttonNo, int shift, double x, double y)
     if (buttonNo != 2) {
         update();
         if (x >= 0 && x < width() && y >= 0 && y < height())
-            click();
+            raiseClick();
     }
     emit MouseUp(buttonNo, shift, float(x), float(y));
 }

@@ -119,7 +119,8 @@ protected:
 
 private:
     void release(int button, int shift, double x, double y);
-    void click();
+    // Not named click(): QAbstractButton::click() stays callable on the button.
+    void raiseClick();
     void playClickSound();
     void pointerLeft();
     void setRoundShape();
