@@ -8,6 +8,7 @@ void registerMathEffects(EffectRegistry &registry);  // effects_math.cpp
 void registerTimeEffects(EffectRegistry &registry);  // effects_time.cpp
 void registerDataEffects(EffectRegistry &registry);  // effects_data.cpp
 void registerDisplayEffects(EffectRegistry &registry); // effects_display.cpp
+void registerVirtualEffects(EffectRegistry &registry); // effects_virtual.cpp
 
 void registerAllEffects(EffectRegistry &registry)
 {
@@ -19,6 +20,7 @@ void registerAllEffects(EffectRegistry &registry)
     registerTimeEffects(registry);
     registerDataEffects(registry);
     registerDisplayEffects(registry);
+    registerVirtualEffects(registry);
 }
 
 } // namespace qv

@@ -19,6 +19,9 @@ class UserWindowLink;
 class WebRequester;
 class MonitorLink;
 class UserWindowHost;
+class VirtualIo;
+class RobotMaze;
+class MediaPlayback;
 
 struct EngineServices
 {
@@ -33,6 +36,9 @@ struct EngineServices
     WebRequester *web = nullptr;     // HTTP GET for IOT and EMAIL; null: no network client
     MonitorLink *monitors = nullptr; // VDISPLAY's monitor windows and the image viewer (displays.h)
     UserWindowHost *userWindowHost = nullptr; // builds and shows the WINDOW block's window (displays.h)
+    VirtualIo *virtualIo = nullptr;  // Virtual Projects inputs and outputs (virtualio.h); null: plain ones
+    RobotMaze *robot = nullptr;      // the robot maze's robot; null: MFWD and MRG do nothing
+    MediaPlayback *media = nullptr;  // the one media player; null: MEDIA plays nothing
 };
 
 } // namespace qv
