@@ -100,6 +100,7 @@ frmMain::frmMain(Services services, QWidget *parent)
     wireBoard();
     wirePanel();
     attachBlockDialogs(*this);
+    wireVirtual();
 }
 
 frmMain::~frmMain()
@@ -704,7 +705,6 @@ void frmMain::toggleWorkspaceLock()
     }
 }
 
-void frmMain::clearVirtualIoBits() { notAvailable(QStringLiteral("Clear Visual IO Bits")); }
 
 void frmMain::showAbout()
 {

@@ -42,6 +42,7 @@ class Prompter;
 class RunControl;
 class SerialControl;
 class ucScrollbar;
+class VirtualProjects;
 class XpBs;
 
 class frmMain : public QMainWindow, private DocCommandHost
@@ -139,6 +140,8 @@ public:
     // The flowchart editor and its share of the window (set up in frmmain_edit.cpp).
     Editor *editor() const { return m_editor; }
     EditorUi *editorUi() const { return m_editorUi; }
+    // The Virtual Projects, the robot maze and the media player (frmmain_virtual.cpp).
+    VirtualProjects *virtualProjects() const;
 
 public slots:
     void layoutMainWindow();
@@ -169,6 +172,7 @@ private:
     void wireRun();
     void wireBoard();
     void wirePanel();
+    void wireVirtual();
     void showBoardState();
     bool m_boardSync = false;
     bool m_boardBusyCursor = false;

@@ -1,0 +1,89 @@
+// The Virtual Projects' cost. First the blocks per second at delay 0 of a loop that switches a
+// virtual output and reads an input (ADD, DIO-ON, INP, DIO-OFF, IF_LESS) with the main window, the
+// Digital IO window and the Toll Plaza shown, the synchronisation tick running beside the run.
+// Then the program's processor time while it sits idle: with no project window open (the tick
+// rests), and with the Digital IO window shown (the tick runs every millisecond).
+//   bench_virtual [count] [idle seconds]      (default 200,000 passes, 3 s)
+#include "loopbench.h"
+#include "runtime_windows/ui/virtualprojects.h"
+
+#include <ctime>
+
+namespace {
+
+double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Lets the event loop run for the given time and reports the processor time it took.
+void idle(const char *what, double seconds)
+{
+    const double before = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    const double wall = double(t.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - before;
+    std::printf("idle, %-32s %6.2f s: %6.3f s of processor time, %5.2f %% of one core\n", what, wall, cpu,
+                100.0 * cpu / wall);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    using namespace qvbench;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString count = QString::number(passesArgument(argc, argv, 200000));
+    const double idleSeconds = argc > 2 ? QByteArray(argv[2]).toDouble() : 3.0;
+
+    ScriptedPrompter prompter;
+    frmMain::Services s;
+    s.prompter = &prompter;
+    s.clock = &SystemClock::instance();
+    s.portLister = [] { return QList<SerialPortEntry>{}; };
+    s.endProgram = [] {};
+    frmMain w(s);
+    w.resize(1280, 800);
+    w.show();
+    VirtualProjects *hub = w.virtualProjects();
+
+    idle("no project window open", idleSeconds);
+
+    hub->showDigitalIo();
+    hub->choose(QStringLiteral("Toll Plaza"));
+    LoopFlowchart f;
+    f.blocks = {"START", "ADD|i|1|i", "DIO-ON|O5", "INP||i3", "DIO-OFF|O5", "IF_LESS|i|" + count, "STOP"};
+    f.lines = {{1, 2, ""}, {2, 3, ""}, {3, 4, ""}, {4, 5, ""}, {5, 6, ""}, {6, 2, "YES"}, {6, 7, "NO"}};
+    f.counter = QStringLiteral("i");
+    f.expected = count;
+    buildFlowchart(*w.document(), f);
+    w.scroll_ExecutionDelay->setValue(0);
+    Interpreter &in = w.runControl()->interpreter();
+    quitWhenDone(in);
+    const quint64 blocksBefore = in.blocksExecuted();
+    const quint64 passesBefore = hub->tick().passes();
+    QElapsedTimer t;
+    t.start();
+    w.runCommand(QStringLiteral("Image11"));
+    QApplication::exec();
+    const qint64 ns = t.nsecsElapsed();
+    const bool ok = report("Digital IO + Toll Plaza", in.blocksExecuted() - blocksBefore, ns, in, f);
+    std::printf("  %llu synchronisation passes meanwhile (%.0f per second)\n",
+                static_cast<unsigned long long>(hub->tick().passes() - passesBefore),
+                double(hub->tick().passes() - passesBefore) / (double(ns) / 1e9));
+
+    idle("Digital IO and Toll Plaza shown", idleSeconds);
+    for (const QString &name : {QStringLiteral("Toll Plaza"), QStringLiteral("Digital IO")})
+        if (QWidget *win = hub->window(name))
+            win->close();
+    QCoreApplication::processEvents();
+    idle("every project window closed again", idleSeconds);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,95 @@
+#include "runtime_windows/ui/frmio.h"
+
+#include "runtime_windows/vio_panels.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QScreen>
+
+namespace qv {
+
+namespace {
+QPixmap offPicture() { return vioart::lamp(QColor(150, 150, 150), false, 20); }
+QPixmap outputOnPicture() { return vioart::lamp(QColor(255, 40, 30), true, 20); }
+QPixmap inputOnPicture() { return vioart::lamp(QColor(60, 255, 60), true, 20); }
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent, const QColor &colour)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    return l;
+}
+} // namespace
+
+frmIO::frmIO(DigitalIoPanel &panel, QWidget *owner)
+    : VioWindow(panel, QStringLiteral("frmIO"), QStringLiteral("Digital IO Board"), 3705, 2355, owner), m_io(panel)
+{
+    setStyleSheet(QStringLiteral("frmIO { background: #008000; } QGroupBox { font-weight: bold; }"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 0));
+    setPalette(pal);
+
+    auto makeRow = [this](const QString &frameName, const QString &caption, const QColor &captionColour, int top,
+                          const QString &pictureName, VioPicture **pictures, int firstLabel) {
+        auto *frame = new QGroupBox(caption, this);
+        frame->setObjectName(frameName);
+        frame->setStyleSheet(QStringLiteral("QGroupBox { color: %1; border: 1px solid #c0ffc0; margin-top: 8px; }"
+                                            "QGroupBox::title { subcontrol-origin: margin; left: 6px; }")
+                                 .arg(captionColour.name()));
+        frame->setGeometry(4, top, width() - 8, 62);
+        for (int n = 0; n < 8; ++n) {
+            const int x = width() - 8 - 28 - n * 24; // element 0 at the right end
+            auto *num = label(QStringLiteral("Label3_%1").arg(firstLabel + n), QString::number(n), frame, QColor(0xC0, 0xFF, 0xFF));
+            num->setGeometry(x + 6, 16, 12, 14);
+            pictures[n] = new VioPicture(QStringLiteral("%1_%2").arg(pictureName).arg(n), frame);
+            pictures[n]->setGeometry(x, 32, 20, 20);
+        }
+    };
+    makeRow(QStringLiteral("Frame1_2"), QStringLiteral("Digital Input"), QColor(0xFF, 0xFF, 0), 2, QStringLiteral("DI0"), DI0, 0);
+    makeRow(QStringLiteral("Frame1_1"), QStringLiteral("Digital Output"), QColor(0xFF, 0, 0), 66, QStringLiteral("DOP0"), DOP0, 8);
+    for (int n = 0; n < 8; ++n) {
+        connect(DI0[n], &VioPicture::clicked, this, [this, n] { m_io.clickInput(n); });
+        connect(DOP0[n], &VioPicture::clicked, this, [this, n] { m_io.clickOutput(n); });
+    }
+    auto *caption = label(QStringLiteral("Label1"), QStringLiteral("Offline Simulation Tick Here >>"), this, Qt::white);
+    caption->setGeometry(8, height() - 24, width() - 40, 18);
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(width() - 26, height() - 24, 20, 18);
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { m_io.setOffline(on); });
+    connectPanel();
+}
+
+void frmIO::refresh()
+{
+    for (int n = 0; n < 8; ++n) {
+        DI0[n]->setPicture(m_io.inputOn[size_t(n)] ? inputOnPicture() : offPicture());
+        DOP0[n]->setPicture(m_io.outputLit[size_t(n)] ? outputOnPicture() : offPicture());
+    }
+    if (Check1->isChecked() != m_io.offline)
+        Check1->setChecked(m_io.offline);
+}
+
+void frmIO::showEvent(QShowEvent *event)
+{
+    if (!m_placedAtLoad) {
+        // Placed at load: 2900 twips right of and 2200 twips above the centred position.
+        m_placedAtLoad = true;
+        if (QScreen *s = screen()) {
+            const QRect area = s->geometry();
+            move(area.x() + (area.width() - width()) / 2 + tw(2900), area.y() + (area.height() - height()) / 2 - tw(2200));
+        }
+    }
+    QWidget::showEvent(event);
+    m_io.setShown(true);
+}
+
+void frmIO::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_io.setShown(false);
+}
+
+} // namespace qv

@@ -1,0 +1,31 @@
+#pragma once
+// frmIO, "Digital IO Board": eight input and eight output pictures (element 0 at the right end)
+// and the offline box. Pictures are named DI0_n and DOP0_n.
+#include "runtime_windows/ui/vioart.h"
+
+#include <QCheckBox>
+
+namespace qv {
+
+class DigitalIoPanel;
+
+class frmIO : public VioWindow
+{
+    Q_OBJECT
+public:
+    frmIO(DigitalIoPanel &panel, QWidget *owner);
+    VioPicture *DI0[8] = {};
+    VioPicture *DOP0[8] = {};
+    QCheckBox *Check1 = nullptr;
+
+protected:
+    void refresh() override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    DigitalIoPanel &m_io;
+    bool m_placedAtLoad = false;
+};
+
+} // namespace qv

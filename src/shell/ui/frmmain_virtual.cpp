@@ -1,0 +1,56 @@
+// The Virtual Projects chooser, the Digital IO and Media Control entries and "Clear Visual IO
+// Bits"; the run-time windows' models handed to the interpreter.
+#include "shell/ui/frmmain.h"
+
+#include "base/ui/filedialogs.h"
+#include "board/boardlink.h"
+#include "engine/interpreter.h"
+#include "engine/services.h"
+#include "runtime_windows/ui/virtualprojects.h"
+#include "shell/ui/runcontrol.h"
+
+#include <QComboBox>
+
+namespace qv {
+
+VirtualProjects *frmMain::virtualProjects() const { return findChild<VirtualProjects *>(QString(), Qt::FindDirectChildrenOnly); }
+
+void frmMain::wireVirtual()
+{
+    auto *hub = new VirtualProjects(this, clock(), prompter(), nullptr, this);
+    hub->setFileChooser([this](const QString &filter, const QString &title, const QString &folder) {
+        if (m_services.fileDialog)
+            return m_services.fileDialog(false, title, folder, filter);
+        return openFileDialog(filter, QString(), title, QString(), folder, this);
+    });
+    if (m_runControl) {
+        Interpreter &in = m_runControl->interpreter();
+        in.services().virtualIo = &hub->state();
+        in.services().robot = &hub->robot();
+        in.services().media = &hub->media();
+        // The Stop command also ends what the media player plays.
+        connect(&in, &Interpreter::mediaStopRequested, hub, [hub] {
+            hub->media().stop();
+            hub->media().cleanUp();
+        });
+    }
+    if (board) {
+        // The traffic light and the toll plaza also follow the board's digital outputs.
+        for (int row = 1; row <= 5; ++row)
+            hub->state().setBoardOutput(row, board->boardOutput(row));
+        connect(board, &BoardLink::boardOutputChanged, hub, [hub](int row, bool on) { hub->state().setBoardOutput(row, on); });
+    }
+    setCommand(QStringLiteral("Combo1"), [this, hub] { hub->choose(Combo1->currentText()); });
+    setCommand(QStringLiteral("mnuio"), [hub] { hub->showDigitalIo(); });
+    setCommand(QStringLiteral("mnuDIO"), [hub] { hub->showDigitalIo(); });
+    setCommand(QStringLiteral("mnuMedia"), [hub] { hub->showMediaControl(); });
+    setCommand(QStringLiteral("mnuCL"), [this] { clearVirtualIoBits(); });
+}
+
+void frmMain::clearVirtualIoBits()
+{
+    if (VirtualProjects *hub = virtualProjects())
+        hub->clearVisualIoBits(m_runControl ? m_runControl->interpreter().services().timers : nullptr);
+}
+
+} // namespace qv
