@@ -246,9 +246,9 @@ private slots:
     void commandsOfOtherSubsystemsOnlyReport()
     {
         auto w = make();
-        w->action(QStringLiteral("mnuMedia"))->trigger();
+        w->runCommand(QStringLiteral("mnuNoSuchWindow"));
         QVERIFY(w->messages().window());
-        QCOMPARE(w->messages().window()->log()->text(), QStringLiteral("\"Media Control Window\" is not available in this version.\r\n"));
+        QCOMPARE(w->messages().window()->log()->text(), QStringLiteral("\"mnuNoSuchWindow\" is not available in this version.\r\n"));
         // Entries that do nothing stay silent.
         w->messages().window()->log()->clear();
         for (const char *n : {"mnupause", "mnucontinue", "mnupcounter", "mnupconsole"})
