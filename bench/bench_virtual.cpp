@@ -7,6 +7,7 @@
 #include "loopbench.h"
 #include "runtime_windows/ui/virtualprojects.h"
 
+#include <QEventLoop>
 #include <ctime>
 
 namespace {
@@ -18,18 +19,27 @@ double cpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Lets the event loop run for the given time and reports the processor time it took.
-void idle(const char *what, double seconds)
+// A loop of its own: quitting the application would close every window (the project windows too).
+void runFor(double seconds)
 {
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Lets the event loop run for the given time and reports the processor time it took.
+void idle(const char *what, double seconds, const qv::VirtualIoTick &tick)
+{
+    runFor(0.5); // what the last step left pending settles first
+    const quint64 passes = tick.passes();
     const double before = cpuSeconds();
     QElapsedTimer t;
     t.start();
-    QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    runFor(seconds);
     const double wall = double(t.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - before;
-    std::printf("idle, %-32s %6.2f s: %6.3f s of processor time, %5.2f %% of one core\n", what, wall, cpu,
-                100.0 * cpu / wall);
+    std::printf("idle, %-34s %5.2f s: %6.3f s of processor time, %5.2f %% of one core, %6.0f passes/s\n", what,
+                wall, cpu, 100.0 * cpu / wall, double(tick.passes() - passes) / wall);
 }
 
 } // namespace
@@ -54,7 +64,7 @@ int main(int argc, char **argv)
     w.show();
     VirtualProjects *hub = w.virtualProjects();
 
-    idle("no project window open", idleSeconds);
+    idle("no project window open", idleSeconds, hub->tick());
 
     hub->showDigitalIo();
     hub->choose(QStringLiteral("Toll Plaza"));
@@ -66,24 +76,25 @@ int main(int argc, char **argv)
     buildFlowchart(*w.document(), f);
     w.scroll_ExecutionDelay->setValue(0);
     Interpreter &in = w.runControl()->interpreter();
-    quitWhenDone(in);
+    QEventLoop loop;
+    QObject::connect(&in, &Interpreter::terminated, &loop, [&loop] { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
     const quint64 blocksBefore = in.blocksExecuted();
     const quint64 passesBefore = hub->tick().passes();
     QElapsedTimer t;
     t.start();
     w.runCommand(QStringLiteral("Image11"));
-    QApplication::exec();
+    loop.exec();
     const qint64 ns = t.nsecsElapsed();
     const bool ok = report("Digital IO + Toll Plaza", in.blocksExecuted() - blocksBefore, ns, in, f);
     std::printf("  %llu synchronisation passes meanwhile (%.0f per second)\n",
                 static_cast<unsigned long long>(hub->tick().passes() - passesBefore),
                 double(hub->tick().passes() - passesBefore) / (double(ns) / 1e9));
 
-    idle("Digital IO and Toll Plaza shown", idleSeconds);
+    idle("Digital IO and Toll Plaza shown", idleSeconds, hub->tick());
     for (const QString &name : {QStringLiteral("Toll Plaza"), QStringLiteral("Digital IO")})
         if (QWidget *win = hub->window(name))
             win->close();
     QCoreApplication::processEvents();
-    idle("every project window closed again", idleSeconds);
+    idle("every project window closed again", idleSeconds, hub->tick());
     return ok ? 0 : 1;
 }

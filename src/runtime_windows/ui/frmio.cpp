@@ -23,7 +23,8 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent, const Q
 } // namespace
 
 frmIO::frmIO(DigitalIoPanel &panel, QWidget *owner)
-    : VioWindow(panel, QStringLiteral("frmIO"), QStringLiteral("Digital IO Board"), 3705, 2355, owner), m_io(panel)
+    : VioWindow(panel, QStringLiteral("frmIO"), QStringLiteral("Digital IO Board"), 3705, 2355, owner), m_io(panel),
+      m_off(offPicture()), m_outputOn(outputOnPicture()), m_inputOn(inputOnPicture())
 {
     setStyleSheet(QStringLiteral("frmIO { background: #008000; } QGroupBox { font-weight: bold; }"));
     setAutoFillBackground(true);
@@ -64,9 +65,11 @@ frmIO::frmIO(DigitalIoPanel &panel, QWidget *owner)
 
 void frmIO::refresh()
 {
+    // The window's three hidden pictures, shared by every input and output.
+    const QPixmap &off = m_off, &outputOn = m_outputOn, &inputOn = m_inputOn;
     for (int n = 0; n < 8; ++n) {
-        DI0[n]->setPicture(m_io.inputOn[size_t(n)] ? inputOnPicture() : offPicture());
-        DOP0[n]->setPicture(m_io.outputLit[size_t(n)] ? outputOnPicture() : offPicture());
+        DI0[n]->setPicture(m_io.inputOn[size_t(n)] ? inputOn : off);
+        DOP0[n]->setPicture(m_io.outputLit[size_t(n)] ? outputOn : off);
     }
     if (Check1->isChecked() != m_io.offline)
         Check1->setChecked(m_io.offline);

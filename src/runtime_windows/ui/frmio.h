@@ -25,6 +25,8 @@ protected:
 
 private:
     DigitalIoPanel &m_io;
+    // Image1 (off), Image2 (output on) and Image3 (input on): every picture shares one of them.
+    QPixmap m_off, m_outputOn, m_inputOn;
     bool m_placedAtLoad = false;
 };
 

@@ -20,9 +20,10 @@ namespace {
 // Each picture is drawn once per process and then shared.
 QPixmap cached(const QString &key, const QSize &size, const std::function<void(QPainter &)> &draw)
 {
-    static QHash<QString, QPixmap> cache;
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    // Kept until the process ends (never destroyed after the application object).
+    static auto *cache = new QHash<QString, QPixmap>;
+    const auto it = cache->constFind(key);
+    if (it != cache->constEnd())
         return *it;
     QPixmap pm(size);
     pm.fill(Qt::transparent);
@@ -31,7 +32,7 @@ QPixmap cached(const QString &key, const QSize &size, const std::function<void(Q
         p.setRenderHint(QPainter::Antialiasing);
         draw(p);
     }
-    cache.insert(key, pm);
+    cache->insert(key, pm);
     return pm;
 }
 
