@@ -196,6 +196,16 @@ void Document::notifyChanged()
     emit changed();
 }
 
+void Document::endEdits(const QRectF &area)
+{
+    if (m_quiet > 0)
+        --m_quiet;
+    if (m_quiet == 0 && m_pendingChange) {
+        m_pendingChange = false;
+        emit areaChanged(area);
+    }
+}
+
 void Document::reportUnknownShape(cBlock *block)
 {
     // Once per kind and flowchart: a file full of such blocks must not flood the message window.

@@ -125,6 +125,10 @@ public:
 
     // Called by blocks and connectors when something visible changed. Coalesced while loading.
     void notifyChanged();
+    // Holds back the changed() of the edits in between. endEdits then says once, through
+    // areaChanged, that only `area` changed (views repaint just that part), when anything did.
+    void beginEdits() { ++m_quiet; }
+    void endEdits(const QRectF &area);
     // Reports an unknown shape kind once per kind and flowchart (never from a paint event).
     void reportUnknownShape(cBlock *block);
 

@@ -12,6 +12,24 @@ namespace {
 constexpr uint32_t kSelectorOrange = 0x000080FF;
 constexpr int kScrollMax = 500;
 
+// What the workspace shows of a block and of its connectors.
+QRectF drawnArea(const Document &doc, const cBlock &b)
+{
+    QRectF r(b.shapeLeft(), b.shapeTop(), b.shapeWidth(), b.shapeHeight());
+    const QString &tag = b.TagID();
+    for (const auto &l : doc.theLineCollection) {
+        if (l->sFrom() != tag && l->sTo() != tag)
+            continue;
+        const ConnectorDrawing &d = l->drawing();
+        r |= QRectF(d.p1, d.p2).normalized().adjusted(-1, -1, 1, 1);
+        r |= d.label;
+        r |= d.dot;
+        r |= QRectF(d.legUp.p1(), d.legUp.p2()).normalized();
+        r |= QRectF(d.legDown.p1(), d.legDown.p2()).normalized();
+    }
+    return r;
+}
+
 bool keepsSquare(const cBlock &b) { return b.Shape() == ShapeCircle || b.Shape() == 1; }
 
 // A decision block's first connector is its YES branch; while a YES connector leaves it, every
@@ -245,9 +263,13 @@ void Editor::blockMove(int index, Qt::MouseButtons buttons, QPointF pos)
     const QPointF to = draggedTopLeft(step, m_gridOn, m_gridStep, m_workspace);
     if (to == topLeft)
         return;
+    // Only the block and its connectors change: the workspace repaints just where they were and are.
+    QRectF area = drawnArea(m_doc, *b);
+    m_doc.beginEdits();
     b->moveSurfaceBy(float(to.x() - topLeft.x()), float(to.y() - topLeft.y()));
-    // Only the connectors of the dragged block change.
     m_doc.theLineCollection.updateConntectedLines(b->TagID());
+    area |= drawnArea(m_doc, *b);
+    m_doc.endEdits(area);
     m_doc.setIsModified(true);
 }
 

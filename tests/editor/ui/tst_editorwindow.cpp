@@ -142,6 +142,34 @@ private slots:
                  qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
     }
 
+    void placingThroughTheRealDialog()
+    {
+        auto w = make();
+        Document &doc = *w->document();
+        w->editor()->armPlacement(3);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(200, 160));
+        QDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = w->findChild<QDialog *>(QStringLiteral("frmDlgOutput"))) && dlg->isVisible());
+        auto *text = dlg->findChild<QLineEdit *>(QStringLiteral("txtText"));
+        QVERIFY(text);
+        text->setText(QStringLiteral("Hello"));
+        QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        cBlock *b = doc.theBlockCollection.Item(QStringLiteral("id1"));
+        QVERIFY(b);
+        QCOMPARE(b->zAction, QStringLiteral("OUTPUT"));
+        QCOMPARE(b->zParam(1), QStringLiteral("Hello"));
+        QTRY_COMPARE(b->BGColor(), 0x00FF00FFu);
+        QCOMPARE(w->editor()->pendingTool(), QString());
+        // Exit removes the block again and frees its tag.
+        w->editor()->armPlacement(3);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(400, 160));
+        QTRY_VERIFY((dlg = w->findChild<QDialog *>(QStringLiteral("frmDlgOutput"))) && dlg->isVisible());
+        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        dlg->close();
+        QTRY_COMPARE(doc.theBlockCollection.Count(), 1);
+        QCOMPARE(doc.theBlockCollection.getFreeTagID(), QStringLiteral("id2"));
+    }
+
     void paletteMenusAndPopups()
     {
         auto w = make();
