@@ -43,21 +43,26 @@ int main(int argc, char **argv)
     }
     const double perTick = t.nsecsElapsed() / 1e3 / n;
 
-    // The window as it runs: values arrive every 10 ms, the chart redraws every 25 ms.
-    int sent = 0;
-    QTimer feed;
-    QObject::connect(&feed, &QTimer::timeout, [&] {
-        monitors.setChartInput(QStringLiteral(" %1").arg(100 + 90 * std::sin(++sent / 20.0)));
-    });
-    feed.start(10);
-    QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QApplication::exec();
-    const double cpu = cpuSeconds() - cpu0;
-    const double share = 100.0 * cpu / (wall.nsecsElapsed() / 1e9);
-    std::printf("strip chart: %.0f us per tick; shown and redrawing every 25 ms for %.1f s: %.2f %% of one core "
-                "(goal under 5 %%)\n", perTick, seconds, share);
+    // The window as it runs on its own, then with values arriving every 10 ms as a fast
+    // flowchart sends them.
+    auto measure = [&](bool feeding) {
+        int sent = 0;
+        QTimer feed;
+        QObject::connect(&feed, &QTimer::timeout, [&] {
+            monitors.setChartInput(QStringLiteral(" %1").arg(100 + 90 * std::sin(++sent / 20.0)));
+        });
+        if (feeding)
+            feed.start(10);
+        QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QApplication::exec();
+        return 100.0 * (cpuSeconds() - cpu0) / (wall.nsecsElapsed() / 1e9);
+    };
+    const double alone = measure(false);
+    const double fed = measure(true);
+    std::printf("strip chart: %.0f us per tick; shown and redrawing every 25 ms, %.1f s each: %.2f %% of one core, "
+                "%.2f %% with a value arriving every 10 ms (goal under 5 %%)\n", perTick, seconds, alone, fed);
     return 0;
 }

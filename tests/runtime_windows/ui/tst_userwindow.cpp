@@ -138,6 +138,39 @@ private slots:
         QCOMPARE(r.in->services().userWindow, nullptr);
     }
 
+    void resizeAndLabelEvents()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", "LABEL|l1|Hi|0|0|0|0|onlabel|unused|", "|grow|"));
+        QVERIFY(f.saveHandler("grow", {"OUTPUT|resized|PARAM"}));
+        QVERIFY(f.saveHandler("onlabel", {"OUTPUT|label|PARAM", "INPUT|wait|v"}));
+        Rig r;
+        r.start(f);
+        frmWindow *w = r.window();
+        QVERIFY(w);
+        QCOMPARE(r.output(), QStringList{}); // being shown the first time calls nothing
+        w->resize(260, 180);
+        QCoreApplication::processEvents();
+        r.settle();
+        QCOMPARE(r.output(), QStringList{"resized ONRESIZE-NOPARAM"});
+        // A label answers its right button only.
+        QTest::mouseClick(w->control("l1"), Qt::LeftButton);
+        r.settle();
+        QCOMPARE(r.output().size(), 1);
+        QTest::mouseClick(w->control("l1"), Qt::RightButton);
+        r.settle();
+        QVERIFY(r.console.inputPending());
+        QCOMPARE(r.output().last(), QStringLiteral("label NO_PARAMETERS"));
+        // While the label's function runs, resizing calls nothing.
+        w->resize(300, 200);
+        QCoreApplication::processEvents();
+        r.typed = {"x"};
+        r.settle();
+        QCOMPARE(r.output(), (QStringList{"resized ONRESIZE-NOPARAM", "label NO_PARAMETERS", "wait >x"}));
+        QVERIFY(r.in->isPaused());
+        QCOMPARE(r.sink.lines, QStringList{});
+    }
+
     void badObjectKindEndsTheRun()
     {
         Fixture f;
