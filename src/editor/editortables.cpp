@@ -212,6 +212,16 @@ QStringList seq(std::initializer_list<const char *> items)
     return l;
 }
 
+// The row whose field holds key, or null.
+template <typename Row, typename Key>
+const Row *findRow(const QList<Row> &rows, Key Row::*field, const Key &key)
+{
+    for (const Row &r : rows)
+        if (r.*field == key)
+            return &r;
+    return nullptr;
+}
+
 } // namespace
 
 const QList<PaletteEntry> &paletteEntries()
@@ -220,13 +230,7 @@ const QList<PaletteEntry> &paletteEntries()
     return table;
 }
 
-const PaletteEntry *paletteEntry(int index)
-{
-    for (const PaletteEntry &e : paletteEntries())
-        if (e.index == index)
-            return &e;
-    return nullptr;
-}
+const PaletteEntry *paletteEntry(int index) { return findRow(paletteEntries(), &PaletteEntry::index, index); }
 
 const QList<FlyoutEntry> &flyoutEntries()
 {
@@ -236,10 +240,7 @@ const QList<FlyoutEntry> &flyoutEntries()
 
 const FlyoutEntry *flyoutByButton(const QString &button)
 {
-    for (const FlyoutEntry &f : flyoutEntries())
-        if (f.button == button)
-            return &f;
-    return nullptr;
+    return findRow(flyoutEntries(), &FlyoutEntry::button, button);
 }
 
 const QList<PlacementRow> &placementTable()
@@ -250,12 +251,7 @@ const QList<PlacementRow> &placementTable()
 
 const PlacementRow *placementRow(const QString &tool)
 {
-    if (tool.isEmpty())
-        return nullptr;
-    for (const PlacementRow &r : placementTable())
-        if (r.tool == tool)
-            return &r;
-    return nullptr;
+    return tool.isEmpty() ? nullptr : findRow(placementTable(), &PlacementRow::tool, tool);
 }
 
 bool isSingleLetter(const QString &text)
