@@ -99,47 +99,50 @@ void drawScrollArrow(QPainter &p, const QRect &r, ArrowDirection dir, ArrowLook 
     const QColor text = pal.color(QPalette::ButtonText);
     const QColor shadow = pal.color(QPalette::Dark);
     const QColor highlight = pal.color(QPalette::Light);
+    // Every look is a filled square, a raised edge or a one-pixel frame (or neither), and the arrow.
+    QColor fill = face, frame = shadow, arrow = text;
+    bool raised = false;
+    int shift = 0;
     switch (look) {
     case ArrowLook::Normal:
-        p.fillRect(r, face);
-        drawEdge(p, r, kEdgeRaised, pal);
-        glyph(p, r, dir, text, 0);
+        raised = true;
         break;
     case ArrowLook::Pushed:
-        p.fillRect(r, face);
-        drawFrame(p, r, shadow);
-        glyph(p, r, dir, text, 1);
+        shift = 1;
         break;
     case ArrowLook::Inactive:
-        p.fillRect(r, face);
-        drawEdge(p, r, kEdgeRaised, pal);
-        glyph(p, r, dir, highlight, 1);
-        glyph(p, r, dir, shadow, 0);
+        // Embossed: a highlight-coloured arrow below and right of the shadow-coloured one.
+        raised = true;
+        arrow = shadow;
         break;
     case ArrowLook::Flat:
-        p.fillRect(r, face);
-        drawFrame(p, r, shadow);
-        glyph(p, r, dir, text, 0);
         break;
     case ArrowLook::FlatPressed: {
         // The flat look with its colours inverted.
         auto inv = [](const QColor &c) { return QColor(255 - c.red(), 255 - c.green(), 255 - c.blue()); };
-        p.fillRect(r, inv(face));
-        drawFrame(p, r, inv(shadow));
-        glyph(p, r, dir, inv(text), 0);
+        fill = inv(face);
+        frame = inv(shadow);
+        arrow = inv(text);
         break;
     }
     case ArrowLook::FlatHot:
-        // A highlight-coloured glyph on a shadow-coloured square.
-        p.fillRect(r, shadow);
-        glyph(p, r, dir, highlight, 0);
+        // A highlight-coloured arrow on a shadow-coloured square.
+        fill = shadow;
+        frame = QColor();
+        arrow = highlight;
         break;
     case ArrowLook::FlatInactive:
-        p.fillRect(r, face);
-        drawFrame(p, r, shadow);
-        glyph(p, r, dir, shadow, 0);
+        arrow = shadow;
         break;
     }
+    p.fillRect(r, fill);
+    if (raised)
+        drawEdge(p, r, kEdgeRaised, pal);
+    else if (frame.isValid())
+        drawFrame(p, r, frame);
+    if (look == ArrowLook::Inactive)
+        glyph(p, r, dir, highlight, 1);
+    glyph(p, r, dir, arrow, shift);
 }
 
 } // namespace qv
