@@ -525,20 +525,24 @@ void XpBs::paintEvent(QPaintEvent *)
         }
         const QColor focusC = m_xpDefaultColors ? QColor(140, 170, 230) : XPColor_Pressed();
         const QColor hoverC = m_xpDefaultColors ? QColor(225, 153, 71) : XPColor_Hover();
-        const Rgb f = rgb(focusC), hv = rgb(hoverC);
         auto sh = [](Rgb col, int step) { return qc(buttonrules::shiftColor(col, step)); };
+        // The focus and hover rings: one colour, shaded lighter at the top and darker at the bottom.
+        auto ring = [&](const QColor &col, int bottom, int top, int second, int sides) {
+            const Rgb c = rgb(col);
+            pen.frame(1, 2, W - 1, H - 2, col);
+            pen.line(2, H - 2, W - 2, H - 2, sh(c, bottom));
+            pen.line(2, 1, W - 2, 1, sh(c, top));
+            pen.line(1, 2, W - 1, 2, sh(c, second));
+            pen.line(2, 3, 2, H - 3, sh(c, sides));
+            pen.line(W - 3, 3, W - 3, H - 3, sh(c, sides));
+        };
         if (!pressed) {
             for (int i = 1; i <= H; ++i)
                 pen.line(0, i, W, i, sh(b, buttonrules::xpGradientStep(H, i, 25)));
             pen.frame(0, 0, W, H, dark);
             corners(dark);
             if (m_hasFocus) {
-                pen.frame(1, 2, W - 1, H - 2, focusC);
-                pen.line(2, H - 2, W - 2, H - 2, sh(f, -33));
-                pen.line(2, 1, W - 2, 1, sh(f, 65));
-                pen.line(1, 2, W - 1, 2, sh(f, 50));
-                pen.line(2, 3, 2, H - 3, sh(f, 31));
-                pen.line(W - 3, 3, W - 3, H - 3, sh(f, 31));
+                ring(focusC, -33, 65, 50, 31);
             } else {
                 pen.line(2, H - 2, W - 2, H - 2, sh(b, -48));
                 pen.line(1, H - 3, W - 2, H - 3, sh(b, -32));
@@ -549,14 +553,8 @@ void XpBs::paintEvent(QPaintEvent *)
                 pen.line(1, 2, 1, H - 2, sh(b, -5));
                 pen.line(2, 3, 2, H - 3, sh(b, -10));
             }
-            if (m_hot) {
-                pen.frame(1, 2, W - 1, H - 2, hoverC);
-                pen.line(2, H - 2, W - 2, H - 2, sh(hv, -40));
-                pen.line(2, 1, W - 2, 1, sh(hv, 90));
-                pen.line(1, 2, W - 1, 2, sh(hv, 35));
-                pen.line(2, 3, 2, H - 3, sh(hv, 20));
-                pen.line(W - 3, 3, W - 3, H - 3, sh(hv, 20));
-            }
+            if (m_hot)
+                ring(hoverC, -40, 90, 35, 20);
         } else {
             const Rgb pr = buttonrules::shiftColor(b, -32);
             for (int i = 1; i <= H; ++i)
