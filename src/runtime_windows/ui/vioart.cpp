@@ -97,7 +97,6 @@ QPixmap slideSwitch(bool on)
         p.drawRoundedRect(QRectF(4, 1, 14, 38), 4, 4);
         p.setBrush(on ? QColor(240, 240, 240) : QColor(150, 150, 150));
         p.drawRect(on ? QRectF(6, 4, 10, 14) : QRectF(6, 22, 10, 14));
-        p.setPen(on ? QColor(40, 200, 40) : QColor(200, 40, 40));
     });
 }
 
