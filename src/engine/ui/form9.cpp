@@ -1,4 +1,6 @@
 #include "engine/ui/form9.h"
+
+#include "base/ui/placement.h"
 #include "engine/ondelay_timers.h"
 #include "engine/interpreter.h"
 
@@ -116,12 +118,7 @@ void Form9::showRow(int n)
 
 void Form9::showEvent(QShowEvent *event)
 {
-    if (!m_placed && parentWidget()) {
-        // Centred on the owner the first time it is shown.
-        const QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - rect().center());
-        m_placed = true;
-    }
+    centreOnOwnerOnce(*this, m_placed);
     QWidget::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "base/rootfolder.h"
+#include "base/ui/placement.h"
 #include "controls/ui/xpbs.h"
 #include "runtime_windows/robotmaze.h"
 #include "runtime_windows/ui/vioart.h"
@@ -105,11 +106,7 @@ void Form12::loadMaze()
 
 void Form12::showWindow()
 {
-    if (!m_placed && parentWidget()) {
-        const QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - rect().center());
-        m_placed = true;
-    }
+    centreOnOwnerOnce(*this, m_placed);
     show();
     raise();
 }

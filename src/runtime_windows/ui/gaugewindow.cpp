@@ -1,11 +1,11 @@
 #include "runtime_windows/ui/gaugewindow.h"
 
 #include "base/ui/colours.h"
+#include "base/ui/placement.h"
 #include "runtime_windows/monitors.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -131,12 +131,7 @@ void frmGauge::drawNeedle(double value)
 
 void frmGauge::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        // Centred on the screen.
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    centreOnScreenOnce(*this, m_placed);
     QWidget::showEvent(event);
 }
 

@@ -1,12 +1,12 @@
 #include "runtime_windows/ui/imageviewerwindow.h"
 
+#include "base/ui/placement.h"
 #include "runtime_windows/monitors.h"
 #include "runtime_windows/picturepath.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 namespace qv {
 
@@ -69,11 +69,7 @@ void ImageViewerWindow::changeEvent(QEvent *event)
 
 void ImageViewerWindow::showEvent(QShowEvent *event)
 {
-    if (!m_placed) {
-        if (QScreen *s = screen())
-            move(s->availableGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    centreOnScreenOnce(*this, m_placed);
     QWidget::showEvent(event);
 }
 

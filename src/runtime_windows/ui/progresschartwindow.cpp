@@ -1,6 +1,7 @@
 #include "runtime_windows/ui/progresschartwindow.h"
 
 #include "base/ui/colours.h"
+#include "base/ui/placement.h"
 #include "controls/ui/cprocessbar.h"
 
 #include <QLabel>
@@ -50,10 +51,7 @@ void ProgressChartWindow::setProgress(int value, const QString &label)
 
 void ProgressChartWindow::showEvent(QShowEvent *event)
 {
-    if (!m_placed && parentWidget()) {
-        move(parentWidget()->window()->frameGeometry().center() - rect().center());
-        m_placed = true;
-    }
+    centreOnOwnerOnce(*this, m_placed);
     QWidget::showEvent(event);
 }
 

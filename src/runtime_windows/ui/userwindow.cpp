@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/textutil.h"
 #include "base/ui/colours.h"
+#include "base/ui/placement.h"
 #include "document/document.h"
 #include "engine/interpreter.h"
 
@@ -268,12 +269,7 @@ void frmWindow::changeEvent(QEvent *event)
 
 void frmWindow::showEvent(QShowEvent *event)
 {
-    if (!m_placed && parentWidget()) {
-        // Centred on the owner when first shown.
-        const QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - rect().center());
-        m_placed = true;
-    }
+    centreOnOwnerOnce(*this, m_placed);
     QWidget::showEvent(event);
 }
 

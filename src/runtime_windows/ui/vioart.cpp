@@ -1,5 +1,6 @@
 #include "runtime_windows/ui/vioart.h"
 
+#include "base/ui/placement.h"
 #include "runtime_windows/vio_panels.h"
 
 #include <QCloseEvent>
@@ -372,11 +373,7 @@ void VioWindow::connectPanel()
 
 void VioWindow::showWindow()
 {
-    if (!m_placed && parentWidget()) {
-        const QRect owner = parentWidget()->window()->frameGeometry();
-        move(owner.center() - rect().center());
-        m_placed = true;
-    }
+    centreOnOwnerOnce(*this, m_placed);
     show();
     raise();
 }
