@@ -1,5 +1,6 @@
 #include "engine/ui/form9.h"
 
+#include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "engine/ondelay_timers.h"
 #include "engine/interpreter.h"
@@ -32,14 +33,9 @@ QPointer<Form9> &single()
 } // namespace
 
 Form9::Form9(OnDelayTimers *timers, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint),
-      m_timers(timers)
+    : QWidget(owner, kFixedToolWindow), m_timers(timers)
 {
-    setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Time ON Delay"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twips(3150), twips(4035));
+    setUpFixedWindow(*this, QStringLiteral("Form9"), QStringLiteral("Time ON Delay"), QSize(twips(3150), twips(4035)));
 
     const int top = twips(480), rowStep = twips(360), rowHeight = twips(285);
     const int xSet = twips(840), xValue = xSet + twips(615) + twips(60), xState = xValue + twips(975) + twips(60);

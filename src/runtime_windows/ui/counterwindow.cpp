@@ -1,5 +1,6 @@
 #include "runtime_windows/ui/counterwindow.h"
 
+#include "base/ui/fixedwindow.h"
 #include "runtime_windows/clockticker.h"
 #include "runtime_windows/monitors.h"
 
@@ -14,13 +15,9 @@ double cellWidth() { return kStripWidth / 10.0; }
 }
 
 CounterWindow::CounterWindow(Clock &clock, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, kFixedToolWindow)
 {
-    setObjectName(QStringLiteral("Counter"));
-    setWindowTitle(QStringLiteral("Counter Window"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(3675 / 15, 885 / 15);
+    setUpFixedWindow(*this, QStringLiteral("Counter"), QStringLiteral("Counter Window"), QSize(3675 / 15, 885 / 15));
     Text1 = new QLineEdit(QStringLiteral("1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->hide();

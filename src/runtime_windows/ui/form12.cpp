@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "base/rootfolder.h"
+#include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "controls/ui/xpbs.h"
 #include "runtime_windows/robotmaze.h"
@@ -17,10 +18,7 @@ Form12::Form12(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, Q
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_robot(robot), m_prompter(prompter), m_chooser(std::move(chooser))
 {
-    setObjectName(QStringLiteral("Form12"));
-    setWindowTitle(QStringLiteral("Robot Maze "));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(6375), tw(8430));
+    setUpFixedWindow(*this, QStringLiteral("Form12"), QStringLiteral("Robot Maze "), QSize(tw(6375), tw(8430)));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(pal);

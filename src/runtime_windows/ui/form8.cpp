@@ -1,5 +1,6 @@
 #include "runtime_windows/ui/form8.h"
 
+#include "base/ui/fixedwindow.h"
 #include "base/ui/ontop.h"
 #include "runtime_windows/mediaplayback.h"
 #include "runtime_windows/ui/vioart.h"
@@ -14,10 +15,7 @@ Form8::Form8(MediaPlaybackModel &media, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_media(media)
 {
-    setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Media Control"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(3945), tw(825) + 10);
+    setUpFixedWindow(*this, QStringLiteral("Form8"), QStringLiteral("Media Control"), QSize(tw(3945), tw(825) + 10));
     auto button = [this](const char *name, QStyle::StandardPixmap icon, int x, const QString &tip) {
         auto *b = new QToolButton(this);
         b->setObjectName(QLatin1String(name));

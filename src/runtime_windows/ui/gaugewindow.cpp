@@ -1,6 +1,7 @@
 #include "runtime_windows/ui/gaugewindow.h"
 
 #include "base/ui/colours.h"
+#include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "runtime_windows/monitors.h"
 
@@ -36,13 +37,10 @@ private:
 } // namespace
 
 frmGauge::frmGauge(QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, kFixedToolWindow)
 {
-    setObjectName(QStringLiteral("frmGauge"));
-    setWindowTitle(QStringLiteral("Analog Data Display"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(4020 / 15, 2535 / 15);
+    setUpFixedWindow(*this, QStringLiteral("frmGauge"), QStringLiteral("Analog Data Display"),
+                     QSize(4020 / 15, 2535 / 15));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(0x00E0E0E0));

@@ -1,6 +1,7 @@
 #include "runtime_windows/ui/progresschartwindow.h"
 
 #include "base/ui/colours.h"
+#include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "controls/ui/cprocessbar.h"
 
@@ -9,14 +10,12 @@
 namespace qv {
 
 ProgressChartWindow::ProgressChartWindow(int which, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, kFixedToolWindow)
 {
     const bool first = which != 2;
-    setObjectName(first ? QStringLiteral("ProgressChart") : QStringLiteral("ProgressChart2"));
-    setWindowTitle(first ? QStringLiteral("Progress Chart 1") : QStringLiteral("Progress Chart 2"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(4020 / 15, 495 / 15 + 4);
+    setUpFixedWindow(*this, first ? QStringLiteral("ProgressChart") : QStringLiteral("ProgressChart2"),
+                     first ? QStringLiteral("Progress Chart 1") : QStringLiteral("Progress Chart 2"),
+                     QSize(4020 / 15, 495 / 15 + 4));
     if (first) {
         setAutoFillBackground(true);
         QPalette p = palette();

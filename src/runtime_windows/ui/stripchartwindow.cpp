@@ -1,6 +1,7 @@
 #include "runtime_windows/ui/stripchartwindow.h"
 
 #include "base/ui/colours.h"
+#include "base/ui/fixedwindow.h"
 #include "controls/ui/xpbs.h"
 #include "runtime_windows/clockticker.h"
 #include "base/numbers.h"
@@ -60,13 +61,9 @@ QGroupBox *frame(QWidget *parent, const QString &title, const QRect &r)
 } // namespace
 
 frmSgraph::frmSgraph(Clock &clock, QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                         | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, kFixedToolWindow)
 {
-    setObjectName(QStringLiteral("frmSgraph"));
-    setWindowTitle(QStringLiteral("Analysis Chart"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(7485 / 15, 3975 / 15);
+    setUpFixedWindow(*this, QStringLiteral("frmSgraph"), QStringLiteral("Analysis Chart"), QSize(7485 / 15, 3975 / 15));
 
     m_surface = QImage(kW, kH, QImage::Format_RGB32);
     m_surface.fill(toQColor(0x00400000));

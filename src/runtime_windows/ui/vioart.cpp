@@ -1,5 +1,6 @@
 #include "runtime_windows/ui/vioart.h"
 
+#include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "runtime_windows/vio_panels.h"
 
@@ -359,10 +360,7 @@ VioWindow::VioWindow(VioPanel &panel, const QString &name, const QString &captio
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_panel(panel)
 {
-    setObjectName(name);
-    setWindowTitle(caption);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(widthTwips), tw(heightTwips));
+    setUpFixedWindow(*this, name, caption, QSize(tw(widthTwips), tw(heightTwips)));
 }
 
 void VioWindow::connectPanel()
