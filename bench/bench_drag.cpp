@@ -9,12 +9,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "base/clock.h"
-#include "base/prompter.h"
-#include "board/portdiscovery.h"
 #include "document/document.h"
 #include "editor/editor.h"
-#include "shell/ui/frmmain.h"
+#include "loopbench.h"
 
 using namespace qv;
 
@@ -50,15 +47,8 @@ int main(int argc, char **argv)
     const int blocks = argc > 1 ? std::max(2, atoi(argv[1])) : 2000;
     const int steps = argc > 2 ? std::max(10, atoi(argv[2])) : 400;
 
-    ScriptedPrompter prompter;
-    frmMain::Services s;
-    s.prompter = &prompter;
-    s.clock = &SystemClock::instance();
-    s.portLister = [] { return QList<SerialPortEntry>{}; };
-    s.endProgram = [] {};
-    frmMain w(s);
-    w.resize(1280, 800);
-    w.show();
+    qvbench::ShownMainWindow shown;
+    frmMain &w = shown.window;
     QApplication::processEvents();
 
     // Blocks in rows of 40, each joined to the next: a flowchart much larger than the window.

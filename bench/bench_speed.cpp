@@ -73,15 +73,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seconds = int(qvbench::passesArgument(argc, argv, 3));
-    ScriptedPrompter prompter;
-    frmMain::Services s;
-    s.prompter = &prompter;
-    s.clock = &SystemClock::instance();
-    s.portLister = [] { return QList<SerialPortEntry>{}; };
-    s.endProgram = [] {};
-    frmMain w(s);
-    w.resize(1280, 800);
-    w.show();
+    qvbench::ShownMainWindow shown;
+    frmMain &w = shown.window;
     measureHeadless(1, seconds);
     const double one = measure(w, 1, seconds);
     const double ten = measure(w, 10, seconds);

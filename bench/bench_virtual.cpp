@@ -53,15 +53,8 @@ int main(int argc, char **argv)
     const QString count = QString::number(passesArgument(argc, argv, 200000));
     const double idleSeconds = argc > 2 ? QByteArray(argv[2]).toDouble() : 3.0;
 
-    ScriptedPrompter prompter;
-    frmMain::Services s;
-    s.prompter = &prompter;
-    s.clock = &SystemClock::instance();
-    s.portLister = [] { return QList<SerialPortEntry>{}; };
-    s.endProgram = [] {};
-    frmMain w(s);
-    w.resize(1280, 800);
-    w.show();
+    qvbench::ShownMainWindow shown;
+    frmMain &w = shown.window;
     VirtualProjects *hub = w.virtualProjects();
 
     idle("no project window open", idleSeconds, hub->tick());

@@ -89,17 +89,34 @@ inline bool runHeadless(const LoopFlowchart &f)
     return ok && sink.lines.isEmpty();
 }
 
-inline bool runInWindow(const LoopFlowchart &f)
+// The main window as a user sees it, on the real clock, with no board and no one to answer a
+// question: what the window-side benchmarks measure.
+struct ShownMainWindow
 {
     ScriptedPrompter prompter;
-    frmMain::Services s;
-    s.prompter = &prompter;
-    s.clock = &SystemClock::instance();
-    s.portLister = [] { return QList<SerialPortEntry>{}; };
-    s.endProgram = [] {};
-    frmMain w(s);
-    w.resize(1280, 800);
-    w.show();
+    frmMain window{services(prompter)};
+
+    ShownMainWindow()
+    {
+        window.resize(1280, 800);
+        window.show();
+    }
+
+    static frmMain::Services services(Prompter &prompter)
+    {
+        frmMain::Services s;
+        s.prompter = &prompter;
+        s.clock = &SystemClock::instance();
+        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.endProgram = [] {};
+        return s;
+    }
+};
+
+inline bool runInWindow(const LoopFlowchart &f)
+{
+    ShownMainWindow shown;
+    frmMain &w = shown.window;
     buildFlowchart(*w.document(), f);
     w.scroll_ExecutionDelay->setValue(0);
     Interpreter &in = w.runControl()->interpreter();
