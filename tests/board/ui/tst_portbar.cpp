@@ -7,6 +7,7 @@
 #include "shell/ui/frmmbox.h"
 #include "engine/interpreter.h"
 #include "shell/ui/runcontrol.h"
+#include "support/mainwindow.h"
 #include "support/ptyboard.h"
 
 #include <QtTest>
@@ -30,11 +31,8 @@ class TestPortBar : public QObject
 
     std::unique_ptr<frmMain> make()
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &SystemClock::instance();
+        frmMain::Services s = qvtest::mainServices(prompter, SystemClock::instance());
         s.portLister = [this] { return ports; };
-        s.endProgram = [] {};
         auto w = std::make_unique<frmMain>(s);
         w->show();
         return w;

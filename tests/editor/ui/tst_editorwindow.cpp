@@ -27,6 +27,7 @@
 #include "editor/ui/frmsize.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/frmmbox.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 using namespace qvtest;
@@ -41,16 +42,9 @@ class TestEditorWindow : public QObject
 
     std::unique_ptr<frmMain> make()
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
+        frmMain::Services s = mainServices(prompter, clock);
         s.fileDialog = [this](bool, const QString &, const QString &, const QString &) { return saveAs; };
-        auto w = std::make_unique<frmMain>(s);
-        w->resize(1280, 800);
-        w->show();
-        return w;
+        return shownMainWindow(s);
     }
 
     template<class T = QWidget>

@@ -11,6 +11,7 @@
 #include "engine/services.h"
 #include "shell/ui/runcontrol.h"
 #include "board/portdiscovery.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 
@@ -109,12 +110,7 @@ void TestForm9::mainWindowShowsTheRunsTimers()
 {
     ScriptedPrompter prompter;
     ManualClock clock;
-    frmMain::Services s;
-    s.prompter = &prompter;
-    s.clock = &clock;
-    s.portLister = [] { return QList<SerialPortEntry>{}; };
-    s.endProgram = [] {};
-    frmMain main(s);
+    frmMain main(qvtest::mainServices(prompter, clock));
     Interpreter &in = main.runControl()->interpreter();
     OnDelayTimers *timers = in.services().timers;
     QVERIFY(timers);

@@ -25,6 +25,7 @@
 #include "runtime_windows/ui/stripchartwindow.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/runcontrol.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 
@@ -40,12 +41,7 @@ struct Main
     std::unique_ptr<frmMain> w;
     Main()
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
-        w = std::make_unique<frmMain>(s);
+        w = std::make_unique<frmMain>(qvtest::mainServices(prompter, clock));
     }
     MonitorWindows *monitors() const { return w->findChild<MonitorWindows *>(QStringLiteral("monitorWindows")); }
     template <typename T>

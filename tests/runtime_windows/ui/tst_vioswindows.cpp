@@ -14,6 +14,7 @@
 #include "runtime_windows/ui/waterflow.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/runcontrol.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -244,12 +245,7 @@ private slots:
     {
         ManualClock clock;
         ScriptedPrompter prompter;
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
-        frmMain w(s);
+        frmMain w(qvtest::mainServices(prompter, clock));
         w.show();
         VirtualProjects *hub = w.virtualProjects();
         QVERIFY(hub);

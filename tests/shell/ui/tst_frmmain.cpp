@@ -26,6 +26,7 @@
 #include "base/rootfolder.h"
 #include "base/ui/ontop.h"
 #include "editor/ui/options.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 
@@ -39,15 +40,9 @@ class TestFrmMain : public QObject
 
     std::unique_ptr<frmMain> make()
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        frmMain::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
-        auto w = std::make_unique<frmMain>(s);
-        w->resize(1280, 800);
-        w->show();
-        return w;
+        return qvtest::shownMainWindow(s);
     }
 
     static QRect inMain(frmMain &w, QWidget *child)
@@ -285,10 +280,7 @@ private slots:
         QTemporaryDir dir;
         QString chosen; // what the Save As dialog answers; "" = cancelled
         int dialogs = 0;
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        frmMain::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         s.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
             ++dialogs;
@@ -340,10 +332,7 @@ private slots:
     {
         QTemporaryDir root;
         qputenv("QUORVEL_ROOT", root.path().toLocal8Bit());
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        frmMain::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         s.fileDialog = [](bool, const QString &, const QString &, const QString &) { return QString(); };
         s.pickRecent = [](const QStringList &) { return QString(); };
@@ -406,10 +395,7 @@ private slots:
         QStringList pickedRecent;
         QString saveAnswer = root.filePath(QStringLiteral("first.kqm"));
         QString openAnswer;
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
+        frmMain::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         s.fileDialog = [&](bool save, const QString &, const QString &, const QString &) { return save ? saveAnswer : openAnswer; };
         s.pickRecent = [&](const QStringList &entries) {

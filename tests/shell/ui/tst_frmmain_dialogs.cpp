@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/frmmain_dialogs.h"
+#include "support/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -23,15 +24,7 @@ class TestFrmMainDialogs : public QObject
 
     std::unique_ptr<frmMain> make()
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
-        auto w = std::make_unique<frmMain>(s);
-        w->resize(1280, 800);
-        w->show();
-        return w;
+        return qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
     }
 
     static void click(BlockDialog *d, const char *name)

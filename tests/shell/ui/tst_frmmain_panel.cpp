@@ -14,6 +14,7 @@
 #include "shell/ui/frmmain.h"
 #include "shell/ui/runcontrol.h"
 #include "support/ptyboard.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -31,12 +32,7 @@ private slots:
     {
         PtyBoard pty;
         QVERIFY(pty.isValid());
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
-        auto w = std::make_unique<frmMain>(s);
+        auto w = std::make_unique<frmMain>(qvtest::mainServices(prompter, clock));
         w->show();
 
         // The main link is open and a flowchart runs.

@@ -7,6 +7,7 @@
 #include "shell/ui/frmmain.h"
 #include "shell/ui/frmsplash1.h"
 #include "shell/ui/pictures.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 
@@ -35,14 +36,8 @@ private slots:
     {
         ManualClock clock;
         ScriptedPrompter prompter;
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
-        frmMain w(s);
-        w.resize(1280, 800);
-        w.show();
+        const auto shown = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
+        frmMain &w = *shown;
         for (QGroupBox *frame : {w.Frame1, w.Frame3}) {
             int headings = frame->title().isEmpty() ? 0 : 1;
             for (QLabel *label : frame->findChildren<QLabel *>())

@@ -10,6 +10,7 @@
 #include "engine/ui/frmvars.h"
 #include "shell/ui/runcontrol.h"
 #include "shell/ui/frmmain.h"
+#include "support/mainwindow.h"
 
 #include <QTableView>
 
@@ -25,15 +26,7 @@ class TestRunControl : public QObject
 
     std::unique_ptr<frmMain> make()
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
-        s.portLister = [] { return QList<SerialPortEntry>{}; };
-        s.endProgram = [] {};
-        auto w = std::make_unique<frmMain>(s);
-        w->resize(1280, 800);
-        w->show();
-        return w;
+        return qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
     }
 
     static bool menuEnabled(frmMain &w, const char *name)

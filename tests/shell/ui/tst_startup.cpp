@@ -11,6 +11,7 @@
 #include "shell/ui/form7.h"
 #include "shell/ui/frmsplash1.h"
 #include "shell/ui/startup.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 
@@ -24,9 +25,7 @@ class TestStartup : public QObject
 
     frmMain::Services services(QList<SerialPortEntry> ports = {})
     {
-        frmMain::Services s;
-        s.prompter = &prompter;
-        s.clock = &clock;
+        frmMain::Services s = qvtest::mainServices(prompter, clock);
         s.portLister = [ports] { return ports; };
         s.endProgram = [this] { ++ended; };
         return s;
