@@ -3,60 +3,14 @@
 #include "base/clock.h"
 #include "base/messages.h"
 #include "base/prompter.h"
+#include "support/fakeserial.h"
 
 #include <QtTest>
 
 using namespace qv;
+using qvtest::FakeSerial;
 
 namespace {
-
-// A serial line whose ports exist when the test says so.
-class FakeSerial : public SerialControl
-{
-public:
-    QStringList present;
-    QStringList opened; // every open attempt that succeeded
-    QList<QByteArray> writes;
-    QByteArray incoming;
-
-    bool open(const QString &name) override
-    {
-        if (!present.contains(name)) {
-            m_error = QStringLiteral("No such file or directory");
-            return false;
-        }
-        m_open = true;
-        opened << name;
-        return true;
-    }
-    void close() override { m_open = false; }
-    bool isOpen() const override { return m_open; }
-    bool write(const QByteArray &bytes) override
-    {
-        if (!m_open)
-            return false;
-        if (failWrites) {
-            m_error = QStringLiteral("Broken pipe");
-            return false;
-        }
-        writes << bytes;
-        return true;
-    }
-    qint64 queuedBytes() const override { return m_open ? queued : 0; }
-    bool failWrites = false;
-    qint64 queued = 0;
-    QByteArray readAll() override { return std::exchange(incoming, {}); }
-    QString errorString() const override { return m_error; }
-    void unplug()
-    {
-        m_open = false;
-        emit lost(QStringLiteral("Input/output error"));
-    }
-
-private:
-    bool m_open = false;
-    QString m_error;
-};
 
 struct Rig
 {
@@ -345,6 +299,7 @@ void TestBoardLink::writeErrorClosesTheLink()
     Rig r;
     r.openOn(QStringLiteral("ttyACM0"));
     QSignalSpy halted(&r.link, &BoardLink::haltRun);
+    r.port.writeFailure = QStringLiteral("Broken pipe");
     r.port.failWrites = true;
     QString error;
     QVERIFY(!r.link.send(QStringLiteral("a000"), &error));

@@ -21,6 +21,9 @@ public:
     QList<QByteArray> writes;         // every write, whole
     QList<qint64> writeTimes;         // the clock's time of each write
     bool failWrites = false;
+    QString writeFailure = QStringLiteral("Input/output error"); // the error a failed write leaves
+    QByteArray incoming;              // what the board has sent and the link has not read yet
+    qint64 queued = 0;                // bytes waiting in the output buffer while open
 
     bool open(const QString &name) override
     {
@@ -41,20 +44,21 @@ public:
             return false;
         }
         if (failWrites) {
-            m_error = QStringLiteral("Input/output error");
+            m_error = writeFailure;
             return false;
         }
         writes << bytes;
         writeTimes << (m_clock ? m_clock->monotonicMs() : 0);
         return true;
     }
-    QByteArray readAll() override { return std::exchange(m_incoming, {}); }
+    qint64 queuedBytes() const override { return m_open ? queued : 0; }
+    QByteArray readAll() override { return std::exchange(incoming, {}); }
     QString errorString() const override { return m_error; }
 
     // The board sends bytes; the control tells it has data.
     void receive(const QByteArray &bytes)
     {
-        m_incoming += bytes;
+        incoming += bytes;
         emit dataReady();
     }
     // The device disappears while open.
@@ -80,7 +84,6 @@ private:
     qv::Clock *m_clock = nullptr;
     bool m_open = false;
     QString m_error;
-    QByteArray m_incoming;
 };
 
 } // namespace qvtest
