@@ -79,6 +79,16 @@ struct DialogSpec
     QStringList refillOrder; // empty: the bindings' order
 };
 
+// The spec of a dialog that always writes one code and edits the blocks of that code.
+inline DialogSpec fixedCodeSpec(const QString &name, const QString &code)
+{
+    DialogSpec s;
+    s.name = name;
+    s.code.fixed = code;
+    s.editCodes = {code};
+    return s;
+}
+
 // What the protocol needs of a dialog's controls, by objectName. The windows implement it over their
 // widgets; tests use a plain map.
 class ControlAccess

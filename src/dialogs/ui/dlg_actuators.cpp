@@ -243,25 +243,16 @@ private:
 
 void registerActuatorDialogs(DialogCatalog &catalog)
 {
-    DialogSpec servo;
-    servo.name = QStringLiteral("RCServo");
-    servo.code.fixed = QStringLiteral("SERVO");
-    servo.editCodes = {servo.code.fixed};
+    DialogSpec servo = fixedCodeSpec(QStringLiteral("RCServo"), QStringLiteral("SERVO"));
     for (int n = 1; n <= 3; ++n)
         servo.bindings << varBox(QStringLiteral("Servo_%1").arg(n), 3 + n, false);
     catalog.add({servo, makeDialog<RcServo>(), {}});
 
-    DialogSpec stepper;
-    stepper.name = QStringLiteral("Stepper");
-    stepper.code.fixed = QStringLiteral("STEPPER");
-    stepper.editCodes = {stepper.code.fixed};
+    DialogSpec stepper = fixedCodeSpec(QStringLiteral("Stepper"), QStringLiteral("STEPPER"));
     stepper.bindings = {varBox(QStringLiteral("Steps"), 1, false), textBox(QStringLiteral("Speed"), 2)};
     catalog.add({stepper, makeDialog<Stepper>(), {}});
 
-    DialogSpec tone;
-    tone.name = QStringLiteral("TONE");
-    tone.code.fixed = QStringLiteral("TONE");
-    tone.editCodes = {tone.code.fixed};
+    DialogSpec tone = fixedCodeSpec(QStringLiteral("TONE"), QStringLiteral("TONE"));
     tone.bindings = {textBox(QStringLiteral("cMelody"), 2), textBox(QStringLiteral("cDuration"), 3)};
     catalog.add({tone, makeDialog<Tone>(), {}});
 }

@@ -165,10 +165,7 @@ BlockDialog *makeThreeBox(const DialogSpec &spec, DialogContext &ctx, QWidget *o
 
 DialogSpec threeBoxSpec(const char *name, const char *code, const ThreeBoxLayout &l, bool refillSecond, bool rememberSecond)
 {
-    DialogSpec s;
-    s.name = QString::fromLatin1(name);
-    s.code.fixed = QString::fromLatin1(code);
-    s.editCodes = {s.code.fixed};
+    DialogSpec s = fixedCodeSpec(QString::fromLatin1(name), QString::fromLatin1(code));
     const bool refillThird = refillSecond && s.name != QLatin1String("frmRound");
     s.bindings = {varBox(QString::fromLatin1(l.names[0]), 1),
                   Binding{QString::fromLatin1(l.names[1]), 2, ControlFill::Text,

@@ -191,10 +191,8 @@ public:
 void registerBoardAnalogDialogs(DialogCatalog &catalog)
 {
     for (const bool write : {false, true}) {
-        DialogSpec s;
-        s.name = write ? QStringLiteral("frmAnalogWrite") : QStringLiteral("frmAnalogInput");
-        s.code.fixed = write ? QStringLiteral("ANALOGWRITE") : QStringLiteral("ANALOGINP");
-        s.editCodes = {s.code.fixed};
+        DialogSpec s = fixedCodeSpec(write ? QStringLiteral("frmAnalogWrite") : QStringLiteral("frmAnalogInput"),
+                                     write ? QStringLiteral("ANALOGWRITE") : QStringLiteral("ANALOGINP"));
         s.bindings = {write ? varBox(QStringLiteral("Text4"), 2)
                             : Binding{QStringLiteral("cboxVarName"), 2, ControlFill::Text, RecentList::None, RecentList::VarsVals}};
         catalog.add({s, [write](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
@@ -202,25 +200,16 @@ void registerBoardAnalogDialogs(DialogCatalog &catalog)
                      }, {}});
     }
 
-    DialogSpec sonar;
-    sonar.name = QStringLiteral("Sonar");
-    sonar.code.fixed = QStringLiteral("SONAR");
-    sonar.editCodes = {sonar.code.fixed};
+    DialogSpec sonar = fixedCodeSpec(QStringLiteral("Sonar"), QStringLiteral("SONAR"));
     sonar.bindings = {varBox(QStringLiteral("cboxVarName"), 1)};
     catalog.add({sonar, makeDialog<Sonar>(), {}});
 
-    DialogSpec dht;
-    dht.name = QStringLiteral("DHT11");
-    dht.code.fixed = QStringLiteral("DHT11");
-    dht.editCodes = {dht.code.fixed};
+    DialogSpec dht = fixedCodeSpec(QStringLiteral("DHT11"), QStringLiteral("DHT11"));
     dht.bindings = {Binding{QStringLiteral("DHTTemp"), 1, ControlFill::Text, RecentList::None, RecentList::VarsVals},
                     Binding{QStringLiteral("DHTHUM"), 2, ControlFill::Text, RecentList::None, RecentList::VarsVals}};
     catalog.add({dht, makeDialog<Dht11>(), {}});
 
-    DialogSpec lcd;
-    lcd.name = QStringLiteral("LCDPanel");
-    lcd.code.fixed = QStringLiteral("LCDPANEL");
-    lcd.editCodes = {lcd.code.fixed};
+    DialogSpec lcd = fixedCodeSpec(QStringLiteral("LCDPanel"), QStringLiteral("LCDPANEL"));
     // Line 2 first: it is refilled and remembered before line 1.
     lcd.bindings = {varBox(QStringLiteral("cboxVarName"), 2), varBox(QStringLiteral("LCDText1"), 1),
                     Binding{QStringLiteral("Check1"), 3, ControlFill::Checked, RecentList::None, RecentList::None}};

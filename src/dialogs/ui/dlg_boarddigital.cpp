@@ -279,10 +279,7 @@ void registerBoardDigitalDialogs(DialogCatalog &catalog)
     out.editCodes = out.code.codes;
     catalog.add({out, makeDialog<FrmAROUT>(), {}});
 
-    DialogSpec pulse;
-    pulse.name = QStringLiteral("PulseOUT");
-    pulse.code.fixed = QStringLiteral("PulseOUT");
-    pulse.editCodes = {pulse.code.fixed};
+    DialogSpec pulse = fixedCodeSpec(QStringLiteral("PulseOUT"), QStringLiteral("PulseOUT"));
     pulse.bindings = {textBox(QStringLiteral("cboxStringOperation"), 2)};
     catalog.add({pulse, makeDialog<PulseOut>(), {}});
 
@@ -294,10 +291,7 @@ void registerBoardDigitalDialogs(DialogCatalog &catalog)
     shift.bindings = {recentOnly(QStringLiteral("BitNo"), RecentList::VarsVals, RecentList::VarsVals)};
     catalog.add({shift, makeDialog<FrmShift>(), {}});
 
-    DialogSpec in;
-    in.name = QStringLiteral("frmARIN");
-    in.code.fixed = QStringLiteral("aINP");
-    in.editCodes = {in.code.fixed};
+    DialogSpec in = fixedCodeSpec(QStringLiteral("frmARIN"), QStringLiteral("aINP"));
     in.bindings = {Binding{QStringLiteral("cboxVarName"), 2, ControlFill::Text, RecentList::VarsVals, RecentList::VarsVals}};
     in.okButton = QStringLiteral("Command1");
     in.exitButton = QStringLiteral("Command2");

@@ -158,18 +158,12 @@ private:
 
 void registerCloudDialogs(DialogCatalog &catalog)
 {
-    DialogSpec data;
-    data.name = QStringLiteral("frmDATA");
-    data.code.fixed = QStringLiteral("VDISPLAY");
-    data.editCodes = {data.code.fixed};
+    DialogSpec data = fixedCodeSpec(QStringLiteral("frmDATA"), QStringLiteral("VDISPLAY"));
     data.bindings = {Binding{QStringLiteral("DATAVarName"), 1, ControlFill::Text, RecentList::VarsVals, RecentList::None},
                      textBox(QStringLiteral("Swidget"), 2)};
     catalog.add({data, makeDialog<FrmData>(), {}});
 
-    DialogSpec iot;
-    iot.name = QStringLiteral("frmIOT");
-    iot.code.fixed = QStringLiteral("IOT");
-    iot.editCodes = {iot.code.fixed};
+    DialogSpec iot = fixedCodeSpec(QStringLiteral("frmIOT"), QStringLiteral("IOT"));
     iot.bindings = {textBox(QStringLiteral("cboxDIDName"), 1)}; // the key: never remembered
     for (int k = 1; k <= 5; ++k)
         iot.bindings << varBox(QStringLiteral("cboxParam%1").arg(k), k + 1, false);
@@ -177,10 +171,7 @@ void registerCloudDialogs(DialogCatalog &catalog)
                      return new CloudDialog(spec, ctx, owner, false);
                  }, {}});
 
-    DialogSpec mail;
-    mail.name = QStringLiteral("frmEMAIL");
-    mail.code.fixed = QStringLiteral("EMAIL");
-    mail.editCodes = {mail.code.fixed};
+    DialogSpec mail = fixedCodeSpec(QStringLiteral("frmEMAIL"), QStringLiteral("EMAIL"));
     mail.bindings = {textBox(QStringLiteral("cboxDIDName"), 1)}; // the address: never remembered
     catalog.add({mail, [](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
                      return new CloudDialog(spec, ctx, owner, true);

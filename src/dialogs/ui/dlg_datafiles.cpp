@@ -98,10 +98,8 @@ private:
 void registerDataFileDialogs(DialogCatalog &catalog)
 {
     for (const bool write : {false, true}) {
-        DialogSpec s;
-        s.name = write ? QStringLiteral("frmCSV") : QStringLiteral("Form14");
-        s.code.fixed = write ? QStringLiteral("WRDATA") : QStringLiteral("CRFILE");
-        s.editCodes = {s.code.fixed};
+        DialogSpec s = fixedCodeSpec(write ? QStringLiteral("frmCSV") : QStringLiteral("Form14"),
+                                     write ? QStringLiteral("WRDATA") : QStringLiteral("CRFILE"));
         // CRFILE remembers its file name among the variables and values, WRDATA among the
         // sub-program names; WRDATA's boxes offer the recent variables and values.
         s.bindings = {Binding{QStringLiteral("cboxDIDName"), 1, ControlFill::Text,

@@ -211,10 +211,8 @@ void registerFlowDialogs(DialogCatalog &catalog)
     catalog.add({general, makeDialog<FrmDlgGeneral>(), {}});
 
     for (const bool output : {true, false}) {
-        DialogSpec s;
-        s.name = output ? QStringLiteral("frmDlgOutput") : QStringLiteral("frmDlgInput");
-        s.code.fixed = output ? QStringLiteral("OUTPUT") : QStringLiteral("INPUT");
-        s.editCodes = {s.code.fixed};
+        DialogSpec s = fixedCodeSpec(output ? QStringLiteral("frmDlgOutput") : QStringLiteral("frmDlgInput"),
+                                     output ? QStringLiteral("OUTPUT") : QStringLiteral("INPUT"));
         s.bindings = {textBox(QStringLiteral("txtText"), 1), varBox(QStringLiteral("cboxVarName"), 2),
                       Binding{QStringLiteral("Check1"), 3, ControlFill::Checked}};
         catalog.add({s, [output](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
@@ -232,18 +230,12 @@ void registerFlowDialogs(DialogCatalog &catalog)
     decision.bindings = {varBox(QStringLiteral("cboxOperand1"), 1, false), textBox(QStringLiteral("cboxOperand2"), 2)};
     catalog.add({decision, makeDialog<FrmDlgIf>(), {}});
 
-    DialogSpec function;
-    function.name = QStringLiteral("frmDlgFunction");
-    function.code.fixed = QStringLiteral("FUNCTION");
-    function.editCodes = {function.code.fixed};
+    DialogSpec function = fixedCodeSpec(QStringLiteral("frmDlgFunction"), QStringLiteral("FUNCTION"));
     function.bindings = {Binding{QStringLiteral("cboxFunctionName"), 1, ControlFill::Text, RecentList::Functions, RecentList::Functions},
                          varBox(QStringLiteral("cboxParam1"), 2, false), varBox(QStringLiteral("cboxResult"), 3, false)};
     catalog.add({function, makeDialog<FrmDlgFunction>(), {}});
 
-    DialogSpec media;
-    media.name = QStringLiteral("frmmedia");
-    media.code.fixed = QStringLiteral("MEDIA");
-    media.editCodes = {media.code.fixed};
+    DialogSpec media = fixedCodeSpec(QStringLiteral("frmmedia"), QStringLiteral("MEDIA"));
     media.exitButton = QStringLiteral("Command2");
     media.bindings = {textBox(QStringLiteral("txtText"), 1), varBox(QStringLiteral("cboxVarName"), 2)};
     catalog.add({media, makeDialog<FrmMedia>(), {}});

@@ -64,10 +64,7 @@ private:
 
 void registerMathExpressionDialog(DialogCatalog &catalog)
 {
-    DialogSpec s;
-    s.name = QStringLiteral("frmMathExpression");
-    s.code.fixed = QStringLiteral("MATHEXPRESSION");
-    s.editCodes = {s.code.fixed};
+    DialogSpec s = fixedCodeSpec(QStringLiteral("frmMathExpression"), QStringLiteral("MATHEXPRESSION"));
     s.bindings = {varBox(QStringLiteral("cboxVarMathExp"), 1), textBox(QStringLiteral("txtmathExp"), 2)};
     catalog.add({s, makeDialog<FrmMathExpression>(), {}});
 }

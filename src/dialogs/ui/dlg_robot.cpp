@@ -184,10 +184,7 @@ private:
 
 void registerRobotDialog(DialogCatalog &catalog)
 {
-    DialogSpec s;
-    s.name = QStringLiteral("RT2");
-    s.code.fixed = QStringLiteral("ROBOT");
-    s.editCodes = {s.code.fixed};
+    DialogSpec s = fixedCodeSpec(QStringLiteral("RT2"), QStringLiteral("ROBOT"));
     s.okButton = QStringLiteral("Command4");
     s.exitButton = QStringLiteral("Command2");
     // Edit Block opens the window only while the board is connected: the arm moves as it opens.

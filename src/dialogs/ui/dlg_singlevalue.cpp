@@ -76,10 +76,7 @@ public:
 void registerSingleValueDialogs(DialogCatalog &catalog)
 {
     for (const Member &m : kMembers) {
-        DialogSpec s;
-        s.name = QString::fromLatin1(m.dialog);
-        s.code.fixed = QString::fromLatin1(m.code);
-        s.editCodes = {s.code.fixed};
+        DialogSpec s = fixedCodeSpec(QString::fromLatin1(m.dialog), QString::fromLatin1(m.code));
         s.bindings = {varBox(QString::fromLatin1(m.resultBox), 1), varBox(QString::fromLatin1(m.valueBox), 2, m.rememberValue)};
         const Member *member = &m;
         catalog.add({s, [member](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {

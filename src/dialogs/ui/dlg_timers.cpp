@@ -195,10 +195,7 @@ private:
 
 void registerTimerDialogs(DialogCatalog &catalog)
 {
-    DialogSpec delay;
-    delay.name = QStringLiteral("Form1");
-    delay.code.fixed = QStringLiteral("TIMER");
-    delay.editCodes = {delay.code.fixed};
+    DialogSpec delay = fixedCodeSpec(QStringLiteral("Form1"), QStringLiteral("TIMER"));
     delay.bindings = {varBox(QStringLiteral("Timer1i"), 1), textBox(QStringLiteral("Timer2i"), 2)};
     delay.exitButton = QStringLiteral("Command13");
     catalog.add({delay, makeDialog<Form1>(), {}});

@@ -105,10 +105,8 @@ public:
 void registerVariableDialogs(DialogCatalog &catalog)
 {
     for (const bool assign : {false, true}) {
-        DialogSpec s;
-        s.name = assign ? QStringLiteral("frmAssign") : QStringLiteral("frmSET");
-        s.code.fixed = assign ? QStringLiteral("ASSIGN") : QStringLiteral("DEFINITION");
-        s.editCodes = {s.code.fixed};
+        DialogSpec s = fixedCodeSpec(assign ? QStringLiteral("frmAssign") : QStringLiteral("frmSET"),
+                                     assign ? QStringLiteral("ASSIGN") : QStringLiteral("DEFINITION"));
         // The value box of frmSET keeps its own (empty) list and is not remembered.
         s.bindings = {varBox(QStringLiteral("cboxVarName"), 1),
                       assign ? varBox(QStringLiteral("txtVarValue"), 2) : textBox(QStringLiteral("txtVarValue"), 2)};
@@ -117,10 +115,7 @@ void registerVariableDialogs(DialogCatalog &catalog)
                      }, {}});
     }
 
-    DialogSpec pi;
-    pi.name = QStringLiteral("frmPi");
-    pi.code.fixed = QStringLiteral("Pi");
-    pi.editCodes = {pi.code.fixed};
+    DialogSpec pi = fixedCodeSpec(QStringLiteral("frmPi"), QStringLiteral("Pi"));
     pi.bindings = {Binding{QStringLiteral("piVarName"), 1, ControlFill::Text, RecentList::None, RecentList::VarsVals},
                    textBox(QStringLiteral("piValue"), 2)};
     catalog.add({pi, makeDialog<FrmPi>(), {}});

@@ -165,35 +165,23 @@ void registerVirtualIoDialogs(DialogCatalog &catalog)
                      return new EightOutputs(s, c, o, false);
                  }, {}});
 
-    DialogSpec pulse;
-    pulse.name = QStringLiteral("vPulseOut");
-    pulse.code.fixed = QStringLiteral("vPulseOUT");
-    pulse.editCodes = {pulse.code.fixed};
+    DialogSpec pulse = fixedCodeSpec(QStringLiteral("vPulseOut"), QStringLiteral("vPulseOUT"));
     pulse.bindings = {textBox(QStringLiteral("cboxStringOperation"), 2)};
     catalog.add({pulse, [](const DialogSpec &s, DialogContext &c, QWidget *o) -> BlockDialog * {
                      return new EightOutputs(s, c, o, true);
                  }, {}});
 
-    DialogSpec inp;
-    inp.name = QStringLiteral("Form3");
-    inp.code.fixed = QStringLiteral("INP");
-    inp.editCodes = {inp.code.fixed};
+    DialogSpec inp = fixedCodeSpec(QStringLiteral("Form3"), QStringLiteral("INP"));
     inp.bindings = {Binding{QStringLiteral("cboxVarName"), 2, ControlFill::Text, RecentList::VarsVals, RecentList::VarsVals}};
     inp.okButton = QStringLiteral("Command1");
     inp.exitButton = QStringLiteral("Command2");
     catalog.add({inp, makeDialog<Form3>(), {}});
 
-    DialogSpec fwd;
-    fwd.name = QStringLiteral("Form11");
-    fwd.code.fixed = QStringLiteral("MFWD");
-    fwd.editCodes = {fwd.code.fixed};
+    DialogSpec fwd = fixedCodeSpec(QStringLiteral("Form11"), QStringLiteral("MFWD"));
     fwd.bindings = {textBox(QStringLiteral("MFwd"), 1)};
     catalog.add({fwd, makeDialog<Form11>(), {}});
 
-    DialogSpec turn;
-    turn.name = QStringLiteral("Form13");
-    turn.code.fixed = QStringLiteral("MRG");
-    turn.editCodes = {turn.code.fixed};
+    DialogSpec turn = fixedCodeSpec(QStringLiteral("Form13"), QStringLiteral("MRG"));
     turn.bindings = {textBox(QStringLiteral("mRG"), 1)};
     catalog.add({turn, makeDialog<Form13>(), {}});
 }
