@@ -1,6 +1,7 @@
 #include "base/ui/colours.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace qv {
 
@@ -49,6 +50,14 @@ QColor toQColor(uint32_t value, const QPalette &palette)
 uint32_t fromQColor(const QColor &colour)
 {
     return uint32_t(colour.blue()) << 16 | uint32_t(colour.green()) << 8 | uint32_t(colour.red());
+}
+
+void fillBackground(QWidget *widget, uint32_t colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, toQColor(colour));
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
 }
 
 } // namespace qv

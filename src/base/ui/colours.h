@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <cstdint>
 
+class QWidget;
+
 namespace qv {
 
 // The palette role and group a system colour index stands for.
@@ -17,6 +19,9 @@ SystemColourRole systemColourRole(int index);
 
 QColor toQColor(uint32_t value, const QPalette &palette = QPalette());
 uint32_t fromQColor(const QColor &colour);
+
+// Fills the widget's background with a stored colour.
+void fillBackground(QWidget *widget, uint32_t colour);
 
 // Colours of the system's button face, window text and so on as stored values.
 constexpr uint32_t kSysButtonFace = 0x8000000Fu;

@@ -87,14 +87,6 @@ QGroupBox *frame(QWidget *parent, const QString &caption, const QRect &r, const 
     return place(new QGroupBox(caption, parent), name, r);
 }
 
-void setBackground(QWidget *w, quint32 colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(colour));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 void setTextColour(QWidget *w, quint32 colour)
 {
     QPalette pal = w->palette();
@@ -315,13 +307,13 @@ void arduinoCB::build()
 
     // ---- Shift register, demo, OFF ALL, tone --------------------------------------------------------------
     QLabel *shiftTitle = label(this, QStringLiteral("Shift Register"), tw(9120, 195, 1095, 255));
-    setBackground(shiftTitle, 0x00C000C0);
+    fillBackground(shiftTitle, 0x00C000C0);
     setTextColour(shiftTitle, 0x00FFFFFF);
     shiftTitle->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 8; ++i)
         Check2[size_t(i)] = place(new QCheckBox(QString::number(i), this), indexed("Check2", i), tw(9480, 480 + 360 * i, 600, 300));
     QLabel *demoTitle = label(this, QStringLiteral("DEMO"), tw(9240, 3480, 855, 255), QStringLiteral("Label30"));
-    setBackground(demoTitle, 0x00FF80FF);
+    fillBackground(demoTitle, 0x00FF80FF);
     setTextColour(demoTitle, 0x00404040);
     demoTitle->setAlignment(Qt::AlignCenter);
     const std::array<std::pair<const char *, QRect>, 6> demos{{{"one after another", tw(9240, 3840, 855, 495)},
@@ -344,7 +336,7 @@ void arduinoCB::build()
 
     // ---- Robot arm ------------------------------------------------------------------------------------------------
     QGroupBox *arm = frame(this, QStringLiteral("Robotic Applications"), tw(10320, 120, 4215, 6855), QStringLiteral("TessalyARM"));
-    setBackground(arm, 0x00C0E0FF);
+    fillBackground(arm, 0x00C0E0FF);
     label(arm, QStringLiteral("PIN"), tw(720, 150, 500, 200));
     static constexpr const char *sliderNames[6] = {"HScroll3", "HScroll4", "HScroll5", "HScroll6", "HScroll7", "HScroll11"};
     static constexpr int boxIndex[6] = {0, 1, 2, 3, 4, 6};
@@ -664,7 +656,7 @@ void arduinoCB::refresh()
         if (led == BoardPanel::Led::Unset) {
             lblLED[size_t(k)]->setAutoFillBackground(false);
         } else {
-            setBackground(lblLED[size_t(k)], led == BoardPanel::Led::On ? BoardPanel::kLedOnColour : BoardPanel::kLedOffColour);
+            fillBackground(lblLED[size_t(k)], led == BoardPanel::Led::On ? BoardPanel::kLedOnColour : BoardPanel::kLedOffColour);
         }
     }
     for (int i = 0; i < 8; ++i)

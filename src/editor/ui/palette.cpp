@@ -18,14 +18,6 @@ constexpr int kPanelWidth = 80;
 constexpr QSize kImage(64, 34);
 constexpr int kFlyoutWidth = 78;
 
-void setBack(QWidget *w, uint32_t colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(colour));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace
 
 QToolButton *PaletteUi::makeImage(int index, QWidget *parent, QRect geometry)
@@ -103,7 +95,7 @@ PaletteUi::PaletteUi(Editor &editor, QWidget *panel, QWidget *workArea, QWidget 
         auto *frame = new QFrame(workArea);
         frame->setObjectName(f.frame);
         frame->setFrameShape(QFrame::NoFrame);
-        setBack(frame, f.back);
+        fillBackground(frame, f.back);
         frame->setGeometry(5, f.top, kFlyoutWidth, f.height);
         auto *heading = new QLabel(f.heading, frame);
         heading->setObjectName(f.frame + QStringLiteral("Heading"));

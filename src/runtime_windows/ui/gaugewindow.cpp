@@ -41,10 +41,7 @@ frmGauge::frmGauge(QWidget *owner)
 {
     setUpFixedWindow(*this, QStringLiteral("frmGauge"), QStringLiteral("Analog Data Display"),
                      QSize(4020 / 15, 2535 / 15));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, toQColor(0x00E0E0E0));
-    setPalette(pal);
+    fillBackground(this, 0x00E0E0E0);
     QFont f(QStringLiteral("Arial"), 12);
     f.setBold(true);
     setFont(f);

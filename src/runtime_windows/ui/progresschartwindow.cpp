@@ -16,12 +16,8 @@ ProgressChartWindow::ProgressChartWindow(int which, QWidget *owner)
     setUpFixedWindow(*this, first ? QStringLiteral("ProgressChart") : QStringLiteral("ProgressChart2"),
                      first ? QStringLiteral("Progress Chart 1") : QStringLiteral("Progress Chart 2"),
                      QSize(4020 / 15, 495 / 15 + 4));
-    if (first) {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, toQColor(0x00FFFFFF));
-        setPalette(p);
-    }
+    if (first)
+        fillBackground(this, 0x00FFFFFF);
     cProcessbar1 = new cProcessbar(this);
     cProcessbar1->setObjectName(QStringLiteral("cProcessbar1"));
     cProcessbar1->setMax(1023);

@@ -23,11 +23,10 @@ QLabel *text(const QString &caption, QWidget *parent, int x, int y, int w, const
 
 void background(QWidget *w, uint32_t colour)
 {
+    fillBackground(w, colour);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, toQColor(colour));
     pal.setColor(QPalette::WindowText, Qt::white);
     w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace
