@@ -160,27 +160,38 @@ QString toneCommand(const QString &pin, const QString &frequency, const QString 
                 + QLatin1Char(',') + trimLeftBlanks(lineSafe(duration)));
 }
 
+std::optional<std::array<QString, 7>> splitRobotText(const QString &text)
+{
+    std::array<qsizetype, 6> commas{};
+    qsizetype from = 0;
+    for (qsizetype &c : commas) {
+        c = text.indexOf(u',', from);
+        if (c < 0)
+            return std::nullopt;
+        from = c + 1;
+    }
+    std::array<QString, 7> f;
+    f[0] = text.mid(1, commas[0] - 1);
+    for (size_t i = 1; i < 6; ++i)
+        f[i] = text.mid(commas[i - 1] + 1, commas[i] - commas[i - 1] - 1);
+    f[6] = text.mid(commas[5] + 1, 4);
+    return f;
+}
+
 std::optional<QString> robotCommand(const QString &armText)
 {
     // The fields are cut from the text as stored (a line feed counts towards the speed's four
     // characters), then lose their line breaks, so the only line feeds sent are the two that end
     // the command. The teach dialog stores its line with a trailing line feed.
-    const QString &s = armText;
-    qsizetype commas[6];
-    qsizetype from = 0;
-    for (qsizetype &c : commas) {
-        c = s.indexOf(u',', from);
-        if (c < 0)
-            return std::nullopt;
-        from = c + 1;
-    }
-    if (commas[0] == 0)
+    if (armText.startsWith(u','))
         return std::nullopt;
-    QString out = QStringLiteral("L") + lineSafe(s.mid(1, commas[0] - 1));
-    for (int i = 1; i < 6; ++i)
-        out += QLatin1Char(',') + lineSafe(s.mid(commas[i - 1] + 1, commas[i] - commas[i - 1] - 1));
-    out += QLatin1Char(',') + lineSafe(s.mid(commas[5] + 1, 4)) + QLatin1Char(',');
-    return line(line(out));
+    const auto fields = splitRobotText(armText);
+    if (!fields)
+        return std::nullopt;
+    QString out = QStringLiteral("L") + lineSafe(fields->at(0));
+    for (size_t i = 1; i < fields->size(); ++i)
+        out += QLatin1Char(',') + lineSafe(fields->at(i));
+    return line(line(out + QLatin1Char(',')));
 }
 
 FrameScan scanFrames(const QByteArray &buffer)

@@ -62,6 +62,9 @@ QString stepperCommand(const QString &steps, const QString &speed, const QString
 QString toneCommand(const QString &pin, const QString &frequency, const QString &duration);
 
 // ---- Robot arm ---------------------------------------------------------------------------------
+// The fields of a position text "L" a1 "," ... a6 "," speed: a1 to a6 and up to four characters
+// of speed after the sixth comma, as stored. None with fewer than six commas.
+std::optional<std::array<QString, 7>> splitRobotText(const QString &text);
 // The ROBOT block's line: "L" F1 "," ... F6 "," F7 "," LF LF, from a text "L"a1,...,a6,speed.
 // None when the text has fewer than six commas or starts with a comma.
 std::optional<QString> robotCommand(const QString &armText);

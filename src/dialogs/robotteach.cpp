@@ -5,6 +5,7 @@
 #include "base/prompter.h"
 #include "base/textutil.h"
 #include "board/boardlink.h"
+#include "board/protocol.h"
 #include "board/serialcontrol.h"
 
 #include <QPointer>
@@ -47,24 +48,6 @@ std::optional<int> rowValue(int row, const QString &text)
 }
 
 } // namespace
-
-std::optional<std::array<QString, 7>> splitRobotText(const QString &text)
-{
-    std::array<qsizetype, 6> commas{};
-    qsizetype from = 0;
-    for (qsizetype &c : commas) {
-        c = text.indexOf(u',', from);
-        if (c < 0)
-            return std::nullopt;
-        from = c + 1;
-    }
-    std::array<QString, 7> f;
-    f[0] = text.mid(1, commas[0] - 1);
-    for (int i = 1; i < 6; ++i)
-        f[size_t(i)] = text.mid(commas[size_t(i - 1)] + 1, commas[size_t(i)] - commas[size_t(i - 1)] - 1);
-    f[6] = text.mid(commas[5] + 1, 4);
-    return f;
-}
 
 RobotTeach::RobotTeach(RobotTeachFlags &flags, BoardLink *link, Clock &clock, Prompter *prompter, QObject *parent)
     : QObject(parent), m_flags(flags), m_link(link), m_clock(clock), m_prompter(prompter)
@@ -233,7 +216,7 @@ void RobotTeach::go()
     QString error;
     if (!send(m_commandLine + u'\n', &error))
         return goFailed(error);
-    const auto fields = splitRobotText(m_commandLine);
+    const auto fields = board::splitRobotText(m_commandLine);
     if (!fields)
         return goFailed(QStringLiteral("Invalid procedure call or argument"));
     std::array<QString, kRows> typed;
@@ -253,7 +236,7 @@ void RobotTeach::go()
 
 void RobotTeach::editFill(const QString &text)
 {
-    const auto fields = splitRobotText(text);
+    const auto fields = board::splitRobotText(text);
     if (!fields)
         return; // nothing can be taken from it; the sliders stay where they are
     for (int row = 0; row < kRows; ++row)

@@ -28,10 +28,6 @@ inline const QString kRobotNoBoardText =
 inline const QString kRobotHomeFailedText = QStringLiteral(
     "NO Communication with Arduino Established .... Close the Robot Teach Window and Click 'OPEN' to open the displayed port");
 
-// The fields of a position command "L" a1 "," ... a6 "," speed: F1 to F6 and up to four
-// characters of speed after the sixth comma. None with fewer than six commas.
-std::optional<std::array<QString, 7>> splitRobotText(const QString &text);
-
 class RobotTeach : public QObject
 {
     Q_OBJECT
