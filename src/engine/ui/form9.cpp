@@ -1,5 +1,6 @@
 #include "engine/ui/form9.h"
 
+#include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "engine/ondelay_timers.h"
@@ -15,12 +16,10 @@ namespace {
 
 constexpr int twips(int t) { return t / 15; }
 
-QColor fromBgr(unsigned c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 void setBack(QLineEdit *box, unsigned bgr)
 {
     QPalette p = box->palette();
-    p.setColor(QPalette::Base, fromBgr(bgr));
+    p.setColor(QPalette::Base, toQColor(bgr));
     box->setPalette(p);
 }
 
