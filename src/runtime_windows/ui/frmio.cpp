@@ -9,10 +9,6 @@
 namespace qv {
 
 namespace {
-QPixmap offPicture() { return vioart::lamp(QColor(150, 150, 150), false, 20); }
-QPixmap outputOnPicture() { return vioart::lamp(QColor(255, 40, 30), true, 20); }
-QPixmap inputOnPicture() { return vioart::lamp(QColor(60, 255, 60), true, 20); }
-
 QLabel *label(const QString &name, const QString &text, QWidget *parent, const QColor &colour)
 {
     auto *l = new QLabel(text, parent);
@@ -24,7 +20,8 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent, const Q
 
 frmIO::frmIO(DigitalIoPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("frmIO"), QStringLiteral("Digital IO Board"), 3705, 2355, owner), m_io(panel),
-      m_off(offPicture()), m_outputOn(outputOnPicture()), m_inputOn(inputOnPicture())
+      m_off(vioart::lamp(QColor(150, 150, 150), false, 20)), m_outputOn(vioart::lamp(QColor(255, 40, 30), true, 20)),
+      m_inputOn(vioart::lamp(QColor(60, 255, 60), true, 20))
 {
     setStyleSheet(QStringLiteral("frmIO { background: #008000; } QGroupBox { font-weight: bold; }"));
     setAutoFillBackground(true);
