@@ -5,7 +5,15 @@ namespace qv {
 
 void registerMoreDialogs(DialogCatalog &catalog)
 {
-    registerDeviceDialogs(catalog);
+    registerTimerDialogs(catalog);
+    registerVirtualIoDialogs(catalog);
+    registerBoardDigitalDialogs(catalog);
+    registerBoardAnalogDialogs(catalog);
+    registerDataFileDialogs(catalog);
+    registerCloudDialogs(catalog);
+    registerFunctionsDialog(catalog);
+    registerRobotDialog(catalog);
+    registerActuatorDialogs(catalog);
 }
 
 } // namespace qv

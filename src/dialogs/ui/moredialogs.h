@@ -17,19 +17,6 @@ void registerFunctionsDialog(DialogCatalog &catalog);
 void registerRobotDialog(DialogCatalog &catalog);
 void registerActuatorDialogs(DialogCatalog &catalog);
 
-inline void registerDeviceDialogs(DialogCatalog &catalog)
-{
-    registerTimerDialogs(catalog);
-    registerVirtualIoDialogs(catalog);
-    registerBoardDigitalDialogs(catalog);
-    registerBoardAnalogDialogs(catalog);
-    registerDataFileDialogs(catalog);
-    registerCloudDialogs(catalog);
-    registerFunctionsDialog(catalog);
-    registerRobotDialog(catalog);
-    registerActuatorDialogs(catalog);
-}
-
 // A binding that only takes part in the recent lists (no slot: the dialog writes it itself).
 inline Binding recentOnly(const QString &control, RecentList refill, RecentList remember)
 {
