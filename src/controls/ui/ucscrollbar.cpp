@@ -60,16 +60,6 @@ bool ucScrollbar::partPressed(Part part) const
     }
 }
 
-bool ucScrollbar::partHot(Part part) const
-{
-    switch (part) {
-    case PartArrow1: return m_arrow1Hot;
-    case PartArrow2: return m_arrow2Hot;
-    case PartThumb: return m_thumbHot;
-    default: return false;
-    }
-}
-
 // ---- properties
 
 void ucScrollbar::setValue(int value)

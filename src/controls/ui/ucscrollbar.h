@@ -83,7 +83,6 @@ public:
     int mode() const { return m_mode; }
     bool isSmoothing() const;
     bool partPressed(scrollrules::Part part) const;
-    bool partHot(scrollrules::Part part) const;
 
     QSize sizeHint() const override;
 

@@ -294,8 +294,6 @@ void frmCalc::DisplayMessage(const QString &text)
         setTopmost(true);
 }
 
-bool frmCalc::hasTrayIcon() const { return m_tray != nullptr; }
-
 void frmCalc::minimise()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable() && !m_tray) {

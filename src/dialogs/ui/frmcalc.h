@@ -38,7 +38,6 @@ public:
     void minimise();
     // Removes the notification-area icon.
     void CalcShow();
-    bool hasTrayIcon() const;
     void DisplayMessage(const QString &text);
 
     // The keys' actions, as the buttons run them.

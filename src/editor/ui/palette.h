@@ -26,7 +26,6 @@ public:
     QToolButton *image(int index) const { return m_images.value(index); }
     QToolButton *groupButton(const QString &name) const { return m_groups.value(name); }
     QFrame *flyout(const QString &frame) const { return m_flyouts.value(frame); }
-    QFrame *highlightFrame(int k) const { return m_highlights.value(k); }
     QCheckBox *loadGuiBox() const { return m_loadGui; }
 
 private:
