@@ -89,6 +89,17 @@ inline DialogSpec fixedCodeSpec(const QString &name, const QString &code)
     return s;
 }
 
+// The spec of a dialog whose list picks the code it writes; it edits the blocks of every code.
+inline DialogSpec listCodeSpec(const QString &name, const QString &listControl, const QStringList &codes)
+{
+    DialogSpec s;
+    s.name = name;
+    s.code.listControl = listControl;
+    s.code.codes = codes;
+    s.editCodes = codes;
+    return s;
+}
+
 // What the protocol needs of a dialog's controls, by objectName. The windows implement it over their
 // widgets; tests use a plain map.
 class ControlAccess

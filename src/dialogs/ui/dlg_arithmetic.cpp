@@ -180,11 +180,9 @@ DialogSpec threeBoxSpec(const char *name, const char *code, const ThreeBoxLayout
 
 void registerArithmeticDialogs(DialogCatalog &catalog)
 {
-    DialogSpec op;
-    op.name = QStringLiteral("frmMathOP");
-    op.code.listControl = QStringLiteral("cboxOperation");
-    op.code.codes = {QStringLiteral("ADD"), QStringLiteral("SUBTRACT"), QStringLiteral("MULTIPLY"), QStringLiteral("DIVIDE")};
-    op.editCodes = op.code.codes;
+    DialogSpec op = listCodeSpec(QStringLiteral("frmMathOP"), QStringLiteral("cboxOperation"),
+                                 {QStringLiteral("ADD"), QStringLiteral("SUBTRACT"), QStringLiteral("MULTIPLY"),
+                                  QStringLiteral("DIVIDE")});
     op.bindings = {varBox(QStringLiteral("cboxOperand1"), 1), varBox(QStringLiteral("cboxOperand2"), 2),
                    varBox(QStringLiteral("cboxResult"), 3), Binding{QStringLiteral("Check1"), 4, ControlFill::Checked}};
     catalog.add({op, makeDialog<FrmMathOP>(), {}});

@@ -272,22 +272,16 @@ private:
 
 void registerBoardDigitalDialogs(DialogCatalog &catalog)
 {
-    DialogSpec out;
-    out.name = QStringLiteral("frmAROUT");
-    out.code.listControl = QStringLiteral("cboxStringOperation");
-    out.code.codes = {QStringLiteral("ArDIO-ON"), QStringLiteral("ArDIO-OFF")};
-    out.editCodes = out.code.codes;
+    DialogSpec out = listCodeSpec(QStringLiteral("frmAROUT"), QStringLiteral("cboxStringOperation"),
+                                  {QStringLiteral("ArDIO-ON"), QStringLiteral("ArDIO-OFF")});
     catalog.add({out, makeDialog<FrmAROUT>(), {}});
 
     DialogSpec pulse = fixedCodeSpec(QStringLiteral("PulseOUT"), QStringLiteral("PulseOUT"));
     pulse.bindings = {textBox(QStringLiteral("cboxStringOperation"), 2)};
     catalog.add({pulse, makeDialog<PulseOut>(), {}});
 
-    DialogSpec shift;
-    shift.name = QStringLiteral("FrmSHIFT");
-    shift.code.listControl = QStringLiteral("cboxStringOperation");
-    shift.code.codes = {QStringLiteral("SHIFT-ON"), QStringLiteral("SHIFT-OFF")};
-    shift.editCodes = shift.code.codes;
+    DialogSpec shift = listCodeSpec(QStringLiteral("FrmSHIFT"), QStringLiteral("cboxStringOperation"),
+                                    {QStringLiteral("SHIFT-ON"), QStringLiteral("SHIFT-OFF")});
     shift.bindings = {recentOnly(QStringLiteral("BitNo"), RecentList::VarsVals, RecentList::VarsVals)};
     catalog.add({shift, makeDialog<FrmShift>(), {}});
 

@@ -220,13 +220,11 @@ void registerFlowDialogs(DialogCatalog &catalog)
                      }, {}});
     }
 
-    DialogSpec decision;
-    decision.name = QStringLiteral("frmDlgIf");
-    decision.code.listControl = QStringLiteral("cboxOperation");
-    decision.code.codes = {QStringLiteral("IF_EQUAL"), QStringLiteral("IF_NOT_EQUAL_TO"), QStringLiteral("IF_LESS"),
-                           QStringLiteral("IF_GREATER"), QStringLiteral("IF_GREATER_EQUAL"), QStringLiteral("IF_LESS_EQUAL"),
-                           QStringLiteral("IF_RFID_DATA")};
-    decision.editCodes = decision.code.codes;
+    DialogSpec decision = listCodeSpec(QStringLiteral("frmDlgIf"), QStringLiteral("cboxOperation"),
+                                       {QStringLiteral("IF_EQUAL"), QStringLiteral("IF_NOT_EQUAL_TO"),
+                                        QStringLiteral("IF_LESS"), QStringLiteral("IF_GREATER"),
+                                        QStringLiteral("IF_GREATER_EQUAL"), QStringLiteral("IF_LESS_EQUAL"),
+                                        QStringLiteral("IF_RFID_DATA")});
     decision.bindings = {varBox(QStringLiteral("cboxOperand1"), 1, false), textBox(QStringLiteral("cboxOperand2"), 2)};
     catalog.add({decision, makeDialog<FrmDlgIf>(), {}});
 

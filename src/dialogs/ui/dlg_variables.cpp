@@ -120,11 +120,8 @@ void registerVariableDialogs(DialogCatalog &catalog)
                    textBox(QStringLiteral("piValue"), 2)};
     catalog.add({pi, makeDialog<FrmPi>(), {}});
 
-    DialogSpec str;
-    str.name = QStringLiteral("frmString");
-    str.code.listControl = QStringLiteral("cboxStringOperation");
-    str.code.codes = {QStringLiteral("JOIN"), QStringLiteral("COMP")};
-    str.editCodes = str.code.codes;
+    DialogSpec str = listCodeSpec(QStringLiteral("frmString"), QStringLiteral("cboxStringOperation"),
+                                  {QStringLiteral("JOIN"), QStringLiteral("COMP")});
     str.bindings = {varBox(QStringLiteral("cboxString1"), 1), varBox(QStringLiteral("cboxString2"), 2),
                     varBox(QStringLiteral("cboxStringResult"), 3)};
     catalog.add({str, makeDialog<FrmString>(), {}});

@@ -156,11 +156,8 @@ public:
 
 void registerVirtualIoDialogs(DialogCatalog &catalog)
 {
-    DialogSpec dio;
-    dio.name = QStringLiteral("Form2");
-    dio.code.listControl = QStringLiteral("cboxStringOperation");
-    dio.code.codes = {QStringLiteral("DIO-ON"), QStringLiteral("DIO-OFF")};
-    dio.editCodes = dio.code.codes;
+    DialogSpec dio = listCodeSpec(QStringLiteral("Form2"), QStringLiteral("cboxStringOperation"),
+                                  {QStringLiteral("DIO-ON"), QStringLiteral("DIO-OFF")});
     catalog.add({dio, [](const DialogSpec &s, DialogContext &c, QWidget *o) -> BlockDialog * {
                      return new EightOutputs(s, c, o, false);
                  }, {}});
