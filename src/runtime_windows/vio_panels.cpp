@@ -89,26 +89,12 @@ void DigitalIoPanel::load()
 
 void DigitalIoPanel::clickInput(int n)
 {
-    if (inputToggle[n] == 0) {
-        set(inputOn[n], true);
-        inputToggle[n] = 1;
-    } else {
-        set(inputOn[n], false);
-        inputToggle[n] = 0;
-    }
-    flush();
+    clickToggle(inputOn[n], inputToggle[n], 0);
 }
 
 void DigitalIoPanel::clickOutput(int n)
 {
-    if (outputToggle[n] == 0) {
-        set(outputLit[n], true);
-        outputToggle[n] = 1;
-    } else {
-        set(outputLit[n], false);
-        outputToggle[n] = 0;
-    }
-    flush();
+    clickToggle(outputLit[n], outputToggle[n], 0);
 }
 
 void DigitalIoPanel::setOffline(bool on)
@@ -145,14 +131,7 @@ void SevenSegmentPanel::load()
 
 void SevenSegmentPanel::clickButton(int n)
 {
-    if (toggle[n] == 1) {
-        set(buttonOn[n], true);
-        toggle[n] = 0;
-    } else {
-        set(buttonOn[n], false);
-        toggle[n] = 1;
-    }
-    flush();
+    clickToggle(buttonOn[n], toggle[n], 1);
 }
 
 void SevenSegmentPanel::setOffline(bool on)
@@ -174,14 +153,7 @@ void TollPlazaPanel::load()
 
 void TollPlazaPanel::clickSwitch()
 {
-    if (toggle == 1) {
-        set(switchOn, true);
-        toggle = 0;
-    } else {
-        set(switchOn, false);
-        toggle = 1;
-    }
-    flush();
+    clickToggle(switchOn, toggle, 1);
 }
 
 void TollPlazaPanel::setBarSpeed(int ms) { barSpeed = qBound(10, ms, 100); }
@@ -319,14 +291,7 @@ void HomePanel::load()
 
 void HomePanel::clickDetector()
 {
-    if (toggle == 1) {
-        toggle = 0;
-        set(detectorOn, false);
-    } else {
-        toggle = 1;
-        set(detectorOn, true);
-    }
-    flush();
+    clickToggle(detectorOn, toggle, 0);
 }
 
 // ---- LED board ----
@@ -341,14 +306,7 @@ void LedBoardPanel::load()
 
 void LedBoardPanel::clickSwitch(int n)
 {
-    if (toggle[n] == 1) {
-        toggle[n] = 0;
-        set(switchOn[n], false);
-    } else {
-        toggle[n] = 1;
-        set(switchOn[n], true);
-    }
-    flush();
+    clickToggle(switchOn[n], toggle[n], 0);
 }
 
 // ---- Rocket launcher ----

@@ -53,6 +53,15 @@ protected:
             m_dirty = true;
         }
     }
+    // A click on a two-state picture: it lights when its toggle number stood at litAt, and the
+    // number flips between 0 and 1.
+    void clickToggle(bool &lit, uint8_t &toggle, uint8_t litAt)
+    {
+        const bool on = toggle == litAt;
+        set(lit, on);
+        toggle = on ? uint8_t(1 - litAt) : litAt;
+        flush();
+    }
     // Runs step(k) for k = 0, 1, ... while it returns true, waiting pauseMs() after each, as long as
     // this window stays loaded; then calls done once. step runs synchronously the first time.
     void animate(std::function<bool(int)> step, std::function<int()> pauseMs, Done done);
