@@ -1,6 +1,7 @@
 #include "board/ui/arduinocb.h"
 
 #include "base/ui/colours.h"
+#include "base/ui/fixedwindow.h"
 #include "board/io/qtserialcontrol.h"
 #include "controls/ui/cprocessbar.h"
 #include "controls/ui/ucscrollbar.h"
@@ -172,10 +173,8 @@ arduinoCB::arduinoCB(Services services, QWidget *parent)
     , m_picture(services.picture)
 {
     Q_ASSERT(services.prompter && services.clock);
-    setObjectName(QStringLiteral("arduinoCB"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Arduino Control Panel"));
-    setFixedSize(14610 / 15, 9105 / 15);
+    setUpFixedWindow(*this, QStringLiteral("arduinoCB"), QStringLiteral("Arduino Control Panel"),
+                     QSize(14610 / 15, 9105 / 15));
 
     SerialControl *serial = services.serial;
     if (!serial) {

@@ -18,13 +18,6 @@ namespace {
 constexpr QSize kPicture(150, 104);
 constexpr int kMarker = 9;
 
-void setSwatch(QLabel *swatch, uint32_t colour)
-{
-    QPalette pal = swatch->palette();
-    pal.setColor(QPalette::Window, toQColor(colour));
-    swatch->setPalette(pal);
-}
-
 } // namespace
 
 ColourPicture::ColourPicture(QWidget *parent) : QWidget(parent), m_image(kPicture, QImage::Format_RGB32)
@@ -97,10 +90,9 @@ ColourPickerUi::ColourPickerUi(Editor &editor, QWidget *panel, QPoint origin, QR
     m_hex->setGeometry(origin.x(), below, 72, 22);
     m_swatch = new QLabel(panel);
     m_swatch->setObjectName(QStringLiteral("Label1(1)"));
-    m_swatch->setAutoFillBackground(true);
     m_swatch->setFrameShape(QFrame::Box);
     m_swatch->setGeometry(origin.x() + 76, below, 22, 22);
-    setSwatch(m_swatch, 0x00FFC0C0);
+    fillBackground(m_swatch, 0x00FFC0C0);
     m_decimal = new QLineEdit(panel);
     m_decimal->setObjectName(QStringLiteral("Text3"));
     m_decimal->setReadOnly(true);
@@ -118,7 +110,7 @@ void ColourPickerUi::pick(QPointF point, bool press)
         point, m_picture->size(), [pic](QPoint at) { return pic->colourAt(at); }, target, press);
     m_picture->marker()->move(p.point.x() - kMarker / 2, p.point.y() - kMarker / 2);
     if (p.shown) {
-        setSwatch(m_swatch, p.colour);
+        fillBackground(m_swatch, p.colour);
         m_hex->setText(colourHexText(p.colour));
         m_decimal->setText(colourDecimalText(p.colour));
     }

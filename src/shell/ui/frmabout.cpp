@@ -1,4 +1,6 @@
 #include "shell/ui/frmabout.h"
+
+#include "base/ui/fixedwindow.h"
 #include "controls/ui/xpbs.h"
 #include "shell/ui/pictures.h"
 
@@ -11,10 +13,7 @@ namespace qv {
 frmAbout::frmAbout(const QString &programVersion, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quorvel 6"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(7695 / 15, 4875 / 15);
+    setUpFixedWindow(*this, QStringLiteral("frmAbout"), QStringLiteral("About Quorvel 6"), QSize(7695 / 15, 4875 / 15));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
