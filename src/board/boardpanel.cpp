@@ -1,6 +1,7 @@
 #include "board/boardpanel.h"
 
 #include "base/clock.h"
+#include "base/numbers.h"
 #include "base/prompter.h"
 #include "base/textutil.h"
 #include "board/protocol.h"
@@ -418,7 +419,7 @@ void BoardPanel::setPwmValue(int channel, int value)
 
 void BoardPanel::sendPwm(int channel)
 {
-    const std::optional<int> typed = typedWholeNumber(m_pwmText[size_t(channel)]);
+    const std::optional<int> typed = strictInt32(m_pwmText[size_t(channel)]);
     if (!typed) {
         warn(QStringLiteral("Value cannot be 0."));
         return;
@@ -496,7 +497,7 @@ void BoardPanel::setServoAngle(int value)
 
 void BoardPanel::sendServo()
 {
-    const std::optional<int> typed = typedWholeNumber(m_spos);
+    const std::optional<int> typed = strictInt32(m_spos);
     if (!typed) {
         warn(notANumberText(m_spos));
         return;
@@ -594,7 +595,7 @@ void BoardPanel::go()
     for (int a = 0; a <= kAxisCount; ++a) {
         const QString &text = values->at(size_t(a));
         const AxisRange range = a < kAxisCount ? axisRange(a) : kArmSpeedRange;
-        const std::optional<int> n = typedWholeNumber(text);
+        const std::optional<int> n = strictInt32(text);
         if (!n) {
             warn(notANumberText(text));
             return;

@@ -29,11 +29,6 @@ QString pwmSliderCommand(int channel, int value)
     return board::pwmCommand(pwmChannelCode(channel), QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')));
 }
 
-std::optional<int> typedWholeNumber(const QString &text)
-{
-    return strictInt32(text);
-}
-
 QString lcdPanelCommand(int line, const QString &text)
 {
     const QString safe = board::lineSafe(text);

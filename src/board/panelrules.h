@@ -24,10 +24,6 @@ QChar pwmChannelCode(int channel);
 // The code, the value with leading zeros to three digits, LF ("9007\n").
 QString pwmSliderCommand(int channel, int value);
 
-// A typed whole number: the text read as a number (blanks around it allowed) and rounded, halves
-// to the even one; none for a text that is no number or lies outside the 32-bit range.
-std::optional<int> typedWholeNumber(const QString &text);
-
 // ---- LCD, tone -------------------------------------------------------------------------------
 inline constexpr int kLcdBoxLength = 16;
 inline constexpr int kLcdPaddedLength = 19;

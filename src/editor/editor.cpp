@@ -72,7 +72,7 @@ void Editor::armTool(const QString &tool, ToolCursor cursor)
     emit toolChanged();
 }
 
-void Editor::clearTool()
+void Editor::cancelPlacement()
 {
     m_pendingTool.clear();
     m_cursor = ToolCursor::None;
@@ -136,8 +136,6 @@ void Editor::armFunctionBlocks()
     armTool(QStringLiteral("FUNCTION"), ToolCursor::Func);
 }
 
-void Editor::cancelPlacement() { clearTool(); }
-
 // ---------------------------------------------------------------------------------------------
 // Placement.
 
@@ -194,7 +192,7 @@ void Editor::place(const PlacementRow &row, QPointF pos)
                 block->setTextColor(row.text);
             block->setBorderColor(kPlacedBorderColour);
         }
-        e.clearTool();
+        e.cancelPlacement();
         if (block) {
             if (!block->zAction.isEmpty()) {
                 e.m_doc.setSelector(block);

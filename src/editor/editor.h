@@ -128,7 +128,6 @@ signals:
     void sizeWindowRequested();
 
 private:
-    void clearTool();
     void setHighlight(int frame);
     bool refusedWhileRunning(const QString &text);
     void showSelectedSize();
