@@ -1,6 +1,7 @@
 #include "controls/ui/xpbs.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -414,6 +415,18 @@ void XpBs::setRoundShape()
 }
 
 // ---- layout and drawing
+
+QSize XpBs::sizeHint() const
+{
+    QSize hint = QPushButton::sizeHint();
+    if (!text().isEmpty()) {
+        // The style's hint leaves less room than the face's 4-pixel border and the caption's own pixel
+        // on each side: a layout that gives the button only that would wrap a one-line caption.
+        const int oneLine = QFontMetrics(font()).size(Qt::TextShowMnemonic, text()).width() + 2 * 4 + 4;
+        hint.setWidth(std::max(hint.width(), oneLine));
+    }
+    return hint;
+}
 
 QSize XpBs::measureCaption() const
 {

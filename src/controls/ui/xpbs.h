@@ -92,6 +92,9 @@ public:
     // Runs the caption and picture layout as a redraw does.
     void layoutNow();
 
+    // Wide enough for the caption on one line inside the face's border.
+    QSize sizeHint() const override;
+
 signals:
     void KeyDown(int keyCode, int shift);
     void KeyPress(int keyAscii);
