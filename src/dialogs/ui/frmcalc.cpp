@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +45,13 @@ frmCalc::frmCalc(Prompter *prompter, QWidget *parent)
     m_caption->setObjectName(QStringLiteral("lblCaption"));
     QFont times(QStringLiteral("Times New Roman"), 12);
     times.setBold(true);
+    // The caption ends left of the Help key. Where the serif face that stands in is wider than the
+    // classic one, a narrower cut of it, or else a smaller size, keeps the words clear of the key.
+    const int room = width() - px(1400) - 4;
+    if (QFontMetrics(times).horizontalAdvance(m_caption->text()) > room)
+        times.setStretch(QFont::Condensed);
+    while (QFontMetrics(times).horizontalAdvance(m_caption->text()) > room && times.pointSizeF() > 8)
+        times.setPointSizeF(times.pointSizeF() - 0.5);
     m_caption->setFont(times);
     m_caption->setAutoFillBackground(true);
     QPalette cp = m_caption->palette();
