@@ -12,6 +12,7 @@
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -259,6 +260,34 @@ void BlockDialog::setTwipSize(int width, int height)
     // Twips are 15 to a pixel; the classic size includes the tool window's frame and title strip.
     const QSize wanted(width / 15 - 8, height / 15 - 28);
     const QSize needed = sizeHint().expandedTo(minimumSizeHint());
+    setFixedSize(wanted.expandedTo(needed));
+}
+
+void BlockDialog::setTwipSize(int width, int height, const QList<QWidget *> &pages)
+{
+    // The window's size is fixed, so it must hold whichever page is shown later, not only the one
+    // shown now.
+    QList<bool> wasShown;
+    for (QWidget *page : pages)
+        wasShown << !page->isHidden();
+    // Showing and hiding a page does not reach the cached hints of the nested layouts.
+    const auto measure = [this] {
+        for (QLayout *l : findChildren<QLayout *>())
+            l->invalidate();
+    };
+    // As the single-page form for the page shown now; any other page only gets the room it cannot
+    // do without.
+    QSize needed = sizeHint().expandedTo(minimumSizeHint());
+    for (QWidget *shown : pages) {
+        for (QWidget *page : pages)
+            page->setVisible(page == shown);
+        measure();
+        needed = needed.expandedTo(minimumSizeHint());
+    }
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        pages.at(i)->setVisible(wasShown.at(i));
+    measure();
+    const QSize wanted(width / 15 - 8, height / 15 - 28);
     setFixedSize(wanted.expandedTo(needed));
 }
 

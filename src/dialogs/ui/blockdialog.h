@@ -92,6 +92,8 @@ public:
     QWidget *okExitRow();
     // The window's size in twips; the layout may make it larger where the fonts need it.
     void setTwipSize(int width, int height);
+    // The same for a window whose pages take turns in one place: large enough for each of them.
+    void setTwipSize(int width, int height, const QList<QWidget *> &pages);
 
 signals:
     void okClicked();

@@ -88,7 +88,7 @@ public:
         bottom->addWidget(m_kind);
         bottom->addWidget(okExitRow(), 1);
         v->addLayout(bottom);
-        setTwipSize(6705, 5430);
+        setTwipSize(6705, 5430, QList<QWidget *>(m_panels.cbegin(), m_panels.cend()));
     }
 
     // ---- the protocol's hooks ------------------------------------------------------------------
@@ -309,6 +309,9 @@ private:
         minute->setEditText(QString());
         QComboBox *sec = combo(QStringLiteral("Combo4"));
         sec->setEnabled(false);
+        // Two digits each: narrow boxes leave the status variable's caption its room.
+        for (QComboBox *c : {hour, minute, sec})
+            c->setMinimumContentsLength(3);
         g->addWidget(hour, 2, 0);
         g->addWidget(minute, 2, 1);
         g->addWidget(sec, 2, 2);

@@ -104,11 +104,15 @@ public:
         auto *g1 = new QGridLayout(m_set);
         QLabel *hint = label(QStringLiteral("Label2"), QStringLiteral("Select Timer variable from the list"));
         hint->setStyleSheet(QStringLiteral("color: #000080"));
+        QFont narrow(QStringLiteral("Arial Narrow"));
+        narrow.setStretch(QFont::Condensed);
+        hint->setFont(narrow);
         g1->addWidget(hint, 0, 0, 1, 2);
         g1->addWidget(label(QStringLiteral("lblDefVarName"), QStringLiteral("Variable name:")), 1, 0);
         QComboBox *timers = combo(QStringLiteral("cboxVarName"));
         for (int i = 0; i < 10; ++i)
             timers->addItem(QStringLiteral("TM%1").arg(i));
+        timers->setMinimumContentsLength(4); // "TM0" to "TM9"
         timers->setCurrentIndex(-1);
         timers->setEditText(QString());
         g1->addWidget(timers, 1, 1);
@@ -130,7 +134,7 @@ public:
         connect(set, &QAbstractButton::clicked, this, [this] { setKind(QStringLiteral("TSET")); });
         connect(reset, &QAbstractButton::clicked, this, [this] { setKind(QStringLiteral("TRESET")); });
         showFrames();
-        setTwipSize(3690, 3315);
+        setTwipSize(3690, 3315, {m_set, m_reset});
     }
 
     void fillExtra(const cBlock &b) override
