@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -255,12 +256,61 @@ QWidget *BlockDialog::okExitRow()
     return row;
 }
 
+namespace {
+
+// The layouts cache their hints; a change to what they measure needs a fresh look.
+void invalidateLayouts(QWidget *window)
+{
+    for (QLayout *l : window->findChildren<QLayout *>())
+        l->invalidate();
+}
+
+} // namespace
+
+QSize BlockDialog::fittedSize(const QSize &wanted)
+{
+    // A text box asks a layout for room for 17 characters and a wrapped label for a wide, flat block
+    // of text: a window sized by those asks grows far past its design. For the width, a text box asks
+    // here for its text or 8 characters (as a combo box does) and a wrapped label for its longest
+    // word; the height then follows from the width, so a wrapped label gets the lines it needs.
+    struct Kept
+    {
+        QWidget *widget;
+        int maximumWidth;
+    };
+    QList<Kept> kept;
+    const auto bound = [&kept](QWidget *w, int width) {
+        if (width < w->maximumWidth()) {
+            kept.append({w, w->maximumWidth()});
+            w->setMaximumWidth(width);
+        }
+    };
+    for (QLineEdit *e : findChildren<QLineEdit *>()) {
+        if (qobject_cast<QComboBox *>(e->parentWidget()))
+            continue; // a combo box's own text box
+        const QFontMetrics fm(e->font());
+        const int text = std::max(fm.horizontalAdvance(e->displayText()), 8 * fm.averageCharWidth());
+        bound(e, std::max(e->minimumSizeHint().width(), text + 16));
+    }
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->wordWrap())
+            bound(l, l->minimumSizeHint().width());
+    invalidateLayouts(this);
+    const int width = std::max(wanted.width(), sizeHint().expandedTo(minimumSizeHint()).width());
+    for (const Kept &k : kept)
+        k.widget->setMaximumWidth(k.maximumWidth);
+    invalidateLayouts(this);
+
+    int height = sizeHint().expandedTo(minimumSizeHint()).height();
+    if (layout() && layout()->hasHeightForWidth())
+        height = std::max(minimumSizeHint().height(), layout()->totalHeightForWidth(width));
+    return {width, std::max(wanted.height(), height)};
+}
+
 void BlockDialog::setTwipSize(int width, int height)
 {
     // Twips are 15 to a pixel; the classic size includes the tool window's frame and title strip.
-    const QSize wanted(width / 15 - 8, height / 15 - 28);
-    const QSize needed = sizeHint().expandedTo(minimumSizeHint());
-    setFixedSize(wanted.expandedTo(needed));
+    setFixedSize(fittedSize(QSize(width / 15 - 8, height / 15 - 28)));
 }
 
 void BlockDialog::setTwipSize(int width, int height, const QList<QWidget *> &pages)
@@ -270,25 +320,17 @@ void BlockDialog::setTwipSize(int width, int height, const QList<QWidget *> &pag
     QList<bool> wasShown;
     for (QWidget *page : pages)
         wasShown << !page->isHidden();
-    // Showing and hiding a page does not reach the cached hints of the nested layouts.
-    const auto measure = [this] {
-        for (QLayout *l : findChildren<QLayout *>())
-            l->invalidate();
-    };
-    // As the single-page form for the page shown now; any other page only gets the room it cannot
-    // do without.
-    QSize needed = sizeHint().expandedTo(minimumSizeHint());
+    QSize needed(width / 15 - 8, height / 15 - 28);
     for (QWidget *shown : pages) {
         for (QWidget *page : pages)
             page->setVisible(page == shown);
-        measure();
-        needed = needed.expandedTo(minimumSizeHint());
+        invalidateLayouts(this);
+        needed = needed.expandedTo(fittedSize(needed));
     }
     for (qsizetype i = 0; i < pages.size(); ++i)
         pages.at(i)->setVisible(wasShown.at(i));
-    measure();
-    const QSize wanted(width / 15 - 8, height / 15 - 28);
-    setFixedSize(wanted.expandedTo(needed));
+    invalidateLayouts(this);
+    setFixedSize(needed);
 }
 
 void BlockDialog::reject()

@@ -92,6 +92,8 @@ public:
     QWidget *okExitRow();
     // The window's size in twips; the layout may make it larger where the fonts need it.
     void setTwipSize(int width, int height);
+    // The wanted size in pixels, widened and raised as far as the contents need.
+    QSize fittedSize(const QSize &wanted);
     // The same for a window whose pages take turns in one place: large enough for each of them.
     void setTwipSize(int width, int height, const QList<QWidget *> &pages);
 

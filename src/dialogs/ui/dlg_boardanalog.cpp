@@ -141,7 +141,7 @@ public:
         v->addWidget(f);
         v->addWidget(okExitRow());
         // Resizable; nothing in it moves.
-        resize(QSize(5730 / 15, 2895 / 15).expandedTo(sizeHint()));
+        resize(fittedSize(QSize(5730 / 15, 2895 / 15)));
     }
 };
 

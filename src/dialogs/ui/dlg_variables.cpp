@@ -64,7 +64,7 @@ public:
         v->addWidget(f);
         v->addWidget(okExitRow());
         // A sizable tool window whose contents stay where they are.
-        resize(QSize(4200 / 15, 2190 / 15).expandedTo(sizeHint()));
+        resize(fittedSize(QSize(4200 / 15, 2190 / 15)));
     }
 };
 
