@@ -23,4 +23,14 @@ inline QFont boldFont(const QString &family, qreal points)
     return f;
 }
 
+// The classic narrow face; where it is missing, the condensed cut of whatever face stands in keeps
+// the text about as wide as it was meant to be.
+inline QFont narrowFont(qreal points)
+{
+    QFont f(QStringLiteral("Arial Narrow"));
+    f.setPointSizeF(points);
+    f.setStretch(QFont::Condensed);
+    return f;
+}
+
 } // namespace qv

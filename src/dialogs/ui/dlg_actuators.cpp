@@ -199,9 +199,7 @@ public:
         auto *right = new QVBoxLayout;
         right->addWidget(label(QStringLiteral("lblStringOperation"), QStringLiteral("Pitch")));
         QComboBox *pitch = combo(QStringLiteral("cMelody"));
-        QFont narrow(QStringLiteral("Arial Narrow"));
-        narrow.setPointSizeF(9.75);
-        pitch->setFont(narrow);
+        pitch->setFont(narrowFont(9.75));
         pitch->addItems(pitchList());
         pitch->setCurrentIndex(-1);
         pitch->setEditText(QStringLiteral("Pitch value"));

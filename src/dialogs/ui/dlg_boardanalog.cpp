@@ -65,9 +65,7 @@ public:
         value->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
         auto *vh = new QHBoxLayout(value);
         QComboBox *box = combo(QStringLiteral("Text4"));
-        QFont font(QStringLiteral("Arial Narrow"));
-        font.setPointSizeF(12);
-        box->setFont(font);
+        box->setFont(narrowFont(12));
         vh->addWidget(box);
         v->addWidget(value);
         auto *bottom = new QHBoxLayout;

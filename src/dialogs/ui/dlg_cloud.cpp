@@ -96,9 +96,7 @@ public:
                      0, 0, 1, 3);
         g->addWidget(label(QStringLiteral("lblFuncName"), mail ? QStringLiteral("Email Address :") : QStringLiteral("API WRITE Key:")), 1, 0);
         QLineEdit *first = lineEdit(QStringLiteral("cboxDIDName"));
-        QFont narrow(QStringLiteral("Arial Narrow"));
-        narrow.setPointSizeF(12);
-        first->setFont(narrow);
+        first->setFont(narrowFont(12));
         limitTyping(first, 200);
         g->addWidget(first, 1, 1);
         if (!mail) {

@@ -32,8 +32,7 @@ public:
         QLabel *fn = label(QStringLiteral("lblFuncName"), QStringLiteral("File Name:"));
         fn->setFont(boldFont(QStringLiteral("Arial"), 9));
         g->addWidget(fn, 1, 0);
-        QFont narrow(QStringLiteral("Arial Narrow"));
-        narrow.setPointSizeF(12);
+        const QFont narrow = narrowFont(12);
         if (write) {
             QComboBox *name = combo(QStringLiteral("cboxDIDName"));
             g->addWidget(name, 1, 1);

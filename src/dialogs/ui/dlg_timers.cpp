@@ -104,9 +104,7 @@ public:
         auto *g1 = new QGridLayout(m_set);
         QLabel *hint = label(QStringLiteral("Label2"), QStringLiteral("Select Timer variable from the list"));
         hint->setStyleSheet(QStringLiteral("color: #000080"));
-        QFont narrow(QStringLiteral("Arial Narrow"));
-        narrow.setStretch(QFont::Condensed);
-        hint->setFont(narrow);
+        hint->setFont(narrowFont(hint->font().pointSizeF()));
         g1->addWidget(hint, 0, 0, 1, 2);
         g1->addWidget(label(QStringLiteral("lblDefVarName"), QStringLiteral("Variable name:")), 1, 0);
         QComboBox *timers = combo(QStringLiteral("cboxVarName"));
