@@ -26,28 +26,39 @@ public:
         setWindowTitle(QStringLiteral("Timer DELAY"));
         auto *v = new QVBoxLayout(this);
         QGroupBox *f = namedFrame(this, QStringLiteral("Frame1"));
-        auto *g = new QGridLayout(f);
-        g->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Delay Value:")), 0, 0);
+        auto *fv = new QVBoxLayout(f);
+        auto *top = new QHBoxLayout;
+        top->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Delay Value:")));
         m_delay = combo(QStringLiteral("Timer1i"));
         m_delay->setFont(boldFont(QStringLiteral("Arial"), 12));
-        g->addWidget(m_delay, 0, 1, 1, 4);
-        g->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Measure:")), 0, 5);
+        top->addWidget(m_delay, 1);
+        top->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Measure:")));
         m_unit = lineEdit(QStringLiteral("Timer2i"));
         m_unit->setAlignment(Qt::AlignCenter);
         m_unit->setMaximumWidth(40);
-        g->addWidget(m_unit, 0, 6);
+        top->addWidget(m_unit);
+        fv->addLayout(top);
 
+        // The keypad's keys keep their design width, side by side; the units stand to their right.
+        auto *lower = new QHBoxLayout;
+        auto *pad = new QGridLayout;
+        pad->setHorizontalSpacing(0);
         const QStringList keys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "."};
         for (int i = 0; i < keys.size(); ++i) {
             QPushButton *k = key(QStringLiteral("Command%1").arg(i + 1), keys.at(i));
             if (i < 10)
-                g->addWidget(k, 1 + i / 5, i % 5);
+                pad->addWidget(k, i / 5, i % 5);
             else
-                g->addWidget(k, 3, 0);
+                pad->addWidget(k, 2, 0);
         }
-        g->addWidget(key(QStringLiteral("Command14"), QStringLiteral(",")), 3, 1);
-        g->addWidget(key(QStringLiteral("Command12"), QStringLiteral("Clear")), 3, 2, 1, 3);
+        pad->addWidget(key(QStringLiteral("Command14"), QStringLiteral(",")), 2, 1);
+        QPushButton *clear = key(QStringLiteral("Command12"), QStringLiteral("Clear"));
+        clear->setFixedWidth(1455 / 15);
+        pad->addWidget(clear, 2, 2, 1, 3);
+        lower->addLayout(pad);
+        lower->addStretch(1);
 
+        auto *unitColumn = new QVBoxLayout;
         const QStringList units{"Second", "Minutes", "Hours"};
         const QStringList letters{"S", "M", "H"};
         for (int i = 0; i < 3; ++i) {
@@ -58,8 +69,10 @@ public:
                 if (on)
                     m_unit->setText(letter);
             });
-            g->addWidget(o, 1 + i, 5, 1, 2);
+            unitColumn->addWidget(o);
         }
+        lower->addLayout(unitColumn);
+        fv->addLayout(lower);
         v->addWidget(f);
         v->addWidget(okExitRow());
         setChecked(QStringLiteral("Option9"), true); // Load: "Second", which writes "S"
@@ -75,7 +88,8 @@ private:
         b->setObjectName(name);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumWidth(33);
+        if (caption.size() == 1)
+            b->setFixedWidth(495 / 15);
         connect(b, &QPushButton::clicked, this, [this, caption] {
             m_delay->setEditText(timerKeypadText(m_delay->currentText(), caption));
         });
