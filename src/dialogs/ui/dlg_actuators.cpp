@@ -25,7 +25,7 @@ QScrollBar *speedSlider(BlockDialog *d, const QString &name, int max, const QStr
     s->setObjectName(name);
     s->setRange(0, max);
     s->setSingleStep(1);
-    s->setMinimumWidth(110);
+    s->setMinimumWidth(80);
     QObject::connect(s, &QScrollBar::valueChanged, d, [d, box](int v) { d->setText(box, QString::number(v)); });
     return s;
 }
@@ -65,6 +65,7 @@ public:
             g->addWidget(angleLabel, 1, 0);
             QComboBox *angle = combo(QString::fromLatin1(c.angle));
             angle->setFont(boldFont(QStringLiteral("Arial"), 12));
+            angle->setMinimumContentsLength(3); // up to 180: three frames side by side keep the design width
             angle->setEditText(QStringLiteral("0"));
             angle->setEnabled(false);
             g->addWidget(angle, 1, 1);
