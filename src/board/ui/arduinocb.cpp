@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -120,6 +121,26 @@ void setLamp(QLabel *lamp, quint32 colour)
     }
 }
 
+// The captions' places were made for a narrower face than the desktop's: a caption that does not
+// fit its place takes a smaller size of its face rather than losing its end.
+void fitCaption(QLabel *l)
+{
+    const QString text = l->text();
+    if (text.isEmpty())
+        return;
+    const QRect room = l->contentsRect();
+    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    QFont f = l->font();
+    for (;;) {
+        const QRect need = QFontMetrics(f).boundingRect(room, flags, text);
+        if ((need.width() <= room.width() && need.height() <= room.height()) || f.pointSizeF() <= 6)
+            break;
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    }
+    if (f != l->font())
+        l->setFont(f);
+}
+
 void setText(QLabel *l, const QString &text)
 {
     if (l->text() != text)
@@ -150,8 +171,9 @@ QPixmap armPicture(QSize size)
     p.setBrush(QColor(128, 128, 128));
     p.drawRect(QRectF(w * 0.35, h * 0.82, w * 0.3, h * 0.12));
     p.setPen(QPen(QColor(255, 128, 0), 8, Qt::SolidLine, Qt::RoundCap));
-    const QPointF base(w * 0.5, h * 0.82), shoulder(w * 0.5, h * 0.62), elbow(w * 0.72, h * 0.38),
-        wrist(w * 0.58, h * 0.18);
+    // The gripper stays below the command line box, which lies over the picture's top.
+    const QPointF base(w * 0.5, h * 0.82), shoulder(w * 0.5, h * 0.64), elbow(w * 0.72, h * 0.48),
+        wrist(w * 0.58, h * 0.34);
     p.drawLine(base, shoulder);
     p.drawLine(shoulder, elbow);
     p.drawLine(elbow, wrist);
@@ -175,6 +197,11 @@ arduinoCB::arduinoCB(Services services, QWidget *parent)
     Q_ASSERT(services.prompter && services.clock);
     setUpFixedWindow(*this, QStringLiteral("arduinoCB"), QStringLiteral("Arduino Control Panel"),
                      QSize(14610 / 15, 9105 / 15));
+    // The places are those of a narrow 8 point face; the desktop's own (often larger) face would
+    // cut the captions off, so the panel sets the size its places were made for.
+    QFont panelFont = font();
+    panelFont.setPointSizeF(8);
+    setFont(panelFont);
 
     SerialControl *serial = services.serial;
     if (!serial) {
@@ -251,7 +278,8 @@ void arduinoCB::build()
     cProcessbar2 = place(new cProcessbar(this), QStringLiteral("cProcessbar2"), tw(1200, 1320, 3375, 255));
     cProcessbar2->setBarColor(toQColor(0x0080FF80));
     cProcessbar2->hide();
-    Label21 = label(this, QString(), tw(120, 8640, 5655, 375), QStringLiteral("Label21"));
+    // Wider than its text box of old: its longest message needs about 7000 twips in this face.
+    Label21 = label(this, QString(), tw(120, 8640, 9000, 375), QStringLiteral("Label21"));
     QFont messageFont(QStringLiteral("Arial"));
     messageFont.setPointSizeF(9.75);
     messageFont.setBold(true);
@@ -336,7 +364,7 @@ void arduinoCB::build()
     // ---- Robot arm ------------------------------------------------------------------------------------------------
     QGroupBox *arm = frame(this, QStringLiteral("Robotic Applications"), tw(10320, 120, 4215, 6855), QStringLiteral("TessalyARM"));
     fillBackground(arm, 0x00C0E0FF);
-    label(arm, QStringLiteral("PIN"), tw(720, 150, 500, 200));
+    label(arm, QStringLiteral("PIN"), tw(720, 210, 500, 200)); // clear of the frame's caption
     static constexpr const char *sliderNames[6] = {"HScroll3", "HScroll4", "HScroll5", "HScroll6", "HScroll7", "HScroll11"};
     static constexpr int boxIndex[6] = {0, 1, 2, 3, 4, 6};
     QFont boxFont = font();
@@ -473,6 +501,10 @@ void arduinoCB::build()
     EM->setBackColor(toQColor(0x0000C0C0));
     setTextColour(EM, 0x00000000);
     EM->setToolTip(QStringLiteral("Send Email..."));
+
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l != Label21 && l != Label39)
+            fitCaption(l);
 }
 
 void arduinoCB::wire()
