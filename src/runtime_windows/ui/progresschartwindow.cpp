@@ -22,6 +22,7 @@ ProgressChartWindow::ProgressChartWindow(int which, QWidget *owner)
     cProcessbar1->setObjectName(QStringLiteral("cProcessbar1"));
     cProcessbar1->setMax(1023);
     cProcessbar1->setBarColor(toQColor(first ? 0x00FF8080 : 0x00FF80FF));
+    cProcessbar1->setShowText(false); // the label beside it shows the number
     cProcessbar1->setGeometry(6, 10, 3015 / 15, 255 / 15);
     valueLabel = new QLabel(QStringLiteral("0"), this);
     valueLabel->setObjectName(first ? QStringLiteral("dValue") : QStringLiteral("dValue2"));
