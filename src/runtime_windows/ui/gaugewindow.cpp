@@ -105,7 +105,9 @@ QPixmap frmGauge::dialPicture()
         p.drawLine(c + dir * inner, c + dir * outer);
         if (major) {
             const QPointF at = c + dir * (g.radius - 22);
-            p.drawText(QRectF(at.x() - 14, at.y() - 7, 28, 14), Qt::AlignCenter, QString::number(v));
+            // 0 and 300 lie on the pivot's line, at the box's foot: lifted so they show whole.
+            const double top = std::min(at.y() - 7, double(kBoxH - 2 - 14));
+            p.drawText(QRectF(at.x() - 14, top, 28, 14), Qt::AlignCenter, QString::number(v));
         }
     }
     return pm;
