@@ -27,8 +27,12 @@ frmtoll::frmtoll(TollPlazaPanel &panel, QWidget *owner)
 {
     Image2 = new VioPicture(QStringLiteral("Image2"), this);
     Image2->setGeometry(0, 0, tw(6000), tw(5130));
+    // Black by its palette: a style sheet would reach the speed slider too and hide its parts.
     auto *band = new QWidget(this);
-    band->setStyleSheet(QStringLiteral("background: black;"));
+    band->setAutoFillBackground(true);
+    QPalette bandPalette = band->palette();
+    bandPalette.setColor(QPalette::Window, Qt::black);
+    band->setPalette(bandPalette);
     band->setGeometry(0, tw(5130), width(), height() - tw(5130));
     legend(QStringLiteral("Output"), band, 6, 2, 80);
     legend(QStringLiteral("Bar Up - 2"), band, 6, 16, 90);
@@ -43,6 +47,7 @@ frmtoll::frmtoll(TollPlazaPanel &panel, QWidget *owner)
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(10, 100);
     HScroll1->setGeometry(300, 18, 90, 16);
+    HScroll1->setPalette(QPalette());
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { m_toll.setBarSpeed(v); });
 
     SEG1_34 = new VioPicture(QStringLiteral("SEG1_34"), this);
@@ -59,7 +64,7 @@ frmtoll::frmtoll(TollPlazaPanel &panel, QWidget *owner)
     auto *lightCaption = new QLabel(QStringLiteral("Light"), this);
     lightCaption->setGeometry(tw(300), tw(700), 40, 14);
     auto *barCaption = new QLabel(QStringLiteral("Bar"), this);
-    barCaption->setGeometry(tw(2400), tw(3500), 30, 14);
+    barCaption->setGeometry(tw(2400), tw(3500) - 6, 30, 14); // above the barrier's arm
     connectPanel();
 }
 

@@ -239,16 +239,16 @@ HomeAutomation::HomeAutomation(HomePanel &panel, QWidget *owner)
     Image1 = new VioPicture(QStringLiteral("Image1"), this);
     Image1->setGeometry(0, 0, width(), 300);
     MD = new VioPicture(QStringLiteral("MD"), this);
-    MD->setGeometry(300, 310, 24, 24);
+    MD->setGeometry(326, 310, 24, 24);
     MD->setCursor(Qt::PointingHandCursor);
     MD->setToolTip(QStringLiteral("Motion Detector"));
     connect(MD, &VioPicture::clicked, this, [this] { m_p.clickDetector(); });
-    text(QStringLiteral("Motion Detector"), this, 260, 338, 130);
+    text(QStringLiteral("Motion Detector"), this, 280, 338, 118)->setAlignment(Qt::AlignHCenter);
     text(QStringLiteral("Output"), this, 10, 310, 80);
     text(QStringLiteral("Lights = 0"), this, 10, 328, 100);
     text(QStringLiteral("Alarm = 1"), this, 10, 346, 100);
     text(QStringLiteral("Input"), this, 130, 310, 80);
-    text(QStringLiteral("Motion Detector = 0"), this, 130, 328, 130);
+    text(QStringLiteral("Motion Detector = 0"), this, 130, 328, 148);
     connectPanel();
 }
 
@@ -273,8 +273,11 @@ Form10::Form10(RocketPanel &panel, QWidget *owner)
     Label2->setWordWrap(true);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(5, 60, width() - 10, 60);
-    text(QStringLiteral("Digital Output Signal"), this, 5, height() - 96, width() - 10);
-    text(QStringLiteral("Start = 0   Launch = 1"), this, 5, height() - 80, width() - 10);
+    // The legend at the top, in the sky: at the foot it would lie over the pad, and the narrow
+    // window takes it whole only in a small face.
+    for (QLabel *l : {text(QStringLiteral("Digital Output Signal"), this, 5, 4, width() - 10),
+                      text(QStringLiteral("Start = 0   Launch = 1"), this, 5, 20, width() - 10)})
+        l->setStyleSheet(l->styleSheet() + QStringLiteral(" font-size: 7.5pt;"));
     Command5 = new XpBs(QStringLiteral("Launch - 0"), this);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setBackColor(QColor(60, 200, 60));
