@@ -1,6 +1,7 @@
 #include "editor/ui/frmsize.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -18,16 +19,20 @@ frmSize::frmSize(Editor &editor, QWidget *parent)
     setObjectName(QStringLiteral("frmSize"));
     setWindowTitle(QStringLiteral("Size"));
     setFixedSize(2025 / 15, 1080 / 15);
-    auto row = [this](int y, const QString &label, const char *labelName, const char *textName, const char *spinName,
-                      QLineEdit *&text, QScrollBar *&spin) {
+    // The captions take what their face needs; the boxes end where they always did.
+    const int captionWidth = std::max(fontMetrics().horizontalAdvance(QStringLiteral("Width:")),
+                                      fontMetrics().horizontalAdvance(QStringLiteral("Height:"))) + 3;
+    auto row = [this, captionWidth](int y, const QString &label, const char *labelName, const char *textName,
+                                    const char *spinName, QLineEdit *&text, QScrollBar *&spin) {
         auto *l = new QLabel(label, this);
         l->setObjectName(QLatin1String(labelName));
-        l->setGeometry(6, y + 2, 44, 20);
+        l->setGeometry(4, y + 2, captionWidth, 20);
         text = new QLineEdit(QStringLiteral("100"), this);
         text->setObjectName(QLatin1String(textName));
         text->setReadOnly(true);
         text->setAlignment(Qt::AlignCenter);
-        text->setGeometry(50, y, 56, 24);
+        const int left = std::min(4 + captionWidth, 60);
+        text->setGeometry(left, y, 106 - left, 24);
         spin = new QScrollBar(Qt::Vertical, this);
         spin->setObjectName(QLatin1String(spinName));
         spin->setRange(1, 32767);

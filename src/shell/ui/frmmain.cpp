@@ -318,22 +318,25 @@ void frmMain::buildMainArea()
     auto *sizeLabel = new QLabel(QStringLiteral("Block Size"), Frame1);
     sizeLabel->setObjectName(QStringLiteral("lblBlockSize"));
     sizeLabel->setGeometry(8, 312, 120, 16);
+    // The row is laid out by its captions' widths, so neither caption runs under a spinner.
+    const QFontMetrics rowFont(Frame1->font());
     auto *wl = new QLabel(QStringLiteral("Width:"), Frame1);
     wl->setObjectName(QStringLiteral("lblWidth"));
-    wl->setGeometry(8, 334, 44, 22);
+    wl->setGeometry(6, 334, rowFont.horizontalAdvance(wl->text()) + 2, 22);
     txtWidth = new QSpinBox(Frame1);
     txtWidth->setObjectName(QStringLiteral("txtWidth"));
     txtWidth->setRange(1, 32767);
     txtWidth->setValue(100);
-    txtWidth->setGeometry(52, 332, 52, 24);
+    txtWidth->setGeometry(wl->geometry().right() + 2, 332, 48, 24);
     auto *hl = new QLabel(QStringLiteral("Height:"), Frame1);
     hl->setObjectName(QStringLiteral("lblHeight"));
-    hl->setGeometry(106, 334, 42, 22);
+    hl->setGeometry(txtWidth->geometry().right() + 3, 334, rowFont.horizontalAdvance(hl->text()) + 2, 22);
     txtHeight = new QSpinBox(Frame1);
     txtHeight->setObjectName(QStringLiteral("txtHeight"));
     txtHeight->setRange(1, 32767);
     txtHeight->setValue(100);
-    txtHeight->setGeometry(146, 332, 50, 24);
+    const int heightLeft = hl->geometry().right() + 2;
+    txtHeight->setGeometry(heightLeft, 332, std::max(44, Frame1->width() - 4 - heightLeft), 24);
 
     // Recent-files panel.
     Frame3 = new QGroupBox(QStringLiteral("Recent Project Files"), Picture3);
