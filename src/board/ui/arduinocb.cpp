@@ -278,8 +278,9 @@ void arduinoCB::build()
     cProcessbar2 = place(new cProcessbar(this), QStringLiteral("cProcessbar2"), tw(1200, 1320, 3375, 255));
     cProcessbar2->setBarColor(toQColor(0x0080FF80));
     cProcessbar2->hide();
-    // Wider than its text box of old: its longest message needs about 7000 twips in this face.
-    Label21 = label(this, QString(), tw(120, 8640, 9000, 375), QStringLiteral("Label21"));
+    // Reaches up to the CLOSE button: a port that has gone names itself and its reason, which in
+    // this bold face is far longer than the line's original width.
+    Label21 = label(this, QString(), tw(120, 8640, 13200, 375), QStringLiteral("Label21"));
     QFont messageFont(QStringLiteral("Arial"));
     messageFont.setPointSizeF(9.75);
     messageFont.setBold(true);

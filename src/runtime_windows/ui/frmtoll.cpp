@@ -29,10 +29,7 @@ frmtoll::frmtoll(TollPlazaPanel &panel, QWidget *owner)
     Image2->setGeometry(0, 0, tw(6000), tw(5130));
     // Black by its palette: a style sheet would reach the speed slider too and hide its parts.
     auto *band = new QWidget(this);
-    band->setAutoFillBackground(true);
-    QPalette bandPalette = band->palette();
-    bandPalette.setColor(QPalette::Window, Qt::black);
-    band->setPalette(bandPalette);
+    fillBackground(band, 0x00000000);
     band->setGeometry(0, tw(5130), width(), height() - tw(5130));
     legend(QStringLiteral("Output"), band, 6, 2, 80);
     legend(QStringLiteral("Bar Up - 2"), band, 6, 16, 90);
