@@ -115,12 +115,14 @@ void frmMain::addToolImage(const QString &name, const QString &picture, const QS
     auto *b = new QToolButton(Picture4);
     b->setObjectName(name);
     b->setIcon(toolIcon(picture));
-    b->setIconSize(QSize(28, 28));
+    // Packed tightly enough that the version box at the strip's end still shows whole on a
+    // 1280 pixel wide screen.
+    b->setIconSize(QSize(26, 26));
     b->setAutoRaise(true);
     b->setToolTip(tip);
-    b->setGeometry(x, 7, 36, 36);
+    b->setGeometry(x, 8, 33, 33);
     b->setFocusPolicy(Qt::NoFocus);
-    x += 37;
+    x += 33;
     m_images.insert(name, b);
     connect(b, &QToolButton::clicked, this, [this, name] { runCommand(name); });
 }
