@@ -66,6 +66,21 @@ XpBs *button(QWidget *parent, const QString &caption, const QString &name, const
     return place(new XpBs(caption, parent), name, r);
 }
 
+// The panel's buttons wear the raised face; the small send buttons and "?" keep the flat default.
+XpBs *raisedButton(QWidget *parent, const QString &caption, const QString &name, const QRect &r)
+{
+    XpBs *b = button(parent, caption, name, r);
+    b->setButtonStyle(3);
+    return b;
+}
+
+void applyButtonStyle(XpBs *b, int style)
+{
+    // The panel is redrawn at every reading: a style that stays is not drawn again.
+    if (b->ButtonStyle() != style)
+        b->setButtonStyle(style);
+}
+
 QLineEdit *edit(QWidget *parent, const QString &name, const QRect &r, const QString &text = {})
 {
     QLineEdit *e = place(new QLineEdit(text, parent), name, r);
@@ -260,10 +275,10 @@ void arduinoCB::build()
     label(this, QStringLiteral("Comm Port :"), tw(120, 980, 1080, 300));
     cmbComPort = place(new QComboBox(this), QStringLiteral("cmbComPort"), tw(1200, 960, 1335, 315));
     cmbComPort->setEditable(true); // a device path can be typed in
-    cmdOpenCom = button(this, QStringLiteral("OPEN"), QStringLiteral("cmdOpenCom"), tw(2520, 915, 735, 375));
+    cmdOpenCom = raisedButton(this, QStringLiteral("OPEN"), QStringLiteral("cmdOpenCom"), tw(2520, 915, 735, 375));
     cmdOpenCom->setToolTip(QStringLiteral("Open and Close Com Port..."));
     setTextColour(cmdOpenCom, 0x00FFFFFF);
-    Command3 = button(this, QStringLiteral("RESCAN"), QStringLiteral("Command3"), tw(3300, 915, 855, 375));
+    Command3 = raisedButton(this, QStringLiteral("RESCAN"), QStringLiteral("Command3"), tw(3300, 915, 855, 375));
     Command3->setToolTip(QStringLiteral("Refresh Com Port..."));
     Command3->setBackColor(toQColor(0x00FF0000));
     setTextColour(Command3, 0x00FFFFFF);
@@ -285,7 +300,7 @@ void arduinoCB::build()
     messageFont.setPointSizeF(9.75);
     messageFont.setBold(true);
     Label21->setFont(messageFont);
-    Command2 = button(this, QStringLiteral("CLOSE"), QStringLiteral("Command2"), tw(13440, 8520, 1095, 495));
+    Command2 = raisedButton(this, QStringLiteral("CLOSE"), QStringLiteral("Command2"), tw(13440, 8520, 1095, 495));
 
     // ---- Digital outputs ----------------------------------------------------------------------------------
     QGroupBox *outputs = frame(this, QStringLiteral("Digital Outputs"), tw(120, 1680, 6135, 1575));
@@ -353,14 +368,14 @@ void arduinoCB::build()
     QFont small = font();
     small.setPointSizeF(7);
     for (int d = 0; d < 6; ++d) {
-        demo[size_t(d)] = button(this, QString::fromLatin1(demos[size_t(d)].first),
-                                 QStringLiteral("Command%1").arg(13 + d), demos[size_t(d)].second);
+        demo[size_t(d)] = raisedButton(this, QString::fromLatin1(demos[size_t(d)].first),
+                                       QStringLiteral("Command%1").arg(13 + d), demos[size_t(d)].second);
         demo[size_t(d)]->setFont(small);
     }
-    SH_ALLOFF = button(this, QStringLiteral("OFF ALL"), QStringLiteral("SH_ALLOFF"), tw(9240, 7080, 855, 255));
+    SH_ALLOFF = raisedButton(this, QStringLiteral("OFF ALL"), QStringLiteral("SH_ALLOFF"), tw(9240, 7080, 855, 255));
     SH_ALLOFF->setFont(small);
     label(this, QStringLiteral("Tone - Pin 8 :"), tw(10560, 7160, 1300, 255));
-    Command10 = button(this, QStringLiteral("TONE"), QStringLiteral("Command10"), tw(11880, 7100, 1215, 375));
+    Command10 = raisedButton(this, QStringLiteral("TONE"), QStringLiteral("Command10"), tw(11880, 7100, 1215, 375));
 
     // ---- Robot arm ------------------------------------------------------------------------------------------------
     QGroupBox *arm = frame(this, QStringLiteral("Robotic Applications"), tw(10320, 120, 4215, 6855), QStringLiteral("TessalyARM"));
@@ -386,11 +401,11 @@ void arduinoCB::build()
     HScroll8 = slider(arm, QStringLiteral("HScroll8"), tw(1080, 3260, 1095, 255), panel::kArmSpeedRange.min,
                       panel::kArmSpeedRange.max, panel::kArmSpeedRange.min);
     Text8[5] = edit(arm, indexed("Text8", 5), tw(2280, 3240, 615, 300), QStringLiteral("0"));
-    Command9 = button(arm, QStringLiteral("HOME"), QStringLiteral("Command9"), tw(3000, 3200, 855, 375));
+    Command9 = raisedButton(arm, QStringLiteral("HOME"), QStringLiteral("Command9"), tw(3000, 3200, 855, 375));
     QLabel *serialCaption = label(arm, QStringLiteral("Serial Command :"), tw(240, 3600, 855, 495));
     serialCaption->setWordWrap(true);
     Text9 = edit(arm, QStringLiteral("Text9"), tw(1080, 3680, 2370, 285));
-    Command8 = button(arm, QStringLiteral("GO"), QStringLiteral("Command8"), tw(3480, 3720, 375, 255));
+    Command8 = raisedButton(arm, QStringLiteral("GO"), QStringLiteral("Command8"), tw(3480, 3720, 375, 255));
     QLabel *armPic = label(arm, QString(), tw(240, 4080, 3735, 2535), QStringLiteral("Picture1"));
     armPic->setPixmap(armPicture(armPic->size()));
     QLabel *lineCaption = label(arm, QStringLiteral("Command Line :"), tw(240, 4320, 855, 375));
@@ -486,7 +501,7 @@ void arduinoCB::build()
     Option4 = place(new QRadioButton(QStringLiteral("CW"), stepper), QStringLiteral("Option4"), tw(3480, 360, 700, 300));
     Option5 = place(new QRadioButton(QStringLiteral("CCW"), stepper), QStringLiteral("Option5"), tw(4200, 360, 800, 300));
     Option4->setChecked(true);
-    ST_SD = button(stepper, QStringLiteral("GO"), QStringLiteral("ST_SD"), tw(5040, 300, 735, 405));
+    ST_SD = raisedButton(stepper, QStringLiteral("GO"), QStringLiteral("ST_SD"), tw(5040, 300, 735, 405));
     ST_SD->setBackColor(toQColor(0x00FF0000));
     setTextColour(ST_SD, 0x00FFFFFF);
     ST_SD->setToolTip(QStringLiteral("Move Stepper motor..."));
@@ -498,7 +513,7 @@ void arduinoCB::build()
     Text13 = edit(mail, QStringLiteral("Text13"), tw(4320, 360, 3135, 375));
     for (QLineEdit *e : {Text12, Text13})
         e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    EM = button(mail, QStringLiteral("Send"), QStringLiteral("EM"), tw(7560, 360, 735, 375));
+    EM = raisedButton(mail, QStringLiteral("Send"), QStringLiteral("EM"), tw(7560, 360, 735, 375));
     EM->setBackColor(toQColor(0x0000C0C0));
     setTextColour(EM, 0x00000000);
     EM->setToolTip(QStringLiteral("Send Email..."));
@@ -683,8 +698,8 @@ void arduinoCB::refresh()
     for (int k = 0; k < 5; ++k) {
         const BoardPanel::Led led = p.led(k);
         // The flat button of a pair marks the output's last commanded state.
-        cmdLED[size_t(2 * k)]->setFlat(led == BoardPanel::Led::On);
-        cmdLED[size_t(2 * k + 1)]->setFlat(led != BoardPanel::Led::On);
+        applyButtonStyle(cmdLED[size_t(2 * k)], led == BoardPanel::Led::On ? 2 : 3);
+        applyButtonStyle(cmdLED[size_t(2 * k + 1)], led == BoardPanel::Led::On ? 3 : 2);
         if (led == BoardPanel::Led::Unset) {
             lblLED[size_t(k)]->setAutoFillBackground(false);
         } else {

@@ -233,6 +233,7 @@ XpBs *BlockDialog::button(const QString &name, const QString &caption)
 {
     auto *b = new XpBs(caption, this);
     b->setObjectName(name);
+    b->setButtonStyle(3);
     b->setAutoDefault(false);
     return b;
 }

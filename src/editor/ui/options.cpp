@@ -124,9 +124,11 @@ Options::Options(ColourPickerState &state, QWidget *parent)
     m_turning->setGeometry(6, 34, 130, 18);
 
     auto *ok = new XpBs(QStringLiteral("OK"), this);
+    ok->setButtonStyle(3);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(120, 164, 70, 24);
     auto *exit = new XpBs(QStringLiteral("Exit"), this);
+    exit->setButtonStyle(3);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setGeometry(198, 164, 70, 24);
     connect(ok, &QPushButton::clicked, this, &Options::accept);

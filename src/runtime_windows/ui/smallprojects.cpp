@@ -279,10 +279,12 @@ Form10::Form10(RocketPanel &panel, QWidget *owner)
                       text(QStringLiteral("Start = 0   Launch = 1"), this, 5, 20, width() - 10)})
         l->setStyleSheet(l->styleSheet() + QStringLiteral(" font-size: 7.5pt;"));
     Command5 = new XpBs(QStringLiteral("Launch - 0"), this);
+    Command5->setButtonStyle(3);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setBackColor(QColor(60, 200, 60));
     Command5->setGeometry(5, height() - 60, width() - 10, 26);
     Command4 = new XpBs(QStringLiteral("Reset"), this);
+    Command4->setButtonStyle(3);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(5, height() - 30, width() - 10, 26);
     connect(Command5, &QPushButton::clicked, this, [this] { m_p.clickLaunch(); });

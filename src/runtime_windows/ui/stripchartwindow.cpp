@@ -96,6 +96,7 @@ frmSgraph::frmSgraph(Clock &clock, QWidget *owner)
     cboDrawStyle->setGeometry(8, 18, 94, 24);
 
     Command1 = new XpBs(QStringLiteral("Exit"), this);
+    Command1->setButtonStyle(3);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(400, 222, 90, 30);
 

@@ -54,9 +54,11 @@ WaterFlow::WaterFlow(WaterFlowPanel &panel, QWidget *owner)
     connect(LW_Low, &VioPicture::clicked, this, [this] { m_water.clickLow(); });
 
     cmdSTART = new XpBs(QStringLiteral("START"), this);
+    cmdSTART->setButtonStyle(3);
     cmdSTART->setObjectName(QStringLiteral("cmdSTART"));
     cmdSTART->setGeometry(540, 300, 90, 34);
     cmdSTOP = new XpBs(QStringLiteral("STOP"), this);
+    cmdSTOP->setButtonStyle(3);
     cmdSTOP->setObjectName(QStringLiteral("cmdSTOP"));
     cmdSTOP->setGeometry(540, 345, 90, 34);
     connect(cmdSTART, &QPushButton::clicked, this, [this] { m_water.clickStart(); });

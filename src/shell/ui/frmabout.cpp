@@ -61,6 +61,7 @@ frmAbout::frmAbout(const QString &programVersion, QWidget *parent)
     }
 
     auto *close = new XpBs(QStringLiteral("Close"), this);
+    close->setButtonStyle(3);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(width() - 96, height() - 40, 84, 28);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -347,6 +347,7 @@ void frmMain::buildMainArea()
     List1 = new QListWidget(Frame3);
     List1->setObjectName(QStringLiteral("List1"));
     cmdRemoveFile = new XpBs(QStringLiteral("Remove File"), Frame3);
+    cmdRemoveFile->setButtonStyle(3);
     cmdRemoveFile->setObjectName(QStringLiteral("cmdRemoveFile"));
     connect(cmdRemoveFile, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("cmdRemoveFile")); });
     Frame3->installEventFilter(this);

@@ -38,6 +38,7 @@ frm_mBox::frm_mBox(QWidget *owner)
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFont(QStringLiteral("Arial"), 9));
     m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setButtonStyle(3);
     m_ok->setDefault(true);
 
     auto *right = new QVBoxLayout;

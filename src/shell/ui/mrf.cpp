@@ -20,6 +20,7 @@ MRF::MRF(const QStringList &entries, QWidget *parent)
     List1->addItems(entries);
     List1->viewport()->installEventFilter(this);
     Command1 = new XpBs(QStringLiteral("Exit"), this);
+    Command1->setButtonStyle(3);
     Command1->setObjectName(QStringLiteral("Command1"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(List1, 1);

@@ -249,6 +249,24 @@ private slots:
         QVERIFY(r.prompter.asked.isEmpty());
     }
 
+    // The flat button of an ON/OFF pair marks the output's last command; the other wears the raised face.
+    void outputPairShowsItsLastCommandFlat()
+    {
+        PanelRig r;
+        QCOMPARE(r.w->cmdLED[2]->ButtonStyle(), 3);
+        QCOMPARE(r.w->cmdLED[3]->ButtonStyle(), 2);
+        QCOMPARE(r.w->Command2->ButtonStyle(), 3);
+        QCOMPARE(r.w->Command1[0]->ButtonStyle(), 2);
+        QVERIFY(r.open());
+        r.click(r.w->cmdLED[2]);
+        QCOMPARE(r.w->cmdLED[2]->ButtonStyle(), 2);
+        QCOMPARE(r.w->cmdLED[3]->ButtonStyle(), 3);
+        r.click(r.w->cmdLED[3]);
+        QCOMPARE(r.w->cmdLED[2]->ButtonStyle(), 3);
+        QCOMPARE(r.w->cmdLED[3]->ButtonStyle(), 2);
+        QCOMPARE(r.w->cmdLED[0]->ButtonStyle(), 3); // the other pairs keep theirs
+    }
+
     void waitingButtonsWaitOnTheClock()
     {
         PanelRig r;

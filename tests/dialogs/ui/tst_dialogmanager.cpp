@@ -2,6 +2,7 @@
 // dispatch messages, the placement life cycle, the recent lists as the boxes offer them.
 #include "base/messages.h"
 #include "base/prompter.h"
+#include "controls/ui/xpbs.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "dialogs/ui/frmcalc.h"
@@ -109,6 +110,8 @@ private slots:
         QCOMPARE(seen->objectName(), dialog);
         QVERIFY(rig.manager.isShowing());
         QVERIFY(seen->isModal());
+        for (const XpBs *b : seen->findChildren<XpBs *>())
+            QVERIFY2(b->ButtonStyle() == 3, qPrintable(b->objectName())); // the dialogs' raised face
         click(seen, seen->spec().okButton);
         QVERIFY(!rig.manager.isShowing());
         QCOMPARE(closed, 0); // never inside the OK handler
