@@ -2,6 +2,7 @@
 #include "base/numbers.h"
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
+#include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/lamps.h"
 #include "dialogs/ui/moredialogs.h"
@@ -80,7 +81,9 @@ public:
             h->addWidget(f);
         }
         v->addLayout(h);
-        v->addWidget(okExitRow());
+        QWidget *row = okExitRow();
+        addCornerPicture(row, CornerPicture::Servo);
+        v->addWidget(row);
         setTwipSize(9495, 3510);
     }
 
@@ -145,7 +148,9 @@ public:
         dv->addStretch(1);
         h->addWidget(dir);
         v->addLayout(h);
-        v->addWidget(okExitRow());
+        QWidget *row = okExitRow();
+        addCornerPicture(row, CornerPicture::Stepper);
+        v->addWidget(row);
         setTwipSize(4695, 3360);
     }
 

@@ -2,6 +2,7 @@
 // private: they are never remembered in a recent list, and the key is typed as a password.
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
+#include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/moredialogs.h"
 #include "dialogs/ui/typinglimit.h"
@@ -131,7 +132,9 @@ public:
         }
         g->setColumnStretch(1, 1);
         v->addLayout(g);
-        v->addWidget(okExitRow());
+        QWidget *row = okExitRow();
+        addCornerPicture(row, mail ? CornerPicture::Envelope : CornerPicture::Cloud);
+        v->addWidget(row);
         setTwipSize(mail ? 7065 : 5190, mail ? 3645 : 5040);
     }
 

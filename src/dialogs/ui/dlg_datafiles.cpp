@@ -4,6 +4,7 @@
 #include "dialogs/datafilerules.h"
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
+#include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/moredialogs.h"
 #include "dialogs/ui/typinglimit.h"
@@ -60,7 +61,9 @@ public:
         }
         g->setColumnStretch(1, 1);
         v->addWidget(f);
-        v->addWidget(okExitRow());
+        QWidget *row = okExitRow();
+        addCornerPicture(row, CornerPicture::DataSheet);
+        v->addWidget(row);
         setTwipSize(write ? 5700 : 4125, write ? 5325 : 5235);
     }
 

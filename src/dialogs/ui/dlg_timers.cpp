@@ -4,6 +4,7 @@
 #include "dialogs/timerrules.h"
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
+#include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/moredialogs.h"
 #include "document/block.h"
@@ -141,7 +142,9 @@ public:
         m_kind = label(QStringLiteral("Label1"), QString());
         m_kind->hide();
         v->addStretch(1);
-        v->addWidget(okExitRow());
+        QWidget *row = okExitRow();
+        addCornerPicture(row, CornerPicture::Clock);
+        v->addWidget(row);
 
         connect(set, &QAbstractButton::clicked, this, [this] { setKind(QStringLiteral("TSET")); });
         connect(reset, &QAbstractButton::clicked, this, [this] { setKind(QStringLiteral("TRESET")); });

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -374,6 +375,51 @@ private slots:
         Document loaded;
         QVERIFY(loaded.loadBytes(bytes, QStringLiteral("x.kqm")));
         QCOMPARE(loaded.theBlockCollection.Item(b->TagID())->zParam(1), text);
+    }
+
+    void cornerPictureAtBottomLeft_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("timer") << "TON" << "frmRTimer";
+        QTest::newRow("csv header") << "CRFILE" << "Form14";
+        QTest::newRow("csv write") << "WRDATA" << "frmCSV";
+        QTest::newRow("cloud") << "IOT" << "frmIOT";
+        QTest::newRow("e-mail") << "EMAIL" << "frmEMAIL";
+        QTest::newRow("servo") << "SERVO" << "RCServo";
+        QTest::newRow("stepper") << "STEPPER" << "Stepper";
+    }
+    void cornerPictureAtBottomLeft()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, dialog);
+        Rig rig;
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        rig.manager.editBlock(rig.addBlock(code)->TagID(), {});
+        QVERIFY(seen);
+        QCOMPARE(seen->objectName(), dialog);
+        const auto *picture = seen->findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(picture);
+        QVERIFY(picture->isVisible());
+        QVERIFY(!picture->pixmap().isNull());
+        const auto place = [seen](const QWidget *w) { return QRect(w->mapTo(seen, QPoint(0, 0)), w->size()); };
+        const QRect at = place(picture);
+        QVERIFY(seen->rect().contains(at));
+        // At the left, level with the OK button at the window's foot.
+        const QRect ok = place(seen->findChild<QWidget *>(seen->spec().okButton));
+        QVERIFY2(at.left() < seen->width() / 4 && at.top() <= ok.bottom() && at.bottom() >= ok.top(),
+                 qPrintable(QDebug::toString(at)));
+        // Clear of the buttons and of every other control; only the bare row that holds the buttons
+        // lies under it.
+        for (const QWidget *w : seen->findChildren<QWidget *>()) {
+            if (w == picture || !w->isVisible() || w->metaObject() == &QWidget::staticMetaObject)
+                continue;
+            QVERIFY2(!place(w).intersects(at), qPrintable(w->objectName()));
+        }
+        for (const QString &button : {seen->spec().okButton, seen->spec().exitButton})
+            QVERIFY(!place(seen->findChild<QWidget *>(button)).intersects(at));
+        click(seen, seen->spec().exitButton);
     }
 
     void mediaChooserReportsNoFile()
