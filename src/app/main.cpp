@@ -2,10 +2,13 @@
 #include "base/rootfolder.h"
 #include "shell/ui/pictures.h"
 #include "base/ui/qtprompter.h"
+#include "engine/io/qtspeech.h"
 #include "shell/ui/startup.h"
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char **argv)
 {
@@ -29,5 +32,12 @@ int main(int argc, char **argv)
 
     qv::Startup startup(services);
     startup.start();
-    return app.exec();
+    const int status = app.exec();
+    // Everything the user made is saved by the exit flow before the loop ends; what is left is
+    // teardown, and the speech engine's audio output may abort in it.
+    if (qv::speechEngineMade()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -7,18 +7,25 @@ namespace qv {
 
 namespace {
 
+bool engineMade = false;
+
 // One engine for the whole process, never destroyed: the flite engine tears down its audio
 // output on its own worker thread, and creating or deleting engines while that happens crashes
 // inside Qt. The engine ends with the process.
 QTextToSpeech *sharedEngine()
 {
-    static QTextToSpeech *engine = [] {
-        return QTextToSpeech::availableEngines().isEmpty() ? nullptr : new QTextToSpeech;
+    static QTextToSpeech *engine = []() -> QTextToSpeech * {
+        if (QTextToSpeech::availableEngines().isEmpty())
+            return nullptr;
+        engineMade = true;
+        return new QTextToSpeech;
     }();
     return engine;
 }
 
 } // namespace
+
+bool speechEngineMade() { return engineMade; }
 
 QtSpeech::QtSpeech(QObject *parent) : QObject(parent) {}
 

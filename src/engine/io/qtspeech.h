@@ -11,6 +11,11 @@ class QTextToSpeech;
 
 namespace qv {
 
+// True once the process made its speech engine. Its audio output cannot be torn down safely at
+// process exit (the sound server's client library can abort while its own thread still runs), so
+// a program that spoke ends without running the static destructors.
+bool speechEngineMade();
+
 class QtSpeech : public QObject, public Speech
 {
     Q_OBJECT

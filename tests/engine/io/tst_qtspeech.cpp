@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/io/qtspeech.h"
 
@@ -38,5 +40,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestQtSpeech)
+// The test ends as the program does after speaking: without the teardown in which the audio
+// output's client library may abort.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TestQtSpeech test;
+    const int status = QTest::qExec(&test, argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
 #include "tst_qtspeech.moc"
