@@ -1,8 +1,9 @@
 #include "dialogs/ui/cornerpictures.h"
 
+#include "base/ui/drawnpicture.h"
+
 #include <QBoxLayout>
 #include <QEvent>
-#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,24 +16,6 @@ namespace qv {
 namespace {
 
 const QColor kInk(0x30, 0x30, 0x40);
-
-QPixmap drawn(CornerPicture kind, const QSize &size, const std::function<void(QPainter &)> &draw)
-{
-    // Kept until the process ends (never destroyed after the application object).
-    static auto *cache = new QHash<int, QPixmap>;
-    const auto it = cache->constFind(int(kind));
-    if (it != cache->constEnd())
-        return *it;
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-    }
-    cache->insert(int(kind), pm);
-    return pm;
-}
 
 // A round wall clock showing ten past ten, the hands' usual pose in a picture.
 void drawClock(QPainter &p)
@@ -233,19 +216,22 @@ void drawStepper(QPainter &p)
 
 QPixmap cornerPicture(CornerPicture kind)
 {
+    const auto picture = [kind](const QSize &size, void (*draw)(QPainter &)) {
+        return drawnPicture(QStringLiteral("corner-%1").arg(int(kind)), size, draw);
+    };
     switch (kind) {
     case CornerPicture::Clock:
-        return drawn(kind, QSize(32, 32), drawClock);
+        return picture(QSize(32, 32), drawClock);
     case CornerPicture::DataSheet:
-        return drawn(kind, QSize(32, 32), drawDataSheet);
+        return picture(QSize(32, 32), drawDataSheet);
     case CornerPicture::Cloud:
-        return drawn(kind, QSize(32, 32), drawCloud);
+        return picture(QSize(32, 32), drawCloud);
     case CornerPicture::Envelope:
-        return drawn(kind, QSize(32, 32), drawEnvelope);
+        return picture(QSize(32, 32), drawEnvelope);
     case CornerPicture::Servo:
-        return drawn(kind, QSize(40, 32), drawServo);
+        return picture(QSize(40, 32), drawServo);
     case CornerPicture::Stepper:
-        return drawn(kind, QSize(32, 32), drawStepper);
+        return picture(QSize(32, 32), drawStepper);
     }
     return {};
 }

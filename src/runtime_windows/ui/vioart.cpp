@@ -1,11 +1,11 @@
 #include "runtime_windows/ui/vioart.h"
 
+#include "base/ui/drawnpicture.h"
 #include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
 #include "runtime_windows/vio_panels.h"
 
 #include <QCloseEvent>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,33 +17,10 @@ namespace qv {
 
 namespace vioart {
 
-namespace {
-
-// Each picture is drawn once per process and then shared.
-QPixmap cached(const QString &key, const QSize &size, const std::function<void(QPainter &)> &draw)
-{
-    // Kept until the process ends (never destroyed after the application object).
-    static auto *cache = new QHash<QString, QPixmap>;
-    const auto it = cache->constFind(key);
-    if (it != cache->constEnd())
-        return *it;
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        draw(p);
-    }
-    cache->insert(key, pm);
-    return pm;
-}
-
-} // namespace
-
 QPixmap lamp(const QColor &colour, bool lit, int size)
 {
     const QString key = QStringLiteral("lamp-%1-%2-%3").arg(colour.name()).arg(lit).arg(size);
-    return cached(key, QSize(size, size), [&](QPainter &p) {
+    return drawnPicture(key, QSize(size, size), [&](QPainter &p) {
         const QRectF r(1, 1, size - 2, size - 2);
         QRadialGradient g(r.center() - QPointF(size / 6.0, size / 6.0), size / 1.6);
         const QColor base = lit ? colour : colour.darker(380);
@@ -58,7 +35,7 @@ QPixmap lamp(const QColor &colour, bool lit, int size)
 QPixmap segment(bool lit, bool horizontal)
 {
     const QSize s = horizontal ? QSize(10, 8) : QSize(8, 10);
-    return cached(QStringLiteral("seg-%1-%2").arg(lit).arg(horizontal), s, [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("seg-%1-%2").arg(lit).arg(horizontal), s, [&](QPainter &p) {
         p.setPen(Qt::NoPen);
         p.setBrush(lit ? QColor(255, 40, 30) : QColor(70, 20, 20));
         p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 2, 2);
@@ -67,7 +44,7 @@ QPixmap segment(bool lit, bool horizontal)
 
 QPixmap pushButton(const QString &caption, bool on)
 {
-    return cached(QStringLiteral("btn-%1-%2").arg(caption).arg(on), QSize(56, 26), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("btn-%1-%2").arg(caption).arg(on), QSize(56, 26), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(on ? QColor(60, 200, 60) : QColor(200, 200, 200));
         p.drawRoundedRect(QRectF(1, 1, 54, 24), 5, 5);
@@ -82,7 +59,7 @@ QPixmap pushButton(const QString &caption, bool on)
 
 QPixmap toggleSwitch(bool on)
 {
-    return cached(QStringLiteral("toggle-%1").arg(on), QSize(18, 18), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("toggle-%1").arg(on), QSize(18, 18), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(90, 90, 90));
         p.drawRoundedRect(QRectF(1, 1, 16, 16), 3, 3);
@@ -93,7 +70,7 @@ QPixmap toggleSwitch(bool on)
 
 QPixmap slideSwitch(bool on)
 {
-    return cached(QStringLiteral("slide-%1").arg(on), QSize(22, 40), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("slide-%1").arg(on), QSize(22, 40), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(30, 30, 30));
         p.drawRoundedRect(QRectF(4, 1, 14, 38), 4, 4);
@@ -104,7 +81,7 @@ QPixmap slideSwitch(bool on)
 
 QPixmap tollScene(int frame)
 {
-    return cached(QStringLiteral("toll-%1").arg(frame), QSize(400, 342), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("toll-%1").arg(frame), QSize(400, 342), [&](QPainter &p) {
         p.fillRect(QRect(0, 0, 400, 200), QColor(150, 200, 240)); // sky
         p.fillRect(QRect(0, 200, 400, 142), QColor(90, 160, 80));  // grass
         QPolygon road;
@@ -141,7 +118,7 @@ QPixmap tollScene(int frame)
 
 QPixmap trafficStreet()
 {
-    return cached(QStringLiteral("street"), QSize(400, 300), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("street"), QSize(400, 300), [&](QPainter &p) {
         p.fillRect(QRect(0, 0, 400, 300), QColor(160, 200, 235));
         p.fillRect(QRect(0, 220, 400, 80), QColor(80, 80, 85));
         p.setPen(QPen(Qt::white, 4, Qt::DashLine));
@@ -156,7 +133,7 @@ QPixmap trafficStreet()
 
 QPixmap wheel()
 {
-    return cached(QStringLiteral("wheel"), QSize(300, 300), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("wheel"), QSize(300, 300), [&](QPainter &p) {
         p.setPen(QPen(QColor(180, 180, 180), 6));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(30, 30, 240, 240));
@@ -171,7 +148,7 @@ QPixmap wheel()
 
 QPixmap house(bool lightsOn)
 {
-    return cached(QStringLiteral("house-%1").arg(lightsOn), QSize(400, 300), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("house-%1").arg(lightsOn), QSize(400, 300), [&](QPainter &p) {
         p.fillRect(QRect(0, 0, 400, 300), lightsOn ? QColor(30, 30, 80) : QColor(15, 15, 40));
         p.fillRect(QRect(0, 250, 400, 50), QColor(40, 90, 40));
         p.setPen(QPen(Qt::black, 2));
@@ -192,7 +169,7 @@ QPixmap house(bool lightsOn)
 
 QPixmap rocket()
 {
-    return cached(QStringLiteral("rocket"), QSize(72, 211), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("rocket"), QSize(72, 211), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         QPainterPath nose;
         nose.moveTo(36, 2);
@@ -219,7 +196,7 @@ QPixmap rocket()
 
 QPixmap launchPad()
 {
-    return cached(QStringLiteral("pad"), QSize(140, 60), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("pad"), QSize(140, 60), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(110, 110, 110));
         p.drawRect(10, 30, 120, 25);
@@ -231,7 +208,7 @@ QPixmap launchPad()
 
 QPixmap waterScene()
 {
-    return cached(QStringLiteral("water"), QSize(691, 541), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("water"), QSize(691, 541), [&](QPainter &p) {
         p.fillRect(QRect(0, 0, 691, 541), QColor(225, 230, 235));
         p.setPen(QPen(QColor(90, 90, 100), 10));
         p.drawLine(20, 90, 330, 90);  // inlet pipe
@@ -246,7 +223,7 @@ QPixmap waterScene()
 
 QPixmap valve(bool open)
 {
-    return cached(QStringLiteral("valve-%1").arg(open), QSize(50, 40), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("valve-%1").arg(open), QSize(50, 40), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(open ? QColor(40, 180, 60) : QColor(200, 40, 40));
         QPolygon bow;
@@ -261,7 +238,7 @@ QPixmap valve(bool open)
 
 QPixmap heater(bool on)
 {
-    return cached(QStringLiteral("heater-%1").arg(on), QSize(90, 40), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("heater-%1").arg(on), QSize(90, 40), [&](QPainter &p) {
         p.setPen(QPen(on ? QColor(255, 90, 20) : QColor(90, 90, 90), 4));
         QPainterPath coil;
         coil.moveTo(5, 30);
@@ -275,7 +252,7 @@ QPixmap heater(bool on)
 
 QPixmap levelSwitch(int state)
 {
-    return cached(QStringLiteral("level-%1").arg(state), QSize(40, 24), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("level-%1").arg(state), QSize(40, 24), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(180, 180, 180));
         p.drawRect(1, 6, 18, 12);
@@ -287,7 +264,7 @@ QPixmap levelSwitch(int state)
 
 QPixmap robot(const QString &heading)
 {
-    return cached(QStringLiteral("robot-") + heading, QSize(50, 50), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("robot-") + heading, QSize(50, 50), [&](QPainter &p) {
         p.setPen(QPen(Qt::black, 2));
         p.setBrush(QColor(250, 200, 40));
         p.drawRoundedRect(QRectF(4, 4, 42, 42), 8, 8);
@@ -306,7 +283,7 @@ QPixmap robot(const QString &heading)
 
 QPixmap defaultMaze()
 {
-    return cached(QStringLiteral("maze"), QSize(425, 495), [&](QPainter &p) {
+    return drawnPicture(QStringLiteral("maze"), QSize(425, 495), [&](QPainter &p) {
         p.fillRect(QRect(0, 0, 425, 495), QColor(245, 245, 235));
         p.setPen(QPen(QColor(30, 60, 140), 8, Qt::SolidLine, Qt::SquareCap));
         p.drawRect(8, 8, 409, 479);
