@@ -280,7 +280,7 @@ private:
 
 } // namespace
 
-QLabel *addCornerPicture(QWidget *okExitRow, CornerPicture kind)
+QWidget *withCornerPicture(QWidget *okExitRow, CornerPicture kind)
 {
     auto *picture = new QLabel(okExitRow->parentWidget());
     picture->setObjectName(QStringLiteral("Image1"));
@@ -293,7 +293,7 @@ QLabel *addCornerPicture(QWidget *okExitRow, CornerPicture kind)
         row->insertSpacing(0, pm.width() + 4);
     auto *placer = new CornerPlacer(okExitRow, picture);
     placer->place();
-    return picture;
+    return okExitRow;
 }
 
 } // namespace qv

@@ -3,7 +3,6 @@
 // Each is drawn in code once per process, so the dialogs need no image files.
 #include <QPixmap>
 
-class QLabel;
 class QWidget;
 
 namespace qv {
@@ -14,7 +13,7 @@ enum class CornerPicture { Clock, DataSheet, Cloud, Envelope, Servo, Stepper };
 QPixmap cornerPicture(CornerPicture kind);
 
 // Puts the picture, as the label "Image1", at the left end of a row made by BlockDialog::okExitRow(),
-// so it sits at the window's bottom left without moving the buttons.
-QLabel *addCornerPicture(QWidget *okExitRow, CornerPicture kind);
+// so it sits at the window's bottom left without moving the buttons; gives back the row.
+QWidget *withCornerPicture(QWidget *okExitRow, CornerPicture kind);
 
 } // namespace qv

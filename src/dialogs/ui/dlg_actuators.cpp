@@ -81,9 +81,7 @@ public:
             h->addWidget(f);
         }
         v->addLayout(h);
-        QWidget *row = okExitRow();
-        addCornerPicture(row, CornerPicture::Servo);
-        v->addWidget(row);
+        v->addWidget(withCornerPicture(okExitRow(), CornerPicture::Servo));
         setTwipSize(9495, 3510);
     }
 
@@ -148,9 +146,7 @@ public:
         dv->addStretch(1);
         h->addWidget(dir);
         v->addLayout(h);
-        QWidget *row = okExitRow();
-        addCornerPicture(row, CornerPicture::Stepper);
-        v->addWidget(row);
+        v->addWidget(withCornerPicture(okExitRow(), CornerPicture::Stepper));
         setTwipSize(4695, 3360);
     }
 

@@ -132,9 +132,7 @@ public:
         }
         g->setColumnStretch(1, 1);
         v->addLayout(g);
-        QWidget *row = okExitRow();
-        addCornerPicture(row, mail ? CornerPicture::Envelope : CornerPicture::Cloud);
-        v->addWidget(row);
+        v->addWidget(withCornerPicture(okExitRow(), mail ? CornerPicture::Envelope : CornerPicture::Cloud));
         setTwipSize(mail ? 7065 : 5190, mail ? 3645 : 5040);
     }
 

@@ -61,9 +61,7 @@ public:
         }
         g->setColumnStretch(1, 1);
         v->addWidget(f);
-        QWidget *row = okExitRow();
-        addCornerPicture(row, CornerPicture::DataSheet);
-        v->addWidget(row);
+        v->addWidget(withCornerPicture(okExitRow(), CornerPicture::DataSheet));
         setTwipSize(write ? 5700 : 4125, write ? 5325 : 5235);
     }
 

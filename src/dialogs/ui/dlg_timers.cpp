@@ -142,9 +142,7 @@ public:
         m_kind = label(QStringLiteral("Label1"), QString());
         m_kind->hide();
         v->addStretch(1);
-        QWidget *row = okExitRow();
-        addCornerPicture(row, CornerPicture::Clock);
-        v->addWidget(row);
+        v->addWidget(withCornerPicture(okExitRow(), CornerPicture::Clock));
 
         connect(set, &QAbstractButton::clicked, this, [this] { setKind(QStringLiteral("TSET")); });
         connect(reset, &QAbstractButton::clicked, this, [this] { setKind(QStringLiteral("TRESET")); });
