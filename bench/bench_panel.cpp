@@ -16,7 +16,7 @@
 #include "base/clock.h"
 #include "base/prompter.h"
 #include "board/ui/arduinocb.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 
 #include <csignal>
 #include <ctime>

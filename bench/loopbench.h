@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "board/portdiscovery.h"
-#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
 #include "engine/interpreter.h"
 #include "engine/services.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Rules of the push button (XpBs) that need no drawing: the access key of a caption, the colour
+// Rules of the push button (PushButton) that need no drawing: the access key of a caption, the colour
 // steps of its faces, the layout of caption and picture, and which addresses and sounds it uses.
 #include "controls/box.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Value rules of the progress bar (cProcessbar): the stored value, the bar's length and the place
+// Value rules of the progress bar (ProgressBar): the stored value, the bar's length and the place
 // of its "N%" text.
 #include <QPoint>
 #include <QtGlobal>

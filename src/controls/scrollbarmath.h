@@ -1,5 +1,5 @@
 #pragma once
-// Geometry and value rules of the smooth scroll bar (ucScrollbar): the division of the bar into
+// Geometry and value rules of the smooth scroll bar (SmoothScrollBar): the division of the bar into
 // arrows, track and thumb, the mapping between value and thumb position, and the smoothing step.
 #include "controls/box.h"
 

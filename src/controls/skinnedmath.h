@@ -1,5 +1,5 @@
 #pragma once
-// Rules of the picture-skinned scroll bar (ctlScrollbar): the thumb's pixel offset is the master
+// Rules of the picture-skinned scroll bar (SkinnedScrollBar): the thumb's pixel offset is the master
 // of the position and Value follows it at every redraw; steps move the offset by units of the
 // scale; the arrow glyphs are fixed rows of pixels.
 #include <QList>

@@ -22,7 +22,7 @@
 //  2. Build the window in src/dialogs/ui: derive from BlockDialog (dialogs/ui/blockdialog.h), give every
 //     control its objectName (control arrays: "Name(k)", e.g. "Option1(3)"), make the boxes with its
 //     builders (combo(), lineEdit(), checkBox(), button(), okExitRow(): they set the behaviour every
-//     dialog shares, such as case-sensitive matching in editable combo boxes), use XpBs for OK and Exit,
+//     dialog shares, such as case-sensitive matching in editable combo boxes), use PushButton for OK and Exit,
 //     and build it in the constructor from the design defaults (that is the Load event: a fresh instance
 //     after every unload). Override the virtual hooks only for what the table cannot say: extra fill
 //     from the block, a check that refuses OK (report through ctx().prompter and return false), extra

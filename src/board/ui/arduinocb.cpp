@@ -3,9 +3,9 @@
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
 #include "board/io/qtserialcontrol.h"
-#include "controls/ui/cprocessbar.h"
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/progressbar.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,20 +61,20 @@ QLabel *valueLabel(QWidget *parent, const QString &name, const QRect &r)
     return l;
 }
 
-XpBs *button(QWidget *parent, const QString &caption, const QString &name, const QRect &r)
+PushButton *button(QWidget *parent, const QString &caption, const QString &name, const QRect &r)
 {
-    return place(new XpBs(caption, parent), name, r);
+    return place(new PushButton(caption, parent), name, r);
 }
 
 // The panel's buttons wear the raised face; the small send buttons and "?" keep the flat default.
-XpBs *raisedButton(QWidget *parent, const QString &caption, const QString &name, const QRect &r)
+PushButton *raisedButton(QWidget *parent, const QString &caption, const QString &name, const QRect &r)
 {
-    XpBs *b = button(parent, caption, name, r);
+    PushButton *b = button(parent, caption, name, r);
     b->setButtonStyle(3);
     return b;
 }
 
-void applyButtonStyle(XpBs *b, int style)
+void applyButtonStyle(PushButton *b, int style)
 {
     // The panel is redrawn at every reading: a style that stays is not drawn again.
     if (b->ButtonStyle() != style)
@@ -88,9 +88,9 @@ QLineEdit *edit(QWidget *parent, const QString &name, const QRect &r, const QStr
     return e;
 }
 
-ucScrollbar *slider(QWidget *parent, const QString &name, const QRect &r, int min, int max, int value)
+SmoothScrollBar *slider(QWidget *parent, const QString &name, const QRect &r, int min, int max, int value)
 {
-    auto *s = place(new ucScrollbar(Qt::Horizontal, parent), name, r);
+    auto *s = place(new SmoothScrollBar(Qt::Horizontal, parent), name, r);
     s->setMin(min);
     s->setMax(max);
     s->setSmallChange(1);
@@ -290,7 +290,7 @@ void arduinoCB::build()
     bold12.setBold(true);
     cport->setFont(bold12);
     Label39 = label(this, QStringLiteral("..."), tw(1200, 1320, 3375, 255), QStringLiteral("Label39"));
-    cProcessbar2 = place(new cProcessbar(this), QStringLiteral("cProcessbar2"), tw(1200, 1320, 3375, 255));
+    cProcessbar2 = place(new ProgressBar(this), QStringLiteral("cProcessbar2"), tw(1200, 1320, 3375, 255));
     cProcessbar2->setBarColor(toQColor(0x0080FF80));
     cProcessbar2->hide();
     // Reaches up to the CLOSE button: a port that has gone names itself and its reason, which in
@@ -436,7 +436,7 @@ void arduinoCB::build()
         Check1[size_t(i)] = place(new QCheckBox(analog), indexed("Check1", i), tw(120, top, 300, 300));
         label(analog, QStringLiteral("A%1").arg(i), tw(420, top, 300, 300));
         Label3[size_t(i)] = valueLabel(analog, indexed("Label3", i), tw(720, top, 735, 300));
-        cProcessbar1[size_t(i)] = place(new cProcessbar(analog), indexed("cProcessbar1", i), tw(1560, top + 30, 1215, 240));
+        cProcessbar1[size_t(i)] = place(new ProgressBar(analog), indexed("cProcessbar1", i), tw(1560, top + 30, 1215, 240));
         cProcessbar1[size_t(i)]->setMax(PanelInputs::kBarMax);
         cProcessbar1[size_t(i)]->setAttribute(Qt::WA_OpaquePaintEvent); // it paints every pixel
         cProcessbar1[size_t(i)]->setBarColor(toQColor(barColours[i]));
@@ -486,7 +486,7 @@ void arduinoCB::build()
         e->setMaxLength(panel::kLcdBoxLength);
         e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    for (XpBs *b : {Command1[0], Command1[1], Command1[2], XpBs1, XpBs2, Command4, Command5, Command6, Command7}) {
+    for (PushButton *b : {Command1[0], Command1[1], Command1[2], XpBs1, XpBs2, Command4, Command5, Command6, Command7}) {
         QFont f = b->font();
         f.setBold(true);
         b->setFont(f);
@@ -564,8 +564,8 @@ void arduinoCB::wire()
     connect(SH_ALLOFF, &QPushButton::clicked, p, &BoardPanel::shiftAllOff);
 
     for (int k = 0; k < 3; ++k) {
-        ucScrollbar *s = pwmSlider[size_t(k)];
-        connect(s, &ucScrollbar::Change, this, user([p, k, s] { p->setPwmValue(k, s->Value()); }));
+        SmoothScrollBar *s = pwmSlider[size_t(k)];
+        connect(s, &SmoothScrollBar::Change, this, user([p, k, s] { p->setPwmValue(k, s->Value()); }));
         connect(ssValue[size_t(k)], &QLineEdit::textEdited, p, [p, k](const QString &t) { p->setPwmText(k, t); });
         connect(Command1[size_t(k)], &QPushButton::clicked, p, [p, k] { p->sendPwm(k); });
     }
@@ -593,18 +593,18 @@ void arduinoCB::wire()
                         p->chooseServo(s);
                 }));
     }
-    connect(HScroll2, &ucScrollbar::Change, this, user([this, p] { p->setServoAngle(HScroll2->Value()); }));
+    connect(HScroll2, &SmoothScrollBar::Change, this, user([this, p] { p->setServoAngle(HScroll2->Value()); }));
     connect(Spos, &QLineEdit::textEdited, p, &BoardPanel::setServoAngleText);
     connect(Command4, &QPushButton::clicked, p, &BoardPanel::sendServo);
-    connect(SSpd, &ucScrollbar::Change, this, user([this, p] { p->setServoSpeed(SSpd->Value()); }));
+    connect(SSpd, &SmoothScrollBar::Change, this, user([this, p] { p->setServoSpeed(SSpd->Value()); }));
 
     static constexpr int boxIndex[6] = {0, 1, 2, 3, 4, 6};
     for (int a = 0; a < 6; ++a) {
-        ucScrollbar *s = axisSlider[size_t(a)];
-        connect(s, &ucScrollbar::Change, this, user([p, a, s] { p->setAxis(a, s->Value()); }));
+        SmoothScrollBar *s = axisSlider[size_t(a)];
+        connect(s, &SmoothScrollBar::Change, this, user([p, a, s] { p->setAxis(a, s->Value()); }));
         connect(Text8[size_t(boxIndex[a])], &QLineEdit::textEdited, p, [p, a](const QString &t) { p->setAxisBox(a, t); });
     }
-    connect(HScroll8, &ucScrollbar::Change, this, user([this, p] { p->setArmSpeed(HScroll8->Value()); }));
+    connect(HScroll8, &SmoothScrollBar::Change, this, user([this, p] { p->setArmSpeed(HScroll8->Value()); }));
     connect(Text8[5], &QLineEdit::textEdited, p, &BoardPanel::setArmSpeedBox);
     connect(Text7, &QLineEdit::textEdited, p, &BoardPanel::setCommandLine);
     connect(Command9, &QPushButton::clicked, p, &BoardPanel::home);
@@ -678,19 +678,19 @@ void arduinoCB::refresh()
     for (QWidget *w : std::initializer_list<QWidget *>{XpBs1, XpBs2, Command5, Command6, Command4, Command8,
                                                        ST_SD, SH_ALLOFF})
         w->setEnabled(on);
-    for (XpBs *b : cmdLED)
+    for (PushButton *b : cmdLED)
         b->setEnabled(on);
     for (QCheckBox *c : Check2)
         c->setEnabled(on);
-    for (XpBs *b : Command1)
+    for (PushButton *b : Command1)
         b->setEnabled(on);
     Command7->setEnabled(p.lcdBothEnabled());
     Command10->setEnabled(p.toneEnabled());
     Command9->setEnabled(p.homeEnabled());
-    for (XpBs *b : demo)
+    for (PushButton *b : demo)
         b->setEnabled(p.patternsEnabled());
     EM->setEnabled(p.emailEnabled());
-    for (ucScrollbar *s : axisSlider)
+    for (SmoothScrollBar *s : axisSlider)
         s->setEnabled(p.armSlidersEnabled());
     HScroll8->setEnabled(p.armSlidersEnabled());
 
@@ -767,7 +767,7 @@ void arduinoCB::refreshInputs()
     const PanelInputs &in = m_panel->inputs();
     for (int i = 0; i < 4; ++i) {
         setText(Label3[size_t(i)], in.analogLabel(i));
-        cProcessbar *bar = cProcessbar1[size_t(i)];
+        ProgressBar *bar = cProcessbar1[size_t(i)];
         if (std::clamp<qint64>(in.analogBar(i), 0, bar->Max()) != bar->Value())
             bar->setValue(in.analogBar(i));
         setLamp(pinShape[size_t(i)], in.indicatorLit(i) ? 0x0000FF00 : 0x000000FF);

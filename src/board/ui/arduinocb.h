@@ -20,9 +20,9 @@ class QTimer;
 
 namespace qv {
 
-class cProcessbar;
-class ucScrollbar;
-class XpBs;
+class ProgressBar;
+class SmoothScrollBar;
+class PushButton;
 
 class arduinoCB : public QWidget
 {
@@ -50,38 +50,38 @@ public:
     // Controls, by their names.
     QLabel *Label20 = nullptr, *Label39 = nullptr, *Label21 = nullptr;
     QComboBox *cmbComPort = nullptr;
-    XpBs *cmdOpenCom = nullptr, *Command3 = nullptr, *cport = nullptr, *Command2 = nullptr;
-    cProcessbar *cProcessbar2 = nullptr;
-    std::array<XpBs *, 10> cmdLED{};
+    PushButton *cmdOpenCom = nullptr, *Command3 = nullptr, *cport = nullptr, *Command2 = nullptr;
+    ProgressBar *cProcessbar2 = nullptr;
+    std::array<PushButton *, 10> cmdLED{};
     std::array<QLabel *, 5> lblLED{};
     std::array<QCheckBox *, 8> Check2{};
-    XpBs *SH_ALLOFF = nullptr;
-    std::array<ucScrollbar *, 3> pwmSlider{}; // HScroll1, HScroll9, HScroll10
+    PushButton *SH_ALLOFF = nullptr;
+    std::array<SmoothScrollBar *, 3> pwmSlider{}; // HScroll1, HScroll9, HScroll10
     std::array<QLineEdit *, 3> ssValue{};
-    std::array<XpBs *, 3> Command1{};
+    std::array<PushButton *, 3> Command1{};
     QLineEdit *sNum = nullptr;
-    XpBs *XpBs1 = nullptr, *XpBs2 = nullptr;
+    PushButton *XpBs1 = nullptr, *XpBs2 = nullptr;
     QLineEdit *Text5 = nullptr, *Text6 = nullptr;
-    XpBs *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command10 = nullptr;
+    PushButton *Command5 = nullptr, *Command6 = nullptr, *Command7 = nullptr, *Command10 = nullptr;
     QLineEdit *Text10 = nullptr, *Text11 = nullptr;
     QRadioButton *Option4 = nullptr, *Option5 = nullptr;
-    XpBs *ST_SD = nullptr;
+    PushButton *ST_SD = nullptr;
     QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr;
-    ucScrollbar *HScroll2 = nullptr, *SSpd = nullptr;
+    SmoothScrollBar *HScroll2 = nullptr, *SSpd = nullptr;
     QLineEdit *Spos = nullptr;
     QLabel *SDV = nullptr;
-    XpBs *Command4 = nullptr;
-    std::array<ucScrollbar *, 6> axisSlider{}; // HScroll3 to HScroll7, HScroll11
-    ucScrollbar *HScroll8 = nullptr;
+    PushButton *Command4 = nullptr;
+    std::array<SmoothScrollBar *, 6> axisSlider{}; // HScroll3 to HScroll7, HScroll11
+    SmoothScrollBar *HScroll8 = nullptr;
     std::array<QLineEdit *, 7> Text8{};        // axes in 0 to 4 and 6, the speed in 5
     QLineEdit *Text9 = nullptr, *Text7 = nullptr;
-    XpBs *Command9 = nullptr, *Command8 = nullptr;
-    std::array<XpBs *, 6> demo{};              // Command13 to Command18
+    PushButton *Command9 = nullptr, *Command8 = nullptr;
+    std::array<PushButton *, 6> demo{};              // Command13 to Command18
     QLineEdit *Text12 = nullptr, *Text13 = nullptr;
-    XpBs *EM = nullptr;
+    PushButton *EM = nullptr;
     std::array<QCheckBox *, 4> Check1{};
     std::array<QLabel *, 4> Label3{};
-    std::array<cProcessbar *, 4> cProcessbar1{};
+    std::array<ProgressBar *, 4> cProcessbar1{};
     std::array<QCheckBox *, 4> Check3{};       // Check3(3) is pin 2, at the top
     std::array<QLabel *, 4> pinShape{};        // Shape1 to Shape4
     std::array<QLabel *, 4> Label31{};

@@ -1,8 +1,8 @@
 #include "dialogs/ui/blockdialog.h"
 #include "controls/ui/themedcombobox.h"
 
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -140,7 +140,7 @@ bool BlockDialog::setIndex(const QString &name, int i)
 std::optional<int> BlockDialog::number(const QString &name) const
 {
     QWidget *w = control(name);
-    if (auto *s = qobject_cast<ucScrollbar *>(w))
+    if (auto *s = qobject_cast<SmoothScrollBar *>(w))
         return s->Value();
     if (auto *s = qobject_cast<QAbstractSlider *>(w))
         return s->value();
@@ -152,7 +152,7 @@ std::optional<int> BlockDialog::number(const QString &name) const
 bool BlockDialog::setNumber(const QString &name, int value)
 {
     QWidget *w = control(name);
-    if (auto *s = qobject_cast<ucScrollbar *>(w)) {
+    if (auto *s = qobject_cast<SmoothScrollBar *>(w)) {
         if (value < s->Min() || value > s->Max())
             return false;
         s->setValue(value);
@@ -229,9 +229,9 @@ QCheckBox *BlockDialog::checkBox(const QString &name, const QString &caption)
     return c;
 }
 
-XpBs *BlockDialog::button(const QString &name, const QString &caption)
+PushButton *BlockDialog::button(const QString &name, const QString &caption)
 {
-    auto *b = new XpBs(caption, this);
+    auto *b = new PushButton(caption, this);
     b->setObjectName(name);
     b->setButtonStyle(3);
     b->setAutoDefault(false);
@@ -244,12 +244,12 @@ QWidget *BlockDialog::okExitRow()
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->addStretch(1);
-    XpBs *ok = button(m_spec.okButton, QStringLiteral("OK"));
+    PushButton *ok = button(m_spec.okButton, QStringLiteral("OK"));
     ok->setParent(row);
     h->addWidget(ok);
     connect(ok, &QAbstractButton::clicked, this, &BlockDialog::okClicked);
     if (!m_spec.exitButton.isEmpty()) {
-        XpBs *exit = button(m_spec.exitButton, QStringLiteral("Exit"));
+        PushButton *exit = button(m_spec.exitButton, QStringLiteral("Exit"));
         exit->setParent(row);
         h->addWidget(exit);
         connect(exit, &QAbstractButton::clicked, this, &BlockDialog::exitClicked);

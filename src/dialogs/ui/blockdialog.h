@@ -21,7 +21,7 @@ class BoardLink;
 class Clock;
 class MessageSink;
 class Prompter;
-class XpBs;
+class PushButton;
 
 // What the dialogs share for as long as the program runs.
 struct DialogContext
@@ -87,7 +87,7 @@ public:
     QComboBox *combo(const QString &name, bool editable = true);
     QLineEdit *lineEdit(const QString &name, const QString &text = {});
     QCheckBox *checkBox(const QString &name, const QString &caption);
-    XpBs *button(const QString &name, const QString &caption);
+    PushButton *button(const QString &name, const QString &caption);
     // Adds OK and Exit (per the spec) right-aligned in a row and returns that row's widget.
     QWidget *okExitRow();
     // The window's size in twips; the layout may make it larger where the fonts need it.

@@ -1,6 +1,6 @@
 // The dialogs of the CRFILE and WRDATA blocks (CSV data files).
 #include "base/prompter.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/datafilerules.h"
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
@@ -37,7 +37,7 @@ public:
         if (write) {
             QComboBox *name = combo(QStringLiteral("cboxDIDName"));
             g->addWidget(name, 1, 1);
-            XpBs *load = button(QStringLiteral("Command2"), QStringLiteral("Load"));
+            PushButton *load = button(QStringLiteral("Command2"), QStringLiteral("Load"));
             connect(load, &QAbstractButton::clicked, this, &CsvDialog::chooseFile);
             g->addWidget(load, 1, 2);
         } else {

@@ -6,7 +6,7 @@
 #include "base/rootfolder.h"
 #include "base/textutil.h"
 #include "base/ui/filedialogs.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,7 +167,7 @@ public:
         l->setFont(bold);
         g->addWidget(l, 0, 0);
         g->addWidget(lineEdit(QStringLiteral("txtText")), 0, 1);
-        XpBs *loadButton = button(QStringLiteral("Command1"), QStringLiteral("Load"));
+        PushButton *loadButton = button(QStringLiteral("Command1"), QStringLiteral("Load"));
         g->addWidget(loadButton, 0, 2);
         QComboBox *hidden = combo(QStringLiteral("cboxVarName"));
         hidden->setParent(f);

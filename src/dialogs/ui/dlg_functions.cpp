@@ -3,7 +3,7 @@
 #include "base/prompter.h"
 #include "base/rootfolder.h"
 #include "base/textutil.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/datafilerules.h"
 #include "dialogs/functionrules.h"
 #include "dialogs/ui/blockdialog.h"
@@ -48,7 +48,7 @@ public:
         auto *h = new QHBoxLayout;
         auto *buttons = new QVBoxLayout;
         for (int k = 0; k < 9; ++k) {
-            XpBs *b = button(QStringLiteral("FB%1").arg(k + 1), kButtonCaptions.at(k));
+            PushButton *b = button(QStringLiteral("FB%1").arg(k + 1), kButtonCaptions.at(k));
             b->setBackColor(0x0080C0FF);
             b->setFont(boldFont(font().family(), 8.25));
             connect(b, &QAbstractButton::clicked, this, [this, k] { chooseKind(k); });
@@ -325,7 +325,7 @@ private:
         auto *g = new QGridLayout(p);
         g->addWidget(label(QStringLiteral("Label1(7)"), QStringLiteral("Audio File")), 0, 0);
         g->addWidget(lineEdit(QStringLiteral("txtFile")), 1, 0, 1, 2);
-        XpBs *pick = button(QStringLiteral("Command2"), QStringLiteral("Select Audio File"));
+        PushButton *pick = button(QStringLiteral("Command2"), QStringLiteral("Select Audio File"));
         connect(pick, &QAbstractButton::clicked, this, [this] { chooseFile(false); });
         g->addWidget(pick, 2, 0);
         QWidget *pair = new QWidget(p); // the Play/Stop pair is a group of its own
@@ -345,7 +345,7 @@ private:
         auto *g = new QGridLayout(p);
         g->addWidget(label(QStringLiteral("Label1(8)"), QStringLiteral("Image File")), 0, 0);
         g->addWidget(lineEdit(QStringLiteral("imgFile")), 1, 0, 1, 2);
-        XpBs *pick = button(QStringLiteral("XpBs1"), QStringLiteral("Select Image File"));
+        PushButton *pick = button(QStringLiteral("XpBs1"), QStringLiteral("Select Image File"));
         connect(pick, &QAbstractButton::clicked, this, [this] { chooseFile(true); });
         g->addWidget(pick, 2, 0);
         g->addWidget(label(QStringLiteral("Label1(9)"), QStringLiteral("Caption")), 3, 0);
@@ -394,7 +394,7 @@ private:
         setText(image ? QStringLiteral("imgFile") : QStringLiteral("txtFile"), c.path);
     }
 
-    QList<XpBs *> m_kindButtons;
+    QList<PushButton *> m_kindButtons;
     QList<QGroupBox *> m_panels;
     QList<QScrollBar *> m_bars;
     QLabel *m_preview = nullptr;

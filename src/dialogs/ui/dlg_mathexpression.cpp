@@ -4,7 +4,7 @@
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/frmcalc.h"
 
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,7 +31,7 @@ public:
         eq->setFont(boldFont(eq->font().family(), 13.5));
         g->addWidget(eq, 1, 1);
         g->addWidget(lineEdit(QStringLiteral("txtmathExp")), 1, 2);
-        XpBs *builder = button(QStringLiteral("Command2"), QStringLiteral("Expression Builder"));
+        PushButton *builder = button(QStringLiteral("Command2"), QStringLiteral("Expression Builder"));
         g->addWidget(builder, 2, 2, Qt::AlignRight);
         g->setColumnStretch(0, 1);
         g->setColumnStretch(2, 2);

@@ -3,7 +3,7 @@
 // state of its model (dialogs/robotteach.h) and forwards the user's moves to it.
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/robotteach.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
@@ -103,7 +103,7 @@ public:
         bottom->addStretch(1);
         m_store = button(QStringLiteral("Command4"), QStringLiteral("Create Block"));
         connect(m_store, &QAbstractButton::clicked, this, &BlockDialog::okClicked);
-        XpBs *exit = button(QStringLiteral("Command2"), QStringLiteral("Exit"));
+        PushButton *exit = button(QStringLiteral("Command2"), QStringLiteral("Exit"));
         connect(exit, &QAbstractButton::clicked, this, &BlockDialog::exitClicked);
         bottom->addWidget(m_store);
         bottom->addWidget(exit);
@@ -174,9 +174,9 @@ private:
     std::array<QScrollBar *, RobotTeach::kRows> m_sliders{};
     std::array<QLineEdit *, RobotTeach::kRows> m_boxes{};
     QLineEdit *m_serial = nullptr;
-    XpBs *m_home = nullptr;
+    PushButton *m_home = nullptr;
     QPushButton *m_go = nullptr;
-    XpBs *m_store = nullptr;
+    PushButton *m_store = nullptr;
     bool m_syncing = false;
 };
 

@@ -1,6 +1,6 @@
 // The dialogs of the TIMER block (a delay with its keypad) and of the TON and TRESET blocks.
 #include "base/prompter.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/timerrules.h"
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
@@ -109,8 +109,8 @@ public:
         setWindowTitle(QStringLiteral("Time ON Delay"));
         auto *v = new QVBoxLayout(this);
         auto *top = new QHBoxLayout;
-        XpBs *set = button(QStringLiteral("Command2"), QStringLiteral("Set"));
-        XpBs *reset = button(QStringLiteral("Command3"), QStringLiteral("Reset"));
+        PushButton *set = button(QStringLiteral("Command2"), QStringLiteral("Set"));
+        PushButton *reset = button(QStringLiteral("Command3"), QStringLiteral("Reset"));
         top->addWidget(set);
         top->addWidget(reset);
         v->addLayout(top);

@@ -1,6 +1,6 @@
 #include "editor/ui/options.h"
 #include "base/ui/colours.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "base/colourmath.h"
 
 #include <QCheckBox>
@@ -123,11 +123,11 @@ Options::Options(ColourPickerState &state, QWidget *parent)
     m_turning->setObjectName(QStringLiteral("chkTurning"));
     m_turning->setGeometry(6, 34, 130, 18);
 
-    auto *ok = new XpBs(QStringLiteral("OK"), this);
+    auto *ok = new PushButton(QStringLiteral("OK"), this);
     ok->setButtonStyle(3);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(120, 164, 70, 24);
-    auto *exit = new XpBs(QStringLiteral("Exit"), this);
+    auto *exit = new PushButton(QStringLiteral("Exit"), this);
     exit->setButtonStyle(3);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setGeometry(198, 164, 70, 24);

@@ -4,7 +4,7 @@
 #include "base/rootfolder.h"
 #include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "runtime_windows/robotmaze.h"
 #include "runtime_windows/ui/vioart.h"
 
@@ -48,15 +48,15 @@ Form12::Form12(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, Q
     Label2->hide();
 
     const int y = height() - 30;
-    Mload = new XpBs(QStringLiteral("Load Maze"), this);
+    Mload = new PushButton(QStringLiteral("Load Maze"), this);
     Mload->setButtonStyle(3);
     Mload->setObjectName(QStringLiteral("Mload"));
     Mload->setGeometry(10, y, 120, 26);
-    Command1 = new XpBs(QStringLiteral("Reset"), this);
+    Command1 = new PushButton(QStringLiteral("Reset"), this);
     Command1->setButtonStyle(3);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(150, y, 120, 26);
-    Command2 = new XpBs(QStringLiteral("Exit"), this);
+    Command2 = new PushButton(QStringLiteral("Exit"), this);
     Command2->setButtonStyle(3);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(290, y, 120, 26);

@@ -10,7 +10,7 @@ namespace qv {
 class Prompter;
 class RobotMazeModel;
 class VioPicture;
-class XpBs;
+class PushButton;
 
 class Form12 : public QWidget
 {
@@ -26,7 +26,7 @@ public:
     VioPicture *Image2 = nullptr; // the maze
     VioPicture *Robot = nullptr;
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
-    XpBs *Mload = nullptr, *Command1 = nullptr, *Command2 = nullptr;
+    PushButton *Mload = nullptr, *Command1 = nullptr, *Command2 = nullptr;
 
     void loadMaze();
     void showWindow();

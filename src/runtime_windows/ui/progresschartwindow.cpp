@@ -3,7 +3,7 @@
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
 #include "base/ui/placement.h"
-#include "controls/ui/cprocessbar.h"
+#include "controls/ui/progressbar.h"
 
 #include <QLabel>
 
@@ -18,7 +18,7 @@ ProgressChartWindow::ProgressChartWindow(int which, QWidget *owner)
                      QSize(4020 / 15, 495 / 15 + 4));
     if (first)
         fillBackground(this, 0x00FFFFFF);
-    cProcessbar1 = new cProcessbar(this);
+    cProcessbar1 = new ProgressBar(this);
     cProcessbar1->setObjectName(QStringLiteral("cProcessbar1"));
     cProcessbar1->setMax(1023);
     cProcessbar1->setBarColor(toQColor(first ? 0x00FF8080 : 0x00FF80FF));

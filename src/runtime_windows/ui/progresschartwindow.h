@@ -7,7 +7,7 @@ class QLabel;
 
 namespace qv {
 
-class cProcessbar;
+class ProgressBar;
 
 class ProgressChartWindow : public QWidget
 {
@@ -16,7 +16,7 @@ public:
     // which: 1 or 2.
     explicit ProgressChartWindow(int which, QWidget *owner = nullptr);
 
-    cProcessbar *cProcessbar1 = nullptr;
+    ProgressBar *cProcessbar1 = nullptr;
     QLabel *valueLabel = nullptr; // dValue or dValue2
 
     void setProgress(int value, const QString &label);

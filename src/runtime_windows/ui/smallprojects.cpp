@@ -1,7 +1,7 @@
 #include "runtime_windows/ui/smallprojects.h"
 
 #include "base/ui/colours.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "runtime_windows/vio_panels.h"
 
 #include <QtMath>
@@ -278,12 +278,12 @@ Form10::Form10(RocketPanel &panel, QWidget *owner)
     for (QLabel *l : {text(QStringLiteral("Digital Output Signal"), this, 5, 4, width() - 10),
                       text(QStringLiteral("Start = 0   Launch = 1"), this, 5, 20, width() - 10)})
         l->setStyleSheet(l->styleSheet() + QStringLiteral(" font-size: 7.5pt;"));
-    Command5 = new XpBs(QStringLiteral("Launch - 0"), this);
+    Command5 = new PushButton(QStringLiteral("Launch - 0"), this);
     Command5->setButtonStyle(3);
     Command5->setObjectName(QStringLiteral("Command5"));
     Command5->setBackColor(QColor(60, 200, 60));
     Command5->setGeometry(5, height() - 60, width() - 10, 26);
-    Command4 = new XpBs(QStringLiteral("Reset"), this);
+    Command4 = new PushButton(QStringLiteral("Reset"), this);
     Command4->setButtonStyle(3);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(5, height() - 30, width() - 10, 26);

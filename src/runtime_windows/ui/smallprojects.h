@@ -17,7 +17,7 @@ class FlashingTreePanel;
 class LedBoardPanel;
 class HomePanel;
 class RocketPanel;
-class XpBs;
+class PushButton;
 
 class Form5 : public VioWindow
 {
@@ -116,8 +116,8 @@ public:
     VioPicture *Image2 = nullptr; // the rocket
     VioPicture *Image4 = nullptr; // the launch pad
     QLabel *Label2 = nullptr;
-    XpBs *Command5 = nullptr;     // "Launch - 0"
-    XpBs *Command4 = nullptr;     // "Reset"
+    PushButton *Command5 = nullptr;     // "Launch - 0"
+    PushButton *Command4 = nullptr;     // "Reset"
 
 protected:
     void refresh() override;

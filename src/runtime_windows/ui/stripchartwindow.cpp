@@ -2,7 +2,7 @@
 
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "runtime_windows/clockticker.h"
 #include "base/numbers.h"
 
@@ -95,7 +95,7 @@ frmSgraph::frmSgraph(Clock &clock, QWidget *owner)
     cboDrawStyle->addItems({QStringLiteral("Dots"), QStringLiteral("Bars"), QStringLiteral("Line")});
     cboDrawStyle->setGeometry(8, 18, 94, 24);
 
-    Command1 = new XpBs(QStringLiteral("Exit"), this);
+    Command1 = new PushButton(QStringLiteral("Exit"), this);
     Command1->setButtonStyle(3);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(400, 222, 90, 30);

@@ -18,7 +18,7 @@ namespace qv {
 
 class Clock;
 class ClockTicker;
-class XpBs;
+class PushButton;
 
 class frmSgraph : public QWidget
 {
@@ -32,7 +32,7 @@ public:
     QScrollBar *HScroll2 = nullptr; // scrolling time, ms
     QLabel *lblTime = nullptr;
     QComboBox *cboDrawStyle = nullptr;
-    XpBs *Command1 = nullptr;
+    PushButton *Command1 = nullptr;
     QScrollBar *HScroll1 = nullptr; // manual graph value
     QLabel *lblValue = nullptr;
     QScrollBar *hsGridX = nullptr, *hsGridY = nullptr;

@@ -1,7 +1,7 @@
 #include "runtime_windows/ui/waterflow.h"
 
 #include "base/ui/colours.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "runtime_windows/vio_panels.h"
 
 #include <QPainter>
@@ -53,11 +53,11 @@ WaterFlow::WaterFlow(WaterFlowPanel &panel, QWidget *owner)
     connect(LW_High, &VioPicture::clicked, this, [this] { m_water.clickHigh(); });
     connect(LW_Low, &VioPicture::clicked, this, [this] { m_water.clickLow(); });
 
-    cmdSTART = new XpBs(QStringLiteral("START"), this);
+    cmdSTART = new PushButton(QStringLiteral("START"), this);
     cmdSTART->setButtonStyle(3);
     cmdSTART->setObjectName(QStringLiteral("cmdSTART"));
     cmdSTART->setGeometry(540, 300, 90, 34);
-    cmdSTOP = new XpBs(QStringLiteral("STOP"), this);
+    cmdSTOP = new PushButton(QStringLiteral("STOP"), this);
     cmdSTOP->setButtonStyle(3);
     cmdSTOP->setObjectName(QStringLiteral("cmdSTOP"));
     cmdSTOP->setGeometry(540, 345, 90, 34);

@@ -9,7 +9,7 @@
 namespace qv {
 
 class WaterFlowPanel;
-class XpBs;
+class PushButton;
 
 // The tank gauge: a vertical bar whose grey part, anchored at the top, is the empty part of the
 // tank (Value 100 empty, 1 almost full).
@@ -33,8 +33,8 @@ class WaterFlow : public VioWindow
 public:
     WaterFlow(WaterFlowPanel &panel, QWidget *owner);
     TankGauge *PB1 = nullptr;
-    XpBs *cmdSTART = nullptr;
-    XpBs *cmdSTOP = nullptr;
+    PushButton *cmdSTART = nullptr;
+    PushButton *cmdSTOP = nullptr;
     QCheckBox *Check1 = nullptr;
     VioPicture *LW_High = nullptr, *LW_Low = nullptr, *Valve = nullptr, *HEATER = nullptr;
     QScrollBar *HScroll1 = nullptr;

@@ -1,6 +1,6 @@
 #include "shell/ui/form7.h"
 #include "base/ui/colours.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "shell/ui/pictures.h"
 
 #include <QGroupBox>
@@ -36,22 +36,22 @@ Form7::Form7(const QString &programVersion, QWidget *parent)
     fl->addWidget(Option2);
     fl->addWidget(Option3);
 
-    Command2 = new XpBs(QStringLiteral("Exit"), this);
+    Command2 = new PushButton(QStringLiteral("Exit"), this);
     Command2->setButtonStyle(3);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setHoverColor(toQColor(0x0000FF));
     Command2->setGeometry(280, 132, 156, 30);
-    Command1 = new XpBs(QStringLiteral(" New Plovaprogram"), this);
+    Command1 = new PushButton(QStringLiteral(" New Plovaprogram"), this);
     Command1->setButtonStyle(3);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setBackColor(toQColor(0xC0FFC0));
     Command1->setGeometry(280, 168, 156, 30);
     // Beyond the visible area: reachable with Tab and the keyboard only.
-    Command4 = new XpBs(QStringLiteral("Getting Started"), this);
+    Command4 = new PushButton(QStringLiteral("Getting Started"), this);
     Command4->setButtonStyle(3);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(width() + 20, 132, 120, 30);
-    Command3 = new XpBs(QStringLiteral("Video Tutorials"), this);
+    Command3 = new PushButton(QStringLiteral("Video Tutorials"), this);
     Command3->setButtonStyle(3);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(width() + 20, 168, 120, 30);

@@ -7,7 +7,7 @@ class QRadioButton;
 
 namespace qv {
 
-class XpBs;
+class PushButton;
 
 class Form7 : public QDialog
 {
@@ -19,10 +19,10 @@ public:
 
     Choice choice() const { return m_choice; }
 
-    XpBs *Command1 = nullptr; // " New Plovaprogram"
-    XpBs *Command2 = nullptr; // "Exit"
-    XpBs *Command3 = nullptr; // "Video Tutorials"
-    XpBs *Command4 = nullptr; // "Getting Started"
+    PushButton *Command1 = nullptr; // " New Plovaprogram"
+    PushButton *Command2 = nullptr; // "Exit"
+    PushButton *Command3 = nullptr; // "Video Tutorials"
+    PushButton *Command4 = nullptr; // "Getting Started"
     QRadioButton *Option2 = nullptr;
     QRadioButton *Option3 = nullptr;
 

@@ -1,7 +1,7 @@
 #include "shell/ui/frmabout.h"
 
 #include "base/ui/fixedwindow.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "shell/ui/pictures.h"
 
 #include <QGroupBox>
@@ -60,7 +60,7 @@ frmAbout::frmAbout(const QString &programVersion, QWidget *parent)
         y += 18;
     }
 
-    auto *close = new XpBs(QStringLiteral("Close"), this);
+    auto *close = new PushButton(QStringLiteral("Close"), this);
     close->setButtonStyle(3);
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setGeometry(width() - 96, height() - 40, 84, 28);

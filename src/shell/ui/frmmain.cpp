@@ -1,8 +1,8 @@
 #include "shell/ui/frmmain.h"
 #include "board/boardlink.h"
 #include "base/ui/colours.h"
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 #include "base/clock.h"
 #include "shell/exitflow.h"
 #include "base/prompter.h"
@@ -248,9 +248,9 @@ void frmMain::buildMainArea()
     WorkSpace = new WorkspaceView(&m_doc, Picture3);
     WorkSpace->setObjectName(QStringLiteral("WorkSpace"));
 
-    VScroll1 = new ucScrollbar(Qt::Vertical, Picture3);
+    VScroll1 = new SmoothScrollBar(Qt::Vertical, Picture3);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    HScroll1 = new ucScrollbar(Qt::Horizontal, Picture3);
+    HScroll1 = new SmoothScrollBar(Qt::Horizontal, Picture3);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     VScroll1->resize(kBarThickness, 100);
     HScroll1->resize(100, kBarThickness);
@@ -288,7 +288,7 @@ void frmMain::buildMainArea()
     auto *speed = new QLabel(QStringLiteral("Program Speed"), Frame1);
     speed->setObjectName(QStringLiteral("lblSpeed"));
     speed->setGeometry(8, 88, 120, 16);
-    scroll_ExecutionDelay = new ucScrollbar(Qt::Horizontal, Frame1);
+    scroll_ExecutionDelay = new SmoothScrollBar(Qt::Horizontal, Frame1);
     scroll_ExecutionDelay->setObjectName(QStringLiteral("scroll_ExecutionDelay"));
     scroll_ExecutionDelay->setMax(5000);
     scroll_ExecutionDelay->setLargeChange(100);
@@ -300,7 +300,7 @@ void frmMain::buildMainArea()
     txtExecutionDelay->setReadOnly(true);
     txtExecutionDelay->setAlignment(Qt::AlignRight);
     txtExecutionDelay->setGeometry(142, 104, 50, 24);
-    connect(scroll_ExecutionDelay, &ucScrollbar::Change, this,
+    connect(scroll_ExecutionDelay, &SmoothScrollBar::Change, this,
             [this] { txtExecutionDelay->setText(QString::number(scroll_ExecutionDelay->Value())); });
 
     auto *colourLabel = new QLabel(QStringLiteral("Block Color"), Frame1);
@@ -346,7 +346,7 @@ void frmMain::buildMainArea()
     Frame3->resize(200, 200);
     List1 = new QListWidget(Frame3);
     List1->setObjectName(QStringLiteral("List1"));
-    cmdRemoveFile = new XpBs(QStringLiteral("Remove File"), Frame3);
+    cmdRemoveFile = new PushButton(QStringLiteral("Remove File"), Frame3);
     cmdRemoveFile->setButtonStyle(3);
     cmdRemoveFile->setObjectName(QStringLiteral("cmdRemoveFile"));
     connect(cmdRemoveFile, &QPushButton::clicked, this, [this] { runCommand(QStringLiteral("cmdRemoveFile")); });
@@ -558,7 +558,7 @@ void frmMain::load()
 {
     // Each step stands alone: nothing here can stop the window from opening.
     state = ShellState();
-    for (ucScrollbar *bar : {VScroll1, HScroll1}) {
+    for (SmoothScrollBar *bar : {VScroll1, HScroll1}) {
         bar->setWheelChange(10);
         bar->setMax(500);
         bar->setLargeChange(int(std::lround(bar->Max() / 50.0)));

@@ -34,16 +34,16 @@ namespace qv {
 
 class BoardLink;
 class Clock;
-class cProcessbar;
+class ProgressBar;
 class Document;
 class Editor;
 class EditorUi;
 class Prompter;
 class RunControl;
 class SerialControl;
-class ucScrollbar;
+class SmoothScrollBar;
 class VirtualProjects;
-class XpBs;
+class PushButton;
 
 class frmMain : public QMainWindow, private DocCommandHost
 {
@@ -86,15 +86,15 @@ public:
     QGroupBox *Frame1 = nullptr;  // execution panel
     QGroupBox *Frame3 = nullptr;  // recent-files panel
     QGroupBox *Frame7 = nullptr;  // hidden board inputs
-    ucScrollbar *VScroll1 = nullptr;
-    ucScrollbar *HScroll1 = nullptr;
-    ucScrollbar *scroll_ExecutionDelay = nullptr;
+    SmoothScrollBar *VScroll1 = nullptr;
+    SmoothScrollBar *HScroll1 = nullptr;
+    SmoothScrollBar *scroll_ExecutionDelay = nullptr;
     QLineEdit *txtExecutionDelay = nullptr;
     QToolButton *Image11 = nullptr, *Image13 = nullptr, *Image14 = nullptr, *Image15 = nullptr;
     QRadioButton *optBackColor = nullptr, *optTextColor = nullptr, *optBorderColor = nullptr;
     QSpinBox *txtWidth = nullptr, *txtHeight = nullptr;
     QListWidget *List1 = nullptr;
-    XpBs *cmdRemoveFile = nullptr;
+    PushButton *cmdRemoveFile = nullptr;
     QPushButton *Command11 = nullptr;
     QLabel *Picture1 = nullptr;   // logo
     QLabel *Image3 = nullptr;
@@ -104,7 +104,7 @@ public:
     QToolButton *cmdOpenCom = nullptr, *Image6 = nullptr;
     QPushButton *cport = nullptr;
     QLabel *Shape3 = nullptr, *Label27 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
-    cProcessbar *cProcessbar1 = nullptr; // port scan progress
+    ProgressBar *cProcessbar1 = nullptr; // port scan progress
     // The main board link (frmmain_board.cpp); exists from load on. Its haltRun signal means the
     // interpreter's timer must stop (the run halts where it is, without being ended).
     BoardLink *board = nullptr;

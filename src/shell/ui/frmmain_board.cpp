@@ -5,7 +5,7 @@
 #include "board/boardlink.h"
 #include "board/io/qtserialcontrol.h"
 #include "base/ui/colours.h"
-#include "controls/ui/cprocessbar.h"
+#include "controls/ui/progressbar.h"
 #include "engine/interpreter.h"
 #include "shell/ui/runcontrol.h"
 #include "base/prompter.h"
@@ -46,7 +46,7 @@ void frmMain::scanPortsAtLoad()
         board->setMessageSink(&m_messages);
         cmbComPort->setEditable(true); // a device path can be typed in
         cmbComPort->setMinimumContentsLength(8);
-        cProcessbar1 = new cProcessbar(Picture4);
+        cProcessbar1 = new ProgressBar(Picture4);
         cProcessbar1->setObjectName(QStringLiteral("cProcessbar1"));
         cProcessbar1->setGeometry(cmbComPort->geometry().adjusted(0, 18, 0, 8));
         cProcessbar1->hide();

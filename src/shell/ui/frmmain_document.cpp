@@ -1,8 +1,8 @@
 #include "shell/ui/frmmain.h"
 
 #include "base/ui/filedialogs.h"
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 #include "document/ui/workspaceview.h"
 #include "shell/ui/mrf.h"
 
@@ -25,8 +25,8 @@ void frmMain::wireDocument()
         if (!*syncing)
             m_doc.setScroll(HScroll1->Value(), VScroll1->Value());
     };
-    connect(HScroll1, &ucScrollbar::Change, this, toDoc);
-    connect(VScroll1, &ucScrollbar::Change, this, toDoc);
+    connect(HScroll1, &SmoothScrollBar::Change, this, toDoc);
+    connect(VScroll1, &SmoothScrollBar::Change, this, toDoc);
     connect(&m_doc, &Document::scrollChanged, this, [this, syncing](int h, int v) {
         *syncing = true;
         HScroll1->setValue(h);

@@ -1,5 +1,5 @@
 #include "shell/ui/frmmbox.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "base/messagelog.h"
 #include "shell/ui/pictures.h"
 #include "base/ui/qtprompter.h"
@@ -17,7 +17,7 @@ frm_mBox::frm_mBox(QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_log(new MessageLog(MessageLog::kDefaultCap, this)),
       m_text(new QPlainTextEdit(this)),
-      m_ok(new XpBs(QStringLiteral("OK"), this))
+      m_ok(new PushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("frm_mBox"));
     setWindowTitle(QStringLiteral("Message"));

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 namespace qv {
 
 class MessageLog;
-class XpBs;
+class PushButton;
 
 class frm_mBox : public QDialog
 {
@@ -28,7 +28,7 @@ private:
     void refresh();
     MessageLog *m_log;
     QPlainTextEdit *m_text;
-    XpBs *m_ok;
+    PushButton *m_ok;
 };
 
 // The program's MessageSink: creates the message window on first use (again after its close

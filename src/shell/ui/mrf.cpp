@@ -1,5 +1,5 @@
 #include "shell/ui/mrf.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -19,7 +19,7 @@ MRF::MRF(const QStringList &entries, QWidget *parent)
     List1->setObjectName(QStringLiteral("List1"));
     List1->addItems(entries);
     List1->viewport()->installEventFilter(this);
-    Command1 = new XpBs(QStringLiteral("Exit"), this);
+    Command1 = new PushButton(QStringLiteral("Exit"), this);
     Command1->setButtonStyle(3);
     Command1->setObjectName(QStringLiteral("Command1"));
     auto *layout = new QVBoxLayout(this);

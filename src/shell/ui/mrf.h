@@ -7,7 +7,7 @@ class QListWidget;
 
 namespace qv {
 
-class XpBs;
+class PushButton;
 
 class MRF : public QDialog
 {
@@ -18,7 +18,7 @@ public:
     // The path chosen ("" = nothing).
     QString chosen() const { return m_chosen; }
     QListWidget *List1 = nullptr;
-    XpBs *Command1 = nullptr;
+    PushButton *Command1 = nullptr;
 
 signals:
     // Emitted when the window has loaded (the command may be started again from then on).

@@ -1,6 +1,6 @@
 #include "shell/ui/runcontrol.h"
 
-#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
 #include "engine/io/qtspeech.h"
 #include "engine/ui/frmscreen.h"
@@ -45,8 +45,8 @@ RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_ma
     if (auto *slider = main.scroll_ExecutionDelay) {
         m_interpreter->setInterval(slider->Value());
         auto apply = [this, slider] { m_interpreter->setInterval(slider->Value()); };
-        connect(slider, &ucScrollbar::Change, this, apply);
-        connect(slider, &ucScrollbar::Scroll, this, apply);
+        connect(slider, &SmoothScrollBar::Change, this, apply);
+        connect(slider, &SmoothScrollBar::Scroll, this, apply);
     }
 
     main.setCommand(QStringLiteral("Image11"), [this] { runCurrentProgram(); });
@@ -118,7 +118,7 @@ void RunControl::enableEditMenus(bool enabled)
     }
     if (QAction *a = m_main.action(QStringLiteral("mnuAddCaptionToLine")))
         a->setEnabled(enabled);
-    ucScrollbar *slider = m_main.scroll_ExecutionDelay;
+    SmoothScrollBar *slider = m_main.scroll_ExecutionDelay;
     if (!slider)
         return;
     if (enabled) {

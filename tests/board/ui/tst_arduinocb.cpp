@@ -1,9 +1,9 @@
 #include "base/clock.h"
 #include "base/prompter.h"
 #include "board/ui/arduinocb.h"
-#include "controls/ui/cprocessbar.h"
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/progressbar.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 #include "support/ptyboard.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "board/boardlink.h"
 #include "board/serialcontrol.h"
-#include "controls/ui/cprocessbar.h"
+#include "controls/ui/progressbar.h"
 #include "base/clock.h"
 #include "base/prompter.h"
 #include "shell/ui/frmmain.h"

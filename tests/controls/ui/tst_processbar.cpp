@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "controls/ui/cprocessbar.h"
+#include "controls/ui/progressbar.h"
 
 using namespace qv;
 
@@ -11,7 +11,7 @@ class TestProcessbar : public QObject
 private slots:
     void valueRulesAndBarLength()
     {
-        cProcessbar bar;
+        ProgressBar bar;
         bar.resize(199, 20);
         bar.setBorderStyle(0);
         bar.setShowText(false);
@@ -35,7 +35,7 @@ private slots:
 
     void verticalBarHangsFromTheTop()
     {
-        cProcessbar bar;
+        ProgressBar bar;
         bar.resize(20, 100);
         bar.setBorderStyle(0);
         bar.setShowText(false);
@@ -52,12 +52,12 @@ private slots:
     {
         QWidget form;
         form.resize(300, 60);
-        cProcessbar bar(&form);
+        ProgressBar bar(&form);
         bar.setGeometry(10, 10, 200, 20);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         bool ranInside = false;
-        QSignalSpy changed(&bar, &cProcessbar::ProcessChange);
+        QSignalSpy changed(&bar, &ProgressBar::ProcessChange);
         QTimer::singleShot(0, this, [&] { ranInside = true; });
         QCoreApplication::postEvent(&form, new QEvent(QEvent::User));
         bar.setValue(50);
@@ -71,7 +71,7 @@ private slots:
 
     void textShowsTheValue()
     {
-        cProcessbar bar;
+        ProgressBar bar;
         bar.resize(200, 20);
         bar.setBorderStyle(0);
         bar.setBarColor(Qt::white); // only the text differs from the background
@@ -114,7 +114,7 @@ private slots:
         pal.setColor(QPalette::Dark, QColor(128, 128, 128));
         pal.setColor(QPalette::Shadow, QColor(10, 10, 10));
         host.setPalette(pal);
-        cProcessbar bar(&host);
+        ProgressBar bar(&host);
         bar.resize(100, 20);
         bar.setShowText(false);
         bar.setBackColor(QColor(1, 200, 1));
@@ -132,7 +132,7 @@ private slots:
 
     void texturesWithoutAPictureShowTheBlankTile()
     {
-        cProcessbar bar;
+        ProgressBar bar;
         bar.resize(100, 20);
         bar.setBorderStyle(0);
         bar.setShowText(false);

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "controls/controltimer.h"
-#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/smoothscrollbar.h"
 
 using namespace qv;
 using namespace qv::scrollrules;
@@ -19,10 +19,10 @@ class TestScrollbar : public QObject
     }
 
     // Steps time until the bar stops gliding; returns the values it took on the way.
-    static QList<int> glide(SteppedTimerSource &timers, ucScrollbar &bar)
+    static QList<int> glide(SteppedTimerSource &timers, SmoothScrollBar &bar)
     {
         QList<int> values;
-        auto c = QObject::connect(&bar, &ucScrollbar::Change, [&] { values << bar.Value(); });
+        auto c = QObject::connect(&bar, &SmoothScrollBar::Change, [&] { values << bar.Value(); });
         for (int i = 0; i < 1000 && bar.isSmoothing(); ++i)
             timers.advance(10);
         QObject::disconnect(c);
@@ -32,7 +32,7 @@ class TestScrollbar : public QObject
 private slots:
     void newControlDefaults()
     {
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         QCOMPARE(bar.Min(), 0);
         QCOMPARE(bar.Max(), 100);
         QCOMPARE(bar.SmallChange(), 10);
@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(bar.SmoothScrollFactor(), 0.15f);
         QCOMPARE(bar.WheelChange(), 3000);
         QVERIFY(bar.ShowButtons());
-        QVERIFY(ucScrollbar::AboutText().startsWith(QStringLiteral("ucScrollbar 1.0.9")));
+        QVERIFY(SmoothScrollBar::AboutText().startsWith(QStringLiteral("ucScrollbar 1.0.9")));
     }
 
     void setters_data()
@@ -73,9 +73,9 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, expect);
         QFETCH(int, changes);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
-        QSignalSpy change(&bar, &ucScrollbar::Change);
+        QSignalSpy change(&bar, &SmoothScrollBar::Change);
         const QHash<QString, std::function<void(int)>> set = {
             {"Min", [&](int v) { bar.setMin(v); }},
             {"Max", [&](int v) { bar.setMax(v); }},
@@ -112,7 +112,7 @@ private slots:
 
     void layoutOfA17By200Bar()
     {
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
         bar.setValue(50);
         const Layout &l = bar.layout();
@@ -151,7 +151,7 @@ private slots:
     {
         QFETCH(int, height);
         QFETCH(bool, showButtons);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.setShowButtons(showButtons);
         bar.resize(17, height);
         const Layout &l = bar.layout();
@@ -170,7 +170,7 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
         bar.setMin(30);
         bar.setMax(30);
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(bar.LargeChange(), 0);
         QCOMPARE(bar.thumbPos(), 17); // at the track start, filling the track
         QCOMPARE(bar.thumbSize(), 166);
-        QSignalSpy change(&bar, &ucScrollbar::Change);
+        QSignalSpy change(&bar, &SmoothScrollBar::Change);
         QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, 100));
         QTest::mouseMove(&bar, QPoint(8, 150));
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(8, 150));
@@ -200,7 +200,7 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.setSmoothScrollFactor(0.3f);
         bar.ScrollToValue(5);
         QCOMPARE(glide(timers, bar), (QList<int>{2, 3, 4, 5}));
@@ -218,7 +218,7 @@ private slots:
         ScopedTimerSource use(timers);
         QWidget form;
         form.resize(300, 300);
-        ucScrollbar bar(Qt::Vertical, &form);
+        SmoothScrollBar bar(Qt::Vertical, &form);
         bar.setGeometry(280, 0, 17, 280);
         bar.setMax(500);
         bar.setWheelChange(10);
@@ -247,10 +247,10 @@ private slots:
         form.resize(300, 300);
         QWidget area(&form);
         area.setGeometry(0, 0, 260, 260);
-        ucScrollbar v(Qt::Vertical, &form), h(Qt::Horizontal, &form);
+        SmoothScrollBar v(Qt::Vertical, &form), h(Qt::Horizontal, &form);
         v.setGeometry(270, 0, 17, 260);
         h.setGeometry(0, 270, 260, 17);
-        for (ucScrollbar *b : {&v, &h}) {
+        for (SmoothScrollBar *b : {&v, &h}) {
             b->setMax(500);
             b->setWheelChange(10);
             b->setSmoothScrollFactor(1);
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(h.Value(), 10);
         QCOMPARE(v.Value(), 10);
         // Attaching a vertical bar, or attaching to a horizontal one, changes nothing.
-        ucScrollbar other(Qt::Vertical);
+        SmoothScrollBar other(Qt::Vertical);
         v.AttachHorizontalScrollBar(&other);
         QCOMPARE(v.attachedScrollBar(), &h);
         h.AttachHorizontalScrollBar(&h);
@@ -294,7 +294,7 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
         bar.setMax(1000);
         bar.setSmallChange(10);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(bar.Value(), 50);
         // The first arrow at Min: no Change.
         bar.setValue(0);
-        QSignalSpy change(&bar, &ucScrollbar::Change);
+        QSignalSpy change(&bar, &SmoothScrollBar::Change);
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(8, 5));
         timers.advance(100);
         QCOMPARE(change.count(), 0);
@@ -330,7 +330,7 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
         bar.setMax(100);
         bar.setLargeChange(10);
@@ -356,12 +356,12 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
         bar.setMax(100);
         bar.setLargeChange(40);
         bar.show();
-        QSignalSpy scroll(&bar, &ucScrollbar::Scroll);
+        QSignalSpy scroll(&bar, &SmoothScrollBar::Scroll);
         const int grabY = bar.thumbPos() + 10; // thumb at 17, 66 long
         QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, grabY));
         QVERIFY(bar.partPressed(PartThumb));
@@ -382,11 +382,11 @@ private slots:
 
     void ownerDrawnPaintsEveryPart()
     {
-        ucScrollbar bar;
+        SmoothScrollBar bar;
         bar.resize(17, 200);
         bar.setStyle(3);
         QList<QList<int>> parts;
-        connect(&bar, &ucScrollbar::OnPaint, this,
+        connect(&bar, &SmoothScrollBar::OnPaint, this,
                 [&](QPainter *, int x1, int y1, int x2, int y2, int part, int state) {
                     parts << QList<int>{part, state, x1, y1, x2, y2};
                 });

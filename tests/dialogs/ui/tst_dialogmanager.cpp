@@ -2,7 +2,7 @@
 // dispatch messages, the placement life cycle, the recent lists as the boxes offer them.
 #include "base/messages.h"
 #include "base/prompter.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "dialogs/ui/frmcalc.h"
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(seen->objectName(), dialog);
         QVERIFY(rig.manager.isShowing());
         QVERIFY(seen->isModal());
-        for (const XpBs *b : seen->findChildren<XpBs *>())
+        for (const PushButton *b : seen->findChildren<PushButton *>())
             QVERIFY2(b->ButtonStyle() == 3, qPrintable(b->objectName())); // the dialogs' raised face
         click(seen, seen->spec().okButton);
         QVERIFY(!rig.manager.isShowing());

@@ -17,7 +17,7 @@
 #include "base/clock.h"
 #include "base/messagelog.h"
 #include "base/prompter.h"
-#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
 #include "document/ui/workspaceview.h"
 #include "editor/editor.h"

@@ -4,7 +4,7 @@
 
 #include "../viorig.h"
 #include "base/prompter.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "runtime_windows/ui/form12.h"
 #include "runtime_windows/ui/form8.h"
 #include "runtime_windows/ui/frmio.h"

@@ -14,8 +14,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 #include "editor/editor.h"
 #include "base/clock.h"
 #include "base/messagelog.h"
@@ -61,7 +61,7 @@ private slots:
     {
         auto w = make();
         QCOMPARE(w->windowTitle(), QStringLiteral("Quorvel 6  Build: 17032024.  Version 5.0"));
-        for (ucScrollbar *bar : {w->VScroll1, w->HScroll1}) {
+        for (SmoothScrollBar *bar : {w->VScroll1, w->HScroll1}) {
             QCOMPARE(bar->Max(), 500);
             QCOMPARE(bar->WheelChange(), 10);
             QCOMPARE(bar->LargeChange(), 10);
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("5.0"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Version :"));
         QPointer<frmAbout> guard(about);
-        QTest::mouseClick(about->findChild<XpBs *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<PushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
         QTRY_VERIFY(!guard);
     }
 
@@ -568,7 +568,7 @@ private slots:
             QTest::mouseClick(dlg.strip(), Qt::LeftButton, {}, QPoint(5, 100));
             QVERIFY(dlg.currentColour() != 0xFF0000u);
             dlg.findChild<QCheckBox *>(QStringLiteral("chkPoints"))->setChecked(true);
-            QTest::mouseClick(dlg.findChild<XpBs *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+            QTest::mouseClick(dlg.findChild<PushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
         }
         QVERIFY(state.showPoints);
         QVERIFY(!state.showTurningPoints);
@@ -578,7 +578,7 @@ private slots:
             Options dlg(state);
             QCOMPARE(dlg.currentColour(), kept);
             QTest::mouseClick(dlg.swatch(0), Qt::LeftButton, {}, QPoint(5, 5));
-            QTest::mouseClick(dlg.findChild<XpBs *>(QStringLiteral("cmdExit")), Qt::LeftButton);
+            QTest::mouseClick(dlg.findChild<PushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
         }
         QCOMPARE(state.pickedColour, kept); // Exit keeps what OK stored
     }

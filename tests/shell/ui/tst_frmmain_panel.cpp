@@ -7,8 +7,8 @@
 
 #include "board/boardlink.h"
 #include "board/ui/arduinocb.h"
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 #include "document/document.h"
 #include "engine/enginerig.h"
 #include "shell/ui/frmmain.h"

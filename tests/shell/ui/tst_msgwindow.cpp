@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <QPlainTextEdit>
 
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 #include "base/messagelog.h"
 #include "shell/ui/frmmbox.h"
 
@@ -39,7 +39,7 @@ private slots:
         messages.showMessage(QString()); // an empty message adds an empty line
         QCOMPARE(messages.window()->log()->text(), QStringLiteral("one\r\n\r\n"));
         frm_mBox *box = messages.window();
-        QTest::mouseClick(box->findChild<XpBs *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTest::mouseClick(box->findChild<PushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!box->isVisible());
         QCOMPARE(messages.window(), box); // it keeps existing
         QCOMPARE(box->log()->text(), QString());

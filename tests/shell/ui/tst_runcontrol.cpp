@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
 #include "engine/enginerig.h"
 #include "engine/ui/frmscreen.h"

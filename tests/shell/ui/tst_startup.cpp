@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "controls/ui/ucscrollbar.h"
-#include "controls/ui/xpbs.h"
+#include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/pushbutton.h"
 #include "base/clock.h"
 #include "base/prompter.h"
 #include "shell/ui/form7.h"

@@ -1,4 +1,4 @@
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 
 #include <QBitmap>
 #include <QFontMetrics>
@@ -99,12 +99,12 @@ QPixmap silhouette(const QPixmap &pix, const QColor &colour)
 
 } // namespace
 
-void XpBs::setSoundPlayer(std::function<void(const QString &)> player)
+void PushButton::setSoundPlayer(std::function<void(const QString &)> player)
 {
     soundPlayer() = player ? std::move(player) : [](const QString &) {};
 }
 
-XpBs::XpBs(const QString &caption, QWidget *parent) : QPushButton(parent)
+PushButton::PushButton(const QString &caption, QWidget *parent) : QPushButton(parent)
 {
     // Enter and Escape are the window's business, not the button's.
     setAutoDefault(false);
@@ -115,7 +115,7 @@ XpBs::XpBs(const QString &caption, QWidget *parent) : QPushButton(parent)
 
 // ---- properties
 
-void XpBs::setCaption(const QString &caption)
+void PushButton::setCaption(const QString &caption)
 {
     setText(caption);
     m_accessKey = buttonrules::accessKey(caption);
@@ -126,7 +126,7 @@ void XpBs::setCaption(const QString &caption)
     update();
 }
 
-void XpBs::setButtonStyle(int style)
+void PushButton::setButtonStyle(int style)
 {
     m_style = style;
     if (style == 3)
@@ -136,9 +136,9 @@ void XpBs::setButtonStyle(int style)
     update();
 }
 
-void XpBs::setPicturePosition(int position) { m_picturePosition = position; update(); }
+void PushButton::setPicturePosition(int position) { m_picturePosition = position; update(); }
 
-void XpBs::setPicture(const QPixmap &picture)
+void PushButton::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
     m_normalPicture = picture;
@@ -152,10 +152,10 @@ void XpBs::setPicture(const QPixmap &picture)
     update();
 }
 
-void XpBs::setPictureWidth(int w) { m_pictureW = w; update(); }
-void XpBs::setPictureHeight(int h) { m_pictureH = h; update(); }
+void PushButton::setPictureWidth(int w) { m_pictureW = w; update(); }
+void PushButton::setPictureHeight(int h) { m_pictureH = h; update(); }
 
-void XpBs::setPictureSize(int size)
+void PushButton::setPictureSize(int size)
 {
     m_pictureSize = size;
     if (size == 0) {
@@ -170,33 +170,33 @@ void XpBs::setPictureSize(int size)
     update();
 }
 
-void XpBs::setShowFocusRect(bool show) { m_showFocusRect = show; update(); }
+void PushButton::setShowFocusRect(bool show) { m_showFocusRect = show; update(); }
 
-QColor XpBs::BackColor() const { return m_back.isValid() ? m_back : palette().color(QPalette::Button); }
-void XpBs::setBackColor(const QColor &colour) { m_back = colour; update(); }
-QColor XpBs::ForeColor() const { return m_fore.isValid() ? m_fore : palette().color(QPalette::ButtonText); }
-void XpBs::setForeColor(const QColor &colour) { m_fore = colour; update(); }
-QColor XpBs::XPColor_Pressed() const { return m_xpPressed.isValid() ? m_xpPressed : palette().color(QPalette::Light); }
-QColor XpBs::XPColor_Hover() const { return m_xpHover.isValid() ? m_xpHover : palette().color(QPalette::Midlight); }
+QColor PushButton::BackColor() const { return m_back.isValid() ? m_back : palette().color(QPalette::Button); }
+void PushButton::setBackColor(const QColor &colour) { m_back = colour; update(); }
+QColor PushButton::ForeColor() const { return m_fore.isValid() ? m_fore : palette().color(QPalette::ButtonText); }
+void PushButton::setForeColor(const QColor &colour) { m_fore = colour; update(); }
+QColor PushButton::XPColor_Pressed() const { return m_xpPressed.isValid() ? m_xpPressed : palette().color(QPalette::Light); }
+QColor PushButton::XPColor_Hover() const { return m_xpHover.isValid() ? m_xpHover : palette().color(QPalette::Midlight); }
 
-void XpBs::setHoverColor(const QColor &colour)
+void PushButton::setHoverColor(const QColor &colour)
 {
     m_xpHover = colour;
     m_xpDefaultColors = !colour.isValid();
 }
 
-void XpBs::setMaskColor(const QColor &colour)
+void PushButton::setMaskColor(const QColor &colour)
 {
     m_maskColor = colour;
     prepareMaskedPicture();
     update();
 }
 
-void XpBs::setTransparentBG(bool transparent) { m_transparentBG = transparent; update(); }
-void XpBs::setBEVEL(int bevel) { m_bevel = bevel; update(); }
-void XpBs::setBEVELDEPTH(int depth) { m_bevelDepth = depth; update(); }
+void PushButton::setTransparentBG(bool transparent) { m_transparentBG = transparent; update(); }
+void PushButton::setBEVEL(int bevel) { m_bevel = bevel; update(); }
+void PushButton::setBEVELDEPTH(int depth) { m_bevelDepth = depth; update(); }
 
-void XpBs::prepareMaskedPicture()
+void PushButton::prepareMaskedPicture()
 {
     m_shown = m_picture;
     if (m_shown.isNull())
@@ -215,21 +215,21 @@ void XpBs::prepareMaskedPicture()
 
 // ---- addresses and sound
 
-void XpBs::GoToURL()
+void PushButton::GoToURL()
 {
     if (m_url.isEmpty() || !buttonrules::isOpenableUrl(m_url))
         return;
     QDesktopServices::openUrl(QUrl(m_url.trimmed()));
 }
 
-void XpBs::playClickSound()
+void PushButton::playClickSound()
 {
     const QString path = buttonrules::soundFilePath(m_soundClick, QCoreApplication::applicationDirPath());
     if (!path.isEmpty())
         soundPlayer()(path);
 }
 
-void XpBs::raiseClick()
+void PushButton::raiseClick()
 {
     playClickSound();
     emit clicked(false);
@@ -238,7 +238,7 @@ void XpBs::raiseClick()
 
 // ---- input
 
-bool XpBs::event(QEvent *e)
+bool PushButton::event(QEvent *e)
 {
     if (e->type() == QEvent::Shortcut) {
         // The access key clicks at once: no press look and no sound.
@@ -251,7 +251,7 @@ bool XpBs::event(QEvent *e)
     return QPushButton::event(e);
 }
 
-void XpBs::mousePressEvent(QMouseEvent *e)
+void PushButton::mousePressEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
     m_lastDown = {buttonCode(e->button()), shiftState(e->modifiers()), float(pos.x()), float(pos.y())};
@@ -264,19 +264,19 @@ void XpBs::mousePressEvent(QMouseEvent *e)
     e->accept();
 }
 
-void XpBs::mouseDoubleClickEvent(QMouseEvent *e)
+void PushButton::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double-click is a press like the first; its release clicks again.
     mousePressEvent(e);
 }
 
-void XpBs::mouseReleaseEvent(QMouseEvent *e)
+void PushButton::mouseReleaseEvent(QMouseEvent *e)
 {
     release(buttonCode(e->button()), shiftState(e->modifiers()), e->position().x(), e->position().y());
     e->accept();
 }
 
-void XpBs::release(int buttonNo, int shift, double x, double y)
+void PushButton::release(int buttonNo, int shift, double x, double y)
 {
     m_pressed = false;
     m_away = false;
@@ -288,7 +288,7 @@ void XpBs::release(int buttonNo, int shift, double x, double y)
     emit MouseUp(buttonNo, shift, float(x), float(y));
 }
 
-void XpBs::mouseMoveEvent(QMouseEvent *e)
+void PushButton::mouseMoveEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
     const bool inside = pos.x() >= 0 && pos.x() < width() && pos.y() >= 0 && pos.y() < height();
@@ -315,14 +315,14 @@ void XpBs::mouseMoveEvent(QMouseEvent *e)
     emit MouseMove(buttons, shiftState(e->modifiers()), float(pos.x()), float(pos.y()));
 }
 
-void XpBs::leaveEvent(QEvent *e)
+void PushButton::leaveEvent(QEvent *e)
 {
     if (m_hot)
         pointerLeft();
     QPushButton::leaveEvent(e);
 }
 
-void XpBs::pointerLeft()
+void PushButton::pointerLeft()
 {
     m_hot = false;
     m_picture = m_normalPicture;
@@ -333,7 +333,7 @@ void XpBs::pointerLeft()
     update();
 }
 
-void XpBs::keyPressEvent(QKeyEvent *e)
+void PushButton::keyPressEvent(QKeyEvent *e)
 {
     if (!m_keyLatch && e->key() == Qt::Key_Space) {
         m_pressed = true;
@@ -348,7 +348,7 @@ void XpBs::keyPressEvent(QKeyEvent *e)
     e->accept();
 }
 
-void XpBs::keyReleaseEvent(QKeyEvent *e)
+void PushButton::keyReleaseEvent(QKeyEvent *e)
 {
     // A held key repeats its press; only the real release counts.
     if (e->isAutoRepeat()) {
@@ -365,14 +365,14 @@ void XpBs::keyReleaseEvent(QKeyEvent *e)
     e->accept();
 }
 
-void XpBs::focusInEvent(QFocusEvent *e)
+void PushButton::focusInEvent(QFocusEvent *e)
 {
     m_hasFocus = true;
     update();
     QWidget::focusInEvent(e);
 }
 
-void XpBs::focusOutEvent(QFocusEvent *e)
+void PushButton::focusOutEvent(QFocusEvent *e)
 {
     m_hasFocus = false;
     m_pressed = false;
@@ -381,7 +381,7 @@ void XpBs::focusOutEvent(QFocusEvent *e)
     QWidget::focusOutEvent(e);
 }
 
-void XpBs::changeEvent(QEvent *e)
+void PushButton::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::EnabledChange && !isEnabled()) {
         m_pressed = m_hot = m_away = m_keyLatch = false;
@@ -392,7 +392,7 @@ void XpBs::changeEvent(QEvent *e)
 
 // ---- size and shape
 
-void XpBs::resizeEvent(QResizeEvent *)
+void PushButton::resizeEvent(QResizeEvent *)
 {
     if (width() < 10 || height() < 10) {
         resize(std::max(width(), 10), std::max(height(), 10));
@@ -403,7 +403,7 @@ void XpBs::resizeEvent(QResizeEvent *)
     update();
 }
 
-void XpBs::setRoundShape()
+void PushButton::setRoundShape()
 {
     const int w = width(), h = height();
     QRegion r(0, 0, w, h);
@@ -416,7 +416,7 @@ void XpBs::setRoundShape()
 
 // ---- layout and drawing
 
-QSize XpBs::sizeHint() const
+QSize PushButton::sizeHint() const
 {
     QSize hint = QPushButton::sizeHint();
     if (!text().isEmpty()) {
@@ -428,7 +428,7 @@ QSize XpBs::sizeHint() const
     return hint;
 }
 
-QSize XpBs::measureCaption() const
+QSize PushButton::measureCaption() const
 {
     const Box c = buttonrules::contentRect(width(), height());
     const QFontMetrics fm(font());
@@ -437,14 +437,14 @@ QSize XpBs::measureCaption() const
     return {br.width() + 2, br.height()};
 }
 
-void XpBs::layoutNow()
+void PushButton::layoutNow()
 {
     const QSize cs = text().isEmpty() ? QSize() : measureCaption();
     m_layout = buttonrules::layoutContent(width(), height(), !m_picture.isNull(), m_pictureW, m_pictureH, !text().isEmpty(),
                                      cs.width(), cs.height(), m_picturePosition, m_layout);
 }
 
-void XpBs::paintEvent(QPaintEvent *)
+void PushButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const Pen pen{p};

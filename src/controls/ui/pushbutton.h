@@ -14,11 +14,11 @@
 
 namespace qv {
 
-class XpBs : public QPushButton
+class PushButton : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit XpBs(const QString &caption = {}, QWidget *parent = nullptr);
+    explicit PushButton(const QString &caption = {}, QWidget *parent = nullptr);
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);

@@ -1,4 +1,4 @@
-#include "controls/ui/ucscrollbar.h"
+#include "controls/ui/smoothscrollbar.h"
 #include "controls/controltimer.h"
 #include "controls/ui/paintutil.h"
 
@@ -14,7 +14,7 @@ namespace qv {
 
 using namespace scrollrules;
 
-ucScrollbar::ucScrollbar(QWidget *parent) : QWidget(parent)
+SmoothScrollBar::SmoothScrollBar(QWidget *parent) : QWidget(parent)
 {
     ControlTimerSource &timers = ControlTimerSource::current();
     m_timer1 = timers.makeTimer([this] { onTimer1(); });
@@ -27,28 +27,28 @@ ucScrollbar::ucScrollbar(QWidget *parent) : QWidget(parent)
     updateLayout();
 }
 
-ucScrollbar::ucScrollbar(Qt::Orientation orientation, QWidget *parent) : ucScrollbar(parent)
+SmoothScrollBar::SmoothScrollBar(Qt::Orientation orientation, QWidget *parent) : SmoothScrollBar(parent)
 {
     setOrientation(orientation == Qt::Vertical ? 0 : 1);
 }
 
-ucScrollbar::~ucScrollbar()
+SmoothScrollBar::~SmoothScrollBar()
 {
     if (m_tracked)
         m_tracked->removeEventFilter(this);
 }
 
-QString ucScrollbar::AboutText()
+QString SmoothScrollBar::AboutText()
 {
     return QStringLiteral("ucScrollbar 1.0.9\nA smooth-scrolling scroll bar and slider with classic, flat, "
                           "platform and owner-drawn looks.");
 }
 
-QSize ucScrollbar::sizeHint() const { return vertical() ? QSize(kArrowSize, 100) : QSize(100, kArrowSize); }
+QSize SmoothScrollBar::sizeHint() const { return vertical() ? QSize(kArrowSize, 100) : QSize(100, kArrowSize); }
 
-bool ucScrollbar::isSmoothing() const { return m_smooth->isActive(); }
+bool SmoothScrollBar::isSmoothing() const { return m_smooth->isActive(); }
 
-bool ucScrollbar::partPressed(Part part) const
+bool SmoothScrollBar::partPressed(Part part) const
 {
     switch (part) {
     case PartArrow1: return m_arrow1Pressed;
@@ -62,7 +62,7 @@ bool ucScrollbar::partPressed(Part part) const
 
 // ---- properties
 
-void ucScrollbar::setValue(int value)
+void SmoothScrollBar::setValue(int value)
 {
     ensureLayout();
     const int old = m_value;
@@ -74,7 +74,7 @@ void ucScrollbar::setValue(int value)
         emit Change();
 }
 
-void ucScrollbar::setMin(int min)
+void SmoothScrollBar::setMin(int min)
 {
     m_min = std::min(min, m_max);
     if (m_value < m_min)
@@ -83,7 +83,7 @@ void ucScrollbar::setMin(int min)
     update();
 }
 
-void ucScrollbar::setMax(int max)
+void SmoothScrollBar::setMax(int max)
 {
     m_max = std::max(max, m_min);
     if (m_value > m_max)
@@ -92,36 +92,36 @@ void ucScrollbar::setMax(int max)
     update();
 }
 
-void ucScrollbar::setSmallChange(int step)
+void SmoothScrollBar::setSmallChange(int step)
 {
     m_small = Limits::smallChange(step);
     recalcThumb();
     update();
 }
 
-void ucScrollbar::setLargeChange(int step)
+void SmoothScrollBar::setLargeChange(int step)
 {
     m_large = Limits::largeChange(step);
     recalcThumb();
     update();
 }
 
-void ucScrollbar::setChangeDelay(int ms) { m_changeDelay = Limits::changeDelay(ms); }
-void ucScrollbar::setChangeFrequency(int ms) { m_changeFrequency = Limits::changeFrequency(ms); }
+void SmoothScrollBar::setChangeDelay(int ms) { m_changeDelay = Limits::changeDelay(ms); }
+void SmoothScrollBar::setChangeFrequency(int ms) { m_changeFrequency = Limits::changeFrequency(ms); }
 
-void ucScrollbar::setOrientation(int orientation)
+void SmoothScrollBar::setOrientation(int orientation)
 {
     m_orientation = Limits::orientation(orientation);
     updateLayout();
 }
 
-void ucScrollbar::setStyle(int style)
+void SmoothScrollBar::setStyle(int style)
 {
     m_style = Limits::style(style);
     update();
 }
 
-void ucScrollbar::setShowButtons(bool show)
+void SmoothScrollBar::setShowButtons(bool show)
 {
     m_showButtons = show;
     updateLayout();
@@ -129,29 +129,29 @@ void ucScrollbar::setShowButtons(bool show)
 
 // ---- layout
 
-int ucScrollbar::trackStart() const { return scrollrules::trackStart(m_layout, vertical()); }
-int ucScrollbar::trackLength() const { return scrollrules::trackEnd(m_layout, vertical()) - trackStart(); }
+int SmoothScrollBar::trackStart() const { return scrollrules::trackStart(m_layout, vertical()); }
+int SmoothScrollBar::trackLength() const { return scrollrules::trackEnd(m_layout, vertical()) - trackStart(); }
 
-int ucScrollbar::valueToThumbPos() const
+int SmoothScrollBar::valueToThumbPos() const
 {
     const int v = m_mode == PartThumb ? m_target : m_value;
     return scrollrules::valueToThumbPos(v, m_min, range(), trackStart(), trackLength(), m_thumbSize);
 }
 
-void ucScrollbar::recalcThumb()
+void SmoothScrollBar::recalcThumb()
 {
     m_thumbSize = calcThumbSize(m_large, range(), trackLength());
     m_thumbPos = valueToThumbPos();
     calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
 }
 
-void ucScrollbar::ensureLayout() const
+void SmoothScrollBar::ensureLayout() const
 {
     if (m_laidOut != size())
-        const_cast<ucScrollbar *>(this)->updateLayout();
+        const_cast<SmoothScrollBar *>(this)->updateLayout();
 }
 
-void ucScrollbar::updateLayout()
+void SmoothScrollBar::updateLayout()
 {
     m_laidOut = size();
     calcPartRects(m_layout, width(), height(), vertical(), m_showButtons);
@@ -159,38 +159,38 @@ void ucScrollbar::updateLayout()
     update();
 }
 
-void ucScrollbar::resizeEvent(QResizeEvent *) { updateLayout(); }
+void SmoothScrollBar::resizeEvent(QResizeEvent *) { updateLayout(); }
 
 // ---- smoothing
 
-void ucScrollbar::startSmoothing()
+void SmoothScrollBar::startSmoothing()
 {
     if (!m_smooth->isActive())
         m_smooth->start(10);
 }
 
-void ucScrollbar::smoothDecrease(int n)
+void SmoothScrollBar::smoothDecrease(int n)
 {
     const qint64 from = m_smooth->isActive() ? m_target : m_value;
     m_target = int(std::max<qint64>(from - n, m_min));
     startSmoothing();
 }
 
-void ucScrollbar::smoothIncrease(int n)
+void SmoothScrollBar::smoothIncrease(int n)
 {
     const qint64 from = m_smooth->isActive() ? m_target : m_value;
     m_target = int(std::min<qint64>(from + n, m_max));
     startSmoothing();
 }
 
-void ucScrollbar::ScrollToValue(int target)
+void SmoothScrollBar::ScrollToValue(int target)
 {
     m_mode = 0;
     m_target = target;
     startSmoothing();
 }
 
-void ucScrollbar::onSmoothTick()
+void SmoothScrollBar::onSmoothTick()
 {
     ensureLayout();
     if (m_value == m_target) {
@@ -202,7 +202,7 @@ void ucScrollbar::onSmoothTick()
     stepBy(d > 0 ? step : -qint64(step));
 }
 
-void ucScrollbar::stepBy(qint64 n)
+void SmoothScrollBar::stepBy(qint64 n)
 {
     const int old = m_value;
     qint64 v = qint64(old) + n;
@@ -226,7 +226,7 @@ void ucScrollbar::stepBy(qint64 n)
 
 // ---- wheel
 
-void ucScrollbar::WheelScrollTopLeft()
+void SmoothScrollBar::WheelScrollTopLeft()
 {
     m_mode = 0;
     smoothDecrease(m_wheel);
@@ -234,7 +234,7 @@ void ucScrollbar::WheelScrollTopLeft()
     m_timer1->start(150);
 }
 
-void ucScrollbar::WheelScrollBotRight()
+void SmoothScrollBar::WheelScrollBotRight()
 {
     m_mode = 0;
     smoothIncrease(m_wheel);
@@ -242,7 +242,7 @@ void ucScrollbar::WheelScrollBotRight()
     m_timer1->start(150);
 }
 
-void ucScrollbar::AttachHorizontalScrollBar(ucScrollbar *horizontal)
+void SmoothScrollBar::AttachHorizontalScrollBar(SmoothScrollBar *horizontal)
 {
     if (!vertical())
         return;
@@ -254,7 +254,7 @@ void ucScrollbar::AttachHorizontalScrollBar(ucScrollbar *horizontal)
         m_attached = horizontal;
 }
 
-void ucScrollbar::TrackMouseWheelOnHwnd(QWidget *widget)
+void SmoothScrollBar::TrackMouseWheelOnHwnd(QWidget *widget)
 {
     if (m_tracked)
         m_tracked->removeEventFilter(this);
@@ -263,14 +263,14 @@ void ucScrollbar::TrackMouseWheelOnHwnd(QWidget *widget)
         widget->installEventFilter(this);
 }
 
-bool ucScrollbar::takeWheel(QWheelEvent *event)
+bool SmoothScrollBar::takeWheel(QWheelEvent *event)
 {
     const QPoint delta = event->angleDelta();
     const bool sideways = delta.y() == 0 && delta.x() != 0;
     const int d = sideways ? delta.x() : delta.y();
     if (d == 0)
         return false;
-    ucScrollbar *target = this;
+    SmoothScrollBar *target = this;
     if (m_attached && ((event->modifiers() & Qt::ShiftModifier) || sideways))
         target = m_attached;
     // A bar that the user cannot see or use does not move under the wheel.
@@ -291,7 +291,7 @@ bool ucScrollbar::takeWheel(QWheelEvent *event)
     return true;
 }
 
-void ucScrollbar::wheelEvent(QWheelEvent *event)
+void SmoothScrollBar::wheelEvent(QWheelEvent *event)
 {
     if (takeWheel(event))
         event->accept();
@@ -299,7 +299,7 @@ void ucScrollbar::wheelEvent(QWheelEvent *event)
         event->ignore();
 }
 
-bool ucScrollbar::eventFilter(QObject *watched, QEvent *event)
+bool SmoothScrollBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel && watched == m_tracked.data()) {
         if (takeWheel(static_cast<QWheelEvent *>(event)))
@@ -310,7 +310,7 @@ bool ucScrollbar::eventFilter(QObject *watched, QEvent *event)
 
 // ---- pointer
 
-void ucScrollbar::mousePressEvent(QMouseEvent *event)
+void SmoothScrollBar::mousePressEvent(QMouseEvent *event)
 {
     const QPointF p = event->position();
     emit MouseDown(int(event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4),
@@ -321,13 +321,13 @@ void ucScrollbar::mousePressEvent(QMouseEvent *event)
         onLButtonDown(int(p.x()), int(p.y()));
 }
 
-void ucScrollbar::mouseDoubleClickEvent(QMouseEvent *event)
+void SmoothScrollBar::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second press of a double-click is an ordinary press.
     mousePressEvent(event);
 }
 
-void ucScrollbar::mouseReleaseEvent(QMouseEvent *event)
+void SmoothScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF p = event->position();
     emit MouseUp(int(event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4),
@@ -338,14 +338,14 @@ void ucScrollbar::mouseReleaseEvent(QMouseEvent *event)
         onLButtonUp();
 }
 
-void ucScrollbar::mouseMoveEvent(QMouseEvent *event)
+void SmoothScrollBar::mouseMoveEvent(QMouseEvent *event)
 {
     const bool keys = event->buttons() != Qt::NoButton
                       || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
     onMouseMove(keys, int(event->position().x()), int(event->position().y()));
 }
 
-void ucScrollbar::leaveEvent(QEvent *)
+void SmoothScrollBar::leaveEvent(QEvent *)
 {
     if (m_arrow1Hot || m_arrow2Hot || m_thumbHot) {
         m_arrow1Hot = m_arrow2Hot = m_thumbHot = false;
@@ -353,7 +353,7 @@ void ucScrollbar::leaveEvent(QEvent *)
     }
 }
 
-void ucScrollbar::onLButtonDown(int x, int y)
+void SmoothScrollBar::onLButtonDown(int x, int y)
 {
     ensureLayout();
     m_mouseX = x;
@@ -400,7 +400,7 @@ void ucScrollbar::onLButtonDown(int x, int y)
     update();
 }
 
-void ucScrollbar::onMouseMove(bool keys, int x, int y)
+void SmoothScrollBar::onMouseMove(bool keys, int x, int y)
 {
     ensureLayout();
     m_mouseX = x;
@@ -447,7 +447,7 @@ void ucScrollbar::onMouseMove(bool keys, int x, int y)
     }
 }
 
-void ucScrollbar::onLButtonUp()
+void SmoothScrollBar::onLButtonUp()
 {
     m_timer1->stop();
     m_timer2->stop();
@@ -459,13 +459,13 @@ void ucScrollbar::onLButtonUp()
     update();
 }
 
-void ucScrollbar::onTimer1()
+void SmoothScrollBar::onTimer1()
 {
     m_timer1->stop();
     m_timer2->start(m_changeFrequency);
 }
 
-void ucScrollbar::onTimer2()
+void SmoothScrollBar::onTimer2()
 {
     const int pointer = vertical() ? m_mouseY : m_mouseX;
     switch (m_mode) {
@@ -502,7 +502,7 @@ void ucScrollbar::onTimer2()
     }
 }
 
-void ucScrollbar::changeEvent(QEvent *event)
+void SmoothScrollBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         update();
@@ -514,7 +514,7 @@ void ucScrollbar::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void ucScrollbar::detectThemeSupport()
+void SmoothScrollBar::detectThemeSupport()
 {
     // The platform's own style is always there to draw the bar in its look.
     m_isXP = true;
@@ -523,7 +523,7 @@ void ucScrollbar::detectThemeSupport()
 
 // ---- painting
 
-void ucScrollbar::paintEvent(QPaintEvent *)
+void SmoothScrollBar::paintEvent(QPaintEvent *)
 {
     ensureLayout();
     QPainter p(this);
@@ -548,7 +548,7 @@ ArrowDirection arrowDir(bool vertical, bool first)
 
 } // namespace
 
-void ucScrollbar::paintClassicOrFlat(QPainter &p, bool flat)
+void SmoothScrollBar::paintClassicOrFlat(QPainter &p, bool flat)
 {
     const QPalette &pal = palette();
     const bool enabled = isEnabled();
@@ -601,7 +601,7 @@ void ucScrollbar::paintClassicOrFlat(QPainter &p, bool flat)
         fillCheckerTrack(p, toRect(m_layout.gap));
 }
 
-void ucScrollbar::paintThemed(QPainter &p)
+void SmoothScrollBar::paintThemed(QPainter &p)
 {
     QStyle *st = style();
     QStyleOptionSlider opt;
@@ -650,7 +650,7 @@ void ucScrollbar::paintThemed(QPainter &p)
         part(QStyle::CE_ScrollBarSubPage, QStyle::SC_ScrollBarSubPage, m_layout.gap, false, false);
 }
 
-void ucScrollbar::paintOwnerDrawn(QPainter &p)
+void SmoothScrollBar::paintOwnerDrawn(QPainter &p)
 {
     auto raise = [&](const Box &b, int part, int state) {
         emit OnPaint(&p, b.left, b.top, b.right, b.bottom, part, state);

@@ -9,11 +9,11 @@
 
 namespace qv {
 
-class cProcessbar : public QWidget
+class ProgressBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit cProcessbar(QWidget *parent = nullptr);
+    explicit ProgressBar(QWidget *parent = nullptr);
 
     int Value() const { return m_value; }
     void setValue(int value);

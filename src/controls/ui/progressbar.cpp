@@ -1,4 +1,4 @@
-#include "controls/ui/cprocessbar.h"
+#include "controls/ui/progressbar.h"
 #include "controls/progressmath.h"
 #include "controls/ui/paintutil.h"
 
@@ -7,7 +7,7 @@
 
 namespace qv {
 
-cProcessbar::cProcessbar(QWidget *parent) : QWidget(parent)
+ProgressBar::ProgressBar(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Texture holders without a picture show a blank tile in their own colour.
@@ -15,7 +15,7 @@ cProcessbar::cProcessbar(QWidget *parent) : QWidget(parent)
     m_barTexture = holderImage(QPixmap());
 }
 
-QPixmap cProcessbar::holderImage(const QPixmap &picture)
+QPixmap ProgressBar::holderImage(const QPixmap &picture)
 {
     if (!picture.isNull())
         return picture;
@@ -24,42 +24,42 @@ QPixmap cProcessbar::holderImage(const QPixmap &picture)
     return tile;
 }
 
-void cProcessbar::setValue(int value)
+void ProgressBar::setValue(int value)
 {
     m_value = progressrules::clampValue(value, m_max);
     redrawBar();
 }
 
-QColor cProcessbar::BackColor() const { return m_backColor; }
-QColor cProcessbar::BarColor() const { return m_barColor; }
-QColor cProcessbar::BorderColor() const { return m_borderColor.isValid() ? m_borderColor : palette().color(QPalette::Dark); }
-QColor cProcessbar::TextColor() const { return m_textColor; }
-void cProcessbar::setBackColor(const QColor &colour) { m_backColor = colour; redrawBar(); }
-void cProcessbar::setBarColor(const QColor &colour) { m_barColor = colour; redrawBar(); }
-void cProcessbar::setBorderColor(const QColor &colour) { m_borderColor = colour; redrawBar(); }
-void cProcessbar::setTextColor(const QColor &colour) { m_textColor = colour; redrawBar(); }
-void cProcessbar::setShowText(bool show) { m_showText = show; redrawBar(); }
-void cProcessbar::setBorderSize(int size) { m_borderSize = size; redrawBar(); }
-void cProcessbar::setTextAlign(int align) { m_textAlign = align; redrawBar(); }
-void cProcessbar::setBackStyle(int style) { m_backStyle = style; redrawBar(); }
-void cProcessbar::setBarType(int type) { m_barType = type; redrawBar(); }
-void cProcessbar::setOrientation(int orientation) { m_orientation = orientation; redrawBar(); }
-void cProcessbar::setBorderStyle(int style) { m_borderStyle = style; redrawBar(); }
-void cProcessbar::setBarFont(const QFont &font) { setFont(font); redrawBar(); }
+QColor ProgressBar::BackColor() const { return m_backColor; }
+QColor ProgressBar::BarColor() const { return m_barColor; }
+QColor ProgressBar::BorderColor() const { return m_borderColor.isValid() ? m_borderColor : palette().color(QPalette::Dark); }
+QColor ProgressBar::TextColor() const { return m_textColor; }
+void ProgressBar::setBackColor(const QColor &colour) { m_backColor = colour; redrawBar(); }
+void ProgressBar::setBarColor(const QColor &colour) { m_barColor = colour; redrawBar(); }
+void ProgressBar::setBorderColor(const QColor &colour) { m_borderColor = colour; redrawBar(); }
+void ProgressBar::setTextColor(const QColor &colour) { m_textColor = colour; redrawBar(); }
+void ProgressBar::setShowText(bool show) { m_showText = show; redrawBar(); }
+void ProgressBar::setBorderSize(int size) { m_borderSize = size; redrawBar(); }
+void ProgressBar::setTextAlign(int align) { m_textAlign = align; redrawBar(); }
+void ProgressBar::setBackStyle(int style) { m_backStyle = style; redrawBar(); }
+void ProgressBar::setBarType(int type) { m_barType = type; redrawBar(); }
+void ProgressBar::setOrientation(int orientation) { m_orientation = orientation; redrawBar(); }
+void ProgressBar::setBorderStyle(int style) { m_borderStyle = style; redrawBar(); }
+void ProgressBar::setBarFont(const QFont &font) { setFont(font); redrawBar(); }
 
-void cProcessbar::setBackTexture(const QPixmap &picture)
+void ProgressBar::setBackTexture(const QPixmap &picture)
 {
     m_backTexture = holderImage(picture);
     redrawBar();
 }
 
-void cProcessbar::setBarTexture(const QPixmap &picture)
+void ProgressBar::setBarTexture(const QPixmap &picture)
 {
     m_barTexture = holderImage(picture);
     redrawBar();
 }
 
-void cProcessbar::redrawBar()
+void ProgressBar::redrawBar()
 {
     const int w = width(), h = height();
     if (m_image.size() != QSize(w, h))
@@ -110,13 +110,13 @@ void cProcessbar::redrawBar()
         repaint();
 }
 
-void cProcessbar::paintEvent(QPaintEvent *)
+void ProgressBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.drawImage(0, 0, m_image);
 }
 
-void cProcessbar::resizeEvent(QResizeEvent *) { redrawBar(); }
-void cProcessbar::showEvent(QShowEvent *) { redrawBar(); }
+void ProgressBar::resizeEvent(QResizeEvent *) { redrawBar(); }
+void ProgressBar::showEvent(QShowEvent *) { redrawBar(); }
 
 } // namespace qv

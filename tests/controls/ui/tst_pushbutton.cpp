@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-#include "controls/ui/xpbs.h"
+#include "controls/ui/pushbutton.h"
 
 using namespace qv;
 
@@ -15,7 +15,7 @@ public slots:
     void open(const QUrl &url) { opened << url; }
 };
 
-class TestXpBs : public QObject
+class TestPushButton : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ class TestXpBs : public QObject
 private slots:
     void initTestCase()
     {
-        XpBs::setSoundPlayer([this](const QString &path) { m_sounds << path; });
+        PushButton::setSoundPlayer([this](const QString &path) { m_sounds << path; });
     }
 
     void init() { m_sounds.clear(); }
@@ -55,11 +55,11 @@ private slots:
         QFETCH(QPoint, release);
         QWidget form;
         form.resize(300, 100);
-        XpBs b(QStringLiteral("OK"), &form);
+        PushButton b(QStringLiteral("OK"), &form);
         b.setGeometry(0, 0, 100, 30);
         form.show();
         QSignalSpy clicked(&b, &QPushButton::clicked);
-        QSignalSpy down(&b, &XpBs::MouseDown), up(&b, &XpBs::MouseUp);
+        QSignalSpy down(&b, &PushButton::MouseDown), up(&b, &PushButton::MouseUp);
         QTest::mousePress(&b, button, {}, QPoint(50, 15));
         QCOMPARE(b.showsPressed(), button != Qt::RightButton);
         QTest::mouseRelease(&b, button, {}, release);
@@ -74,11 +74,11 @@ private slots:
     {
         QWidget form;
         form.resize(300, 100);
-        XpBs b(QStringLiteral("OK"), &form);
+        PushButton b(QStringLiteral("OK"), &form);
         b.setGeometry(0, 0, 100, 30);
         form.show();
         QSignalSpy clicked(&b, &QPushButton::clicked);
-        QSignalSpy in(&b, &XpBs::MouseIn), out(&b, &XpBs::MouseOut);
+        QSignalSpy in(&b, &PushButton::MouseIn), out(&b, &PushButton::MouseOut);
         QTest::mouseMove(&b, QPoint(40, 10));
         QVERIFY(b.isHotState());
         QCOMPARE(in.count(), 1);
@@ -101,10 +101,10 @@ private slots:
 
     void holdingSpaceGivesOneClick()
     {
-        XpBs b(QStringLiteral("OK"));
+        PushButton b(QStringLiteral("OK"));
         b.resize(100, 30);
         QSignalSpy clicked(&b, &QPushButton::clicked);
-        QSignalSpy keyDown(&b, &XpBs::KeyDown), up(&b, &XpBs::MouseUp);
+        QSignalSpy keyDown(&b, &PushButton::KeyDown), up(&b, &PushButton::MouseUp);
         key(&b, QEvent::KeyPress, Qt::Key_Space);
         QVERIFY(b.showsPressed() && b.isHotState());
         for (int i = 0; i < 5; ++i) {
@@ -134,9 +134,9 @@ private slots:
     {
         QWidget form;
         form.resize(300, 100);
-        XpBs b(QStringLiteral("&O"), &form);
+        PushButton b(QStringLiteral("&O"), &form);
         b.setGeometry(10, 10, 100, 30);
-        XpBs other(QStringLiteral("E&xit"), &form);
+        PushButton other(QStringLiteral("E&xit"), &form);
         other.setGeometry(10, 50, 100, 30);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -156,7 +156,7 @@ private slots:
     {
         QWidget form;
         form.resize(300, 100);
-        XpBs b(QStringLiteral("&OK"), &form);
+        PushButton b(QStringLiteral("&OK"), &form);
         b.setGeometry(10, 10, 100, 30);
         b.setButtonStyle(3);
         b.setEnabled(false);
@@ -185,9 +185,9 @@ private slots:
         QPalette pal = form.palette();
         pal.setColor(QPalette::Highlight, QColor(10, 20, 30));
         form.setPalette(pal);
-        XpBs flat(QString(), &form);
+        PushButton flat(QString(), &form);
         flat.setGeometry(0, 0, 100, 30);
-        XpBs xp(QString(), &form);
+        PushButton xp(QString(), &form);
         xp.setGeometry(0, 40, 100, 23);
         xp.setButtonStyle(3);
         xp.setBackColor(QColor(236, 233, 216));
@@ -223,7 +223,7 @@ private slots:
 
     void captionAndPictureLayout()
     {
-        XpBs b(QStringLiteral("Go"));
+        PushButton b(QStringLiteral("Go"));
         b.resize(100, 30);
         QPixmap pic(16, 16);
         pic.fill(Qt::red);
@@ -252,7 +252,7 @@ private slots:
         UrlCatcher catcher;
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
-        XpBs b(QStringLiteral("Web"));
+        PushButton b(QStringLiteral("Web"));
         b.resize(100, 30);
         b.show();
         b.setURL(QStringLiteral("https://example.org/help"));
@@ -272,7 +272,7 @@ private slots:
     void tinyButtonsGrow()
     {
         QWidget form;
-        XpBs b(QStringLiteral("x"), &form);
+        PushButton b(QStringLiteral("x"), &form);
         form.show();
         b.resize(5, 5);
         QCOMPARE(b.size(), QSize(10, 10));
@@ -280,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestXpBs)
-#include "tst_xpbs.moc"
+QTEST_MAIN(TestPushButton)
+#include "tst_pushbutton.moc"

@@ -17,12 +17,12 @@ namespace qv {
 
 class ControlTimer;
 
-class ctlScrollbar : public QWidget
+class SkinnedScrollBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ctlScrollbar(QWidget *parent = nullptr);
-    ~ctlScrollbar() override;
+    explicit SkinnedScrollBar(QWidget *parent = nullptr);
+    ~SkinnedScrollBar() override;
 
     enum SkinPart { FirstArrow = 0, Thumb = 1, SecondArrow = 2 };
     enum PartState { Normal = 0, Hover = 1, Pressed = 2 };

@@ -1,4 +1,4 @@
-#include "controls/ui/ctlscrollbar.h"
+#include "controls/ui/skinnedscrollbar.h"
 #include "controls/controltimer.h"
 #include "controls/skinnedmath.h"
 #include "controls/ui/paintutil.h"
@@ -29,7 +29,7 @@ int edgeBits(int code)
 
 } // namespace
 
-ctlScrollbar::ctlScrollbar(QWidget *parent) : QWidget(parent)
+SkinnedScrollBar::SkinnedScrollBar(QWidget *parent) : QWidget(parent)
 {
     ControlTimerSource &timers = ControlTimerSource::current();
     m_tmUp = timers.makeTimer([this] { tickArrow(true); });
@@ -42,19 +42,19 @@ ctlScrollbar::ctlScrollbar(QWidget *parent) : QWidget(parent)
     redrawAll();
 }
 
-ctlScrollbar::~ctlScrollbar() = default;
+SkinnedScrollBar::~SkinnedScrollBar() = default;
 
-QSize ctlScrollbar::sizeHint() const { return vertical() ? QSize(17, 81) : QSize(81, 17); }
+QSize SkinnedScrollBar::sizeHint() const { return vertical() ? QSize(17, 81) : QSize(81, 17); }
 
 // ---- properties
 
-void ctlScrollbar::setOrientation(int orientation)
+void SkinnedScrollBar::setOrientation(int orientation)
 {
     m_orientation = orientation;
     redrawAll();
 }
 
-void ctlScrollbar::setValue(double value)
+void SkinnedScrollBar::setValue(double value)
 {
     const double v = clampValue(value, m_min, m_max);
     m_value = v;
@@ -62,28 +62,28 @@ void ctlScrollbar::setValue(double value)
     redrawAll();
 }
 
-void ctlScrollbar::setMin(double min) { m_min = min; redrawAll(); }
-void ctlScrollbar::setMax(double max) { m_max = max; redrawAll(); }
-int ctlScrollbar::SmallChange() const { return readChange(m_small); }
-void ctlScrollbar::setSmallChange(double step) { m_small = step; redrawAll(); }
-int ctlScrollbar::LargeChange() const { return readChange(m_large); }
-void ctlScrollbar::setLargeChange(double step) { m_large = step; redrawAll(); }
-QColor ctlScrollbar::TrackColor() const { return m_trackColor.isValid() ? m_trackColor : palette().color(QPalette::Light); }
-void ctlScrollbar::setTrackColor(const QColor &colour) { m_trackColor = colour; redrawAll(); }
-void ctlScrollbar::setStateNormal(int edge) { m_stateNormal = edge; redrawAll(); }
-void ctlScrollbar::setStateOver(int edge) { m_stateOver = edge; redrawAll(); }
-void ctlScrollbar::setStateDown(int edge) { m_stateDown = edge; redrawAll(); }
-void ctlScrollbar::setUsePictureUp(bool use) { m_usePicture[FirstArrow] = use; redrawAll(); }
-void ctlScrollbar::setUsePictureThumb(bool use) { m_usePicture[Thumb] = use; redrawAll(); }
-void ctlScrollbar::setUsePictureDown(bool use) { m_usePicture[SecondArrow] = use; redrawAll(); }
+void SkinnedScrollBar::setMin(double min) { m_min = min; redrawAll(); }
+void SkinnedScrollBar::setMax(double max) { m_max = max; redrawAll(); }
+int SkinnedScrollBar::SmallChange() const { return readChange(m_small); }
+void SkinnedScrollBar::setSmallChange(double step) { m_small = step; redrawAll(); }
+int SkinnedScrollBar::LargeChange() const { return readChange(m_large); }
+void SkinnedScrollBar::setLargeChange(double step) { m_large = step; redrawAll(); }
+QColor SkinnedScrollBar::TrackColor() const { return m_trackColor.isValid() ? m_trackColor : palette().color(QPalette::Light); }
+void SkinnedScrollBar::setTrackColor(const QColor &colour) { m_trackColor = colour; redrawAll(); }
+void SkinnedScrollBar::setStateNormal(int edge) { m_stateNormal = edge; redrawAll(); }
+void SkinnedScrollBar::setStateOver(int edge) { m_stateOver = edge; redrawAll(); }
+void SkinnedScrollBar::setStateDown(int edge) { m_stateDown = edge; redrawAll(); }
+void SkinnedScrollBar::setUsePictureUp(bool use) { m_usePicture[FirstArrow] = use; redrawAll(); }
+void SkinnedScrollBar::setUsePictureThumb(bool use) { m_usePicture[Thumb] = use; redrawAll(); }
+void SkinnedScrollBar::setUsePictureDown(bool use) { m_usePicture[SecondArrow] = use; redrawAll(); }
 
-void ctlScrollbar::setPartPicture(SkinPart part, PartState state, const QPixmap &picture)
+void SkinnedScrollBar::setPartPicture(SkinPart part, PartState state, const QPixmap &picture)
 {
     m_pictures[part][state] = picture;
     redrawAll();
 }
 
-void ctlScrollbar::setBackgroundPicture(const QPixmap &picture)
+void SkinnedScrollBar::setBackgroundPicture(const QPixmap &picture)
 {
     m_background = picture;
     redrawAll();
@@ -91,9 +91,9 @@ void ctlScrollbar::setBackgroundPicture(const QPixmap &picture)
 
 // ---- layout
 
-Box ctlScrollbar::thumbInTrack() const { return m_parts[Thumb].moved(-m_track.left, -m_track.top); }
+Box SkinnedScrollBar::thumbInTrack() const { return m_parts[Thumb].moved(-m_track.left, -m_track.top); }
 
-void ctlScrollbar::layoutParts()
+void SkinnedScrollBar::layoutParts()
 {
     const int cw = width(), ch = height();
     Box &p1 = m_parts[FirstArrow];
@@ -120,7 +120,7 @@ void ctlScrollbar::layoutParts()
                                       m_track.top + offAcross + t.height()};
 }
 
-void ctlScrollbar::sizePart(SkinPart part, PartState state)
+void SkinnedScrollBar::sizePart(SkinPart part, PartState state)
 {
     Box &b = m_parts[part];
     int w = b.width(), h = b.height();
@@ -143,7 +143,7 @@ void ctlScrollbar::sizePart(SkinPart part, PartState state)
     layoutParts();
 }
 
-bool ctlScrollbar::isPointerOver(Target t) const
+bool SkinnedScrollBar::isPointerOver(Target t) const
 {
     if (!m_pointerKnown || !rect().contains(m_pointer))
         return false;
@@ -157,7 +157,7 @@ bool ctlScrollbar::isPointerOver(Target t) const
     }
 }
 
-ctlScrollbar::Target ctlScrollbar::targetAt(const QPoint &p) const
+SkinnedScrollBar::Target SkinnedScrollBar::targetAt(const QPoint &p) const
 {
     if (m_parts[FirstArrow].contains(p.x(), p.y()))
         return Arrow1;
@@ -170,13 +170,13 @@ ctlScrollbar::Target ctlScrollbar::targetAt(const QPoint &p) const
     return None;
 }
 
-void ctlScrollbar::ensureDrawn() const
+void SkinnedScrollBar::ensureDrawn() const
 {
     if (m_drawnSize != size())
-        const_cast<ctlScrollbar *>(this)->redrawAll();
+        const_cast<SkinnedScrollBar *>(this)->redrawAll();
 }
 
-void ctlScrollbar::redrawAll()
+void SkinnedScrollBar::redrawAll()
 {
     m_drawnSize = size();
     layoutParts();
@@ -206,7 +206,7 @@ void ctlScrollbar::redrawAll()
     update();
 }
 
-void ctlScrollbar::ensureMinimumLength()
+void SkinnedScrollBar::ensureMinimumLength()
 {
     const int need = along(m_parts[FirstArrow]) + along(m_parts[SecondArrow]) + along(m_parts[Thumb]) + 10;
     if (vertical() && need > height())
@@ -215,15 +215,15 @@ void ctlScrollbar::ensureMinimumLength()
         resize(need, height());
 }
 
-void ctlScrollbar::resizeEvent(QResizeEvent *)
+void SkinnedScrollBar::resizeEvent(QResizeEvent *)
 {
     redrawAll();
     ensureMinimumLength();
 }
 
-void ctlScrollbar::showEvent(QShowEvent *) { redrawAll(); }
+void SkinnedScrollBar::showEvent(QShowEvent *) { redrawAll(); }
 
-void ctlScrollbar::changeEvent(QEvent *event)
+void SkinnedScrollBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::EnabledChange)
@@ -233,21 +233,21 @@ void ctlScrollbar::changeEvent(QEvent *event)
 
 // ---- steps
 
-void ctlScrollbar::stepArrow(bool back)
+void SkinnedScrollBar::stepArrow(bool back)
 {
     m_thumbPos = back ? stepBack(m_thumbPos, m_small, m_unitScale)
                       : stepForward(m_thumbPos, m_small, m_unitScale, available());
     emit Change();
 }
 
-void ctlScrollbar::stepPage(bool back)
+void SkinnedScrollBar::stepPage(bool back)
 {
     m_thumbPos = back ? stepBack(m_thumbPos, m_large, m_unitScale)
                       : stepForward(m_thumbPos, m_large, m_unitScale, available());
     emit Change();
 }
 
-void ctlScrollbar::tickArrow(bool first)
+void SkinnedScrollBar::tickArrow(bool first)
 {
     const bool held = first ? m_upPressed : m_downPressed;
     if (!held) {
@@ -259,7 +259,7 @@ void ctlScrollbar::tickArrow(bool first)
     redrawAll();
 }
 
-void ctlScrollbar::tickPage(bool back)
+void SkinnedScrollBar::tickPage(bool back)
 {
     const bool held = back ? m_pageUpPressed : m_pageDownPressed;
     if (!held) {
@@ -273,7 +273,7 @@ void ctlScrollbar::tickPage(bool back)
 
 // ---- pointer
 
-void ctlScrollbar::press(Target t, Qt::MouseButton button, const QPoint &pos)
+void SkinnedScrollBar::press(Target t, Qt::MouseButton button, const QPoint &pos)
 {
     switch (t) {
     case Arrow1:
@@ -311,7 +311,7 @@ void ctlScrollbar::press(Target t, Qt::MouseButton button, const QPoint &pos)
     redrawAll();
 }
 
-void ctlScrollbar::mousePressEvent(QMouseEvent *event)
+void SkinnedScrollBar::mousePressEvent(QMouseEvent *event)
 {
     m_pointer = event->position().toPoint();
     m_pointerKnown = true;
@@ -320,7 +320,7 @@ void ctlScrollbar::mousePressEvent(QMouseEvent *event)
     press(m_captured, event->button(), m_pointer);
 }
 
-void ctlScrollbar::mouseDoubleClickEvent(QMouseEvent *event)
+void SkinnedScrollBar::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_pointer = event->position().toPoint();
     m_pointerKnown = true;
@@ -331,7 +331,7 @@ void ctlScrollbar::mouseDoubleClickEvent(QMouseEvent *event)
         press(m_captured, Qt::LeftButton, m_pointer);
 }
 
-void ctlScrollbar::mouseMoveEvent(QMouseEvent *event)
+void SkinnedScrollBar::mouseMoveEvent(QMouseEvent *event)
 {
     m_pointer = event->position().toPoint();
     m_pointerKnown = true;
@@ -370,7 +370,7 @@ void ctlScrollbar::mouseMoveEvent(QMouseEvent *event)
     redrawAll();
 }
 
-void ctlScrollbar::mouseReleaseEvent(QMouseEvent *event)
+void SkinnedScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
     m_pointer = event->position().toPoint();
     m_pointerKnown = true;
@@ -410,7 +410,7 @@ void ctlScrollbar::mouseReleaseEvent(QMouseEvent *event)
     redrawAll();
 }
 
-void ctlScrollbar::leaveEvent(QEvent *)
+void SkinnedScrollBar::leaveEvent(QEvent *)
 {
     m_pointerKnown = false;
     redrawAll();
@@ -418,7 +418,7 @@ void ctlScrollbar::leaveEvent(QEvent *)
 
 // ---- painting
 
-void ctlScrollbar::paintEvent(QPaintEvent *)
+void SkinnedScrollBar::paintEvent(QPaintEvent *)
 {
     ensureDrawn();
     QPainter p(this);

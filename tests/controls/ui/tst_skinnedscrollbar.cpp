@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "controls/controltimer.h"
-#include "controls/ui/ctlscrollbar.h"
+#include "controls/ui/skinnedscrollbar.h"
 
 using namespace qv;
 
@@ -12,17 +12,17 @@ class TestCtlScrollbar : public QObject
 private slots:
     void geometryOfA17By81Bar()
     {
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         QCOMPARE(bar.size(), QSize(17, 81));
-        QCOMPARE(bar.partBox(ctlScrollbar::FirstArrow), (Box{0, 0, 17, 17}));
-        QCOMPARE(bar.partBox(ctlScrollbar::SecondArrow), (Box{0, 64, 17, 81}));
+        QCOMPARE(bar.partBox(SkinnedScrollBar::FirstArrow), (Box{0, 0, 17, 17}));
+        QCOMPARE(bar.partBox(SkinnedScrollBar::SecondArrow), (Box{0, 64, 17, 81}));
         QCOMPARE(bar.trackBox(), (Box{0, 17, 17, 64}));
-        QCOMPARE(bar.partBox(ctlScrollbar::Thumb), (Box{0, 17, 17, 34}));
+        QCOMPARE(bar.partBox(SkinnedScrollBar::Thumb), (Box{0, 17, 17, 34}));
         QCOMPARE(bar.unitScale(), 0.3);
         QCOMPARE(bar.Value(), 0.0);
         bar.setOrientation(1);
         bar.resize(81, 17);
-        QCOMPARE(bar.partBox(ctlScrollbar::SecondArrow), (Box{64, 0, 81, 17}));
+        QCOMPARE(bar.partBox(SkinnedScrollBar::SecondArrow), (Box{64, 0, 81, 17}));
         QCOMPARE(bar.trackBox(), (Box{17, 0, 64, 17}));
     }
 
@@ -30,10 +30,10 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         bar.show();
         QList<double> seen;
-        connect(&bar, &ctlScrollbar::Change, this, [&] { seen << bar.Value(); });
+        connect(&bar, &SkinnedScrollBar::Change, this, [&] { seen << bar.Value(); });
         QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(8, 72));
         QCOMPARE(seen, (QList<double>{0.0})); // Change sees the value before the step
         QCOMPARE(bar.thumbPos(), 0.3);
@@ -53,13 +53,13 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         bar.show();
-        QSignalSpy change(&bar, &ctlScrollbar::Change);
+        QSignalSpy change(&bar, &SkinnedScrollBar::Change);
         QTest::mouseMove(&bar, QPoint(8, 72));
         QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, 72));
         QCOMPARE(change.count(), 0); // no step at the press
-        QCOMPARE(bar.partState(ctlScrollbar::SecondArrow), ctlScrollbar::Pressed);
+        QCOMPARE(bar.partState(SkinnedScrollBar::SecondArrow), SkinnedScrollBar::Pressed);
         timers.advance(99);
         QCOMPARE(change.count(), 0);
         timers.advance(1);
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(bar.Value(), 3.0);
         // Off the button the ticks pause; the release still steps once.
         QTest::mouseMove(&bar, QPoint(8, 30));
-        QCOMPARE(bar.partState(ctlScrollbar::SecondArrow), ctlScrollbar::Normal);
+        QCOMPARE(bar.partState(SkinnedScrollBar::SecondArrow), SkinnedScrollBar::Normal);
         timers.advance(300);
         QCOMPARE(change.count(), 3);
         QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(8, 30));
@@ -83,15 +83,15 @@ private slots:
     {
         SteppedTimerSource timers;
         ScopedTimerSource use(timers);
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         bar.resize(17, 200);
         bar.show();
-        QSignalSpy change(&bar, &ctlScrollbar::Change);
+        QSignalSpy change(&bar, &SkinnedScrollBar::Change);
         const QPoint at(8, 150);
         QTest::mousePress(&bar, Qt::LeftButton, {}, at);
         QCOMPARE(change.count(), 0);
         timers.advance(2000);
-        const Box thumb = bar.partBox(ctlScrollbar::Thumb);
+        const Box thumb = bar.partBox(SkinnedScrollBar::Thumb);
         QVERIFY(thumb.contains(at.x(), at.y())); // paging stopped under the pointer
         const int pages = int(change.count());
         QVERIFY(pages > 1);
@@ -104,9 +104,9 @@ private slots:
 
     void thumbDragScrolls()
     {
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         bar.show();
-        QSignalSpy scroll(&bar, &ctlScrollbar::Scroll), change(&bar, &ctlScrollbar::Change);
+        QSignalSpy scroll(&bar, &SkinnedScrollBar::Scroll), change(&bar, &SkinnedScrollBar::Change);
         QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, 20));
         QTest::mouseMove(&bar, QPoint(8, 26));
         QCOMPARE(bar.thumbPos(), 6.0);
@@ -123,7 +123,7 @@ private slots:
 
     void valueSetterAndRange()
     {
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         bar.setValue(150);
         QCOMPARE(bar.Value(), 100.0);
         bar.setValue(-5);
@@ -142,7 +142,7 @@ private slots:
     void shortBarGrowsBack()
     {
         QWidget form;
-        ctlScrollbar bar(&form);
+        SkinnedScrollBar bar(&form);
         form.show();
         bar.resize(17, 40);
         QCOMPARE(bar.height(), 61);
@@ -150,7 +150,7 @@ private slots:
 
     void facesAndPictures()
     {
-        ctlScrollbar bar;
+        SkinnedScrollBar bar;
         bar.show();
         QPalette pal = bar.palette();
         pal.setColor(QPalette::ButtonText, Qt::black);
@@ -166,9 +166,9 @@ private slots:
         // A picture thumb takes the picture's size.
         QPixmap pic(17, 25);
         pic.fill(Qt::red);
-        bar.setPartPicture(ctlScrollbar::Thumb, ctlScrollbar::Normal, pic);
+        bar.setPartPicture(SkinnedScrollBar::Thumb, SkinnedScrollBar::Normal, pic);
         bar.setUsePictureThumb(true);
-        QCOMPARE(bar.partBox(ctlScrollbar::Thumb).height(), 25);
+        QCOMPARE(bar.partBox(SkinnedScrollBar::Thumb).height(), 25);
         QCOMPARE(bar.unitScale(), 0.22);
         img = bar.grab().toImage();
         QCOMPARE(img.pixelColor(8, 30), QColor(Qt::red));
@@ -183,4 +183,4 @@ private slots:
 };
 
 QTEST_MAIN(TestCtlScrollbar)
-#include "tst_ctlscrollbar.moc"
+#include "tst_skinnedscrollbar.moc"

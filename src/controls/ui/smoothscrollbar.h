@@ -17,13 +17,13 @@ namespace qv {
 
 class ControlTimer;
 
-class ucScrollbar : public QWidget
+class SmoothScrollBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ucScrollbar(QWidget *parent = nullptr);
-    explicit ucScrollbar(Qt::Orientation orientation, QWidget *parent = nullptr);
-    ~ucScrollbar() override;
+    explicit SmoothScrollBar(QWidget *parent = nullptr);
+    explicit SmoothScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+    ~SmoothScrollBar() override;
 
     // Parts and states handed to OnPaint in the owner-drawn style.
     enum PaintPart { PaintArrow1 = 0, PaintArrow2 = 1, PaintTrackBefore = 2, PaintTrackAfter = 3, PaintGap = 4, PaintThumb = 5 };
@@ -64,8 +64,8 @@ public:
 
     void Refresh() { update(); }
     // On a vertical bar: the horizontal bar that takes Shift with the wheel (nullptr detaches).
-    void AttachHorizontalScrollBar(ucScrollbar *horizontal);
-    ucScrollbar *attachedScrollBar() const { return m_attached; }
+    void AttachHorizontalScrollBar(SmoothScrollBar *horizontal);
+    SmoothScrollBar *attachedScrollBar() const { return m_attached; }
     void WheelScrollTopLeft();
     void WheelScrollBotRight();
     // Glides to the target; not clamped, the value stops at Min or Max.
@@ -152,7 +152,7 @@ private:
     bool m_isXP = false, m_isThemed = false;
 
     std::unique_ptr<ControlTimer> m_timer1, m_timer2, m_smooth;
-    QPointer<ucScrollbar> m_attached;
+    QPointer<SmoothScrollBar> m_attached;
     QPointer<QWidget> m_tracked;
 };
 
