@@ -15,7 +15,7 @@
 
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "board/ui/arduinocb.h"
+#include "board/ui/boardpanelwindow.h"
 #include "controls/ui/pushbutton.h"
 
 #include <csignal>
@@ -64,11 +64,11 @@ struct Result
 Result measure(const QString &path, double seconds)
 {
     qv::ScriptedPrompter prompter;
-    qv::arduinoCB::Services s;
+    qv::BoardPanelWindow::Services s;
     s.prompter = &prompter;
     s.clock = &qv::SystemClock::instance();
     s.portLister = [] { return QList<qv::SerialPortEntry>{}; };
-    auto *w = new qv::arduinoCB(std::move(s));
+    auto *w = new qv::BoardPanelWindow(std::move(s));
     w->show();
     w->cmbComPort->setEditText(path);
     w->cmdOpenCom->click();

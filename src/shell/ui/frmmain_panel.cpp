@@ -3,7 +3,7 @@
 #include "shell/ui/frmmain.h"
 
 #include "board/boardlink.h"
-#include "board/ui/arduinocb.h"
+#include "board/ui/boardpanelwindow.h"
 #include "engine/interpreter.h"
 #include "engine/io/webrequester.h"
 #include "shell/panelmail.h"
@@ -23,13 +23,13 @@ void frmMain::wirePanel()
         WebRequester *web = m_runControl ? m_runControl->interpreter().services().web : nullptr;
         if (!web)
             web = new QtWebRequester(this);
-        arduinoCB::Services s;
+        BoardPanelWindow::Services s;
         s.prompter = &prompter();
         s.clock = &clock();
         s.portLister = m_services.portLister;
         s.mailer = std::make_unique<PanelEmailSender>(*web, clock());
         s.picture = toolPicture(QStringLiteral("board"), 32);
-        auto *panel = new arduinoCB(std::move(s), this);
+        auto *panel = new BoardPanelWindow(std::move(s), this);
         panel->showModal();
     });
 }

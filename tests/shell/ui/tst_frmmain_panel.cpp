@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "board/boardlink.h"
-#include "board/ui/arduinocb.h"
+#include "board/ui/boardpanelwindow.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "document/document.h"
@@ -60,7 +60,7 @@ private slots:
         clock.advance(1000);
         QCOMPARE(in.blocksExecuted(), ran);
 
-        auto *panel = w->findChild<arduinoCB *>();
+        auto *panel = w->findChild<BoardPanelWindow *>();
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->windowModality(), Qt::ApplicationModal);
@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(panel->cmdOpenCom->text(), QStringLiteral("CLOSE"));
 
         // Closing the panel leaves the main link closed.
-        QPointer<arduinoCB> gone(panel);
+        QPointer<BoardPanelWindow> gone(panel);
         QTest::mouseClick(panel->Command2, Qt::LeftButton);
         QTRY_VERIFY(gone.isNull());
         QVERIFY(!w->board->portOpen());

@@ -1,4 +1,4 @@
-#include "board/ui/arduinocb.h"
+#include "board/ui/boardpanelwindow.h"
 
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
@@ -203,7 +203,7 @@ QPixmap armPicture(QSize size)
 
 } // namespace
 
-arduinoCB::arduinoCB(Services services, QWidget *parent)
+BoardPanelWindow::BoardPanelWindow(Services services, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , m_mailer(std::move(services.mailer))
@@ -236,14 +236,14 @@ arduinoCB::arduinoCB(Services services, QWidget *parent)
     refreshInputs();
 }
 
-arduinoCB::~arduinoCB()
+BoardPanelWindow::~BoardPanelWindow()
 {
     // The panel closes its port and stops its sequences before the port goes.
     m_panel.reset();
     setBusyCursor(false);
 }
 
-void arduinoCB::showModal()
+void BoardPanelWindow::showModal()
 {
     setWindowModality(Qt::ApplicationModal);
     if (QScreen *screen = QApplication::primaryScreen())
@@ -253,13 +253,13 @@ void arduinoCB::showModal()
     activateWindow();
 }
 
-void arduinoCB::closeEvent(QCloseEvent *event)
+void BoardPanelWindow::closeEvent(QCloseEvent *event)
 {
     m_panel->unload();
     event->accept();
 }
 
-void arduinoCB::build()
+void BoardPanelWindow::build()
 {
     // ---- Title, port bar, status and message lines ---------------------------------------------------
     QLabel *picture = label(this, QString(), tw(120, 195, 480, 480), QStringLiteral("Image28"));
@@ -523,10 +523,10 @@ void arduinoCB::build()
             fitCaption(l);
 }
 
-void arduinoCB::wire()
+void BoardPanelWindow::wire()
 {
     BoardPanel *p = m_panel.get();
-    connect(p, &BoardPanel::changed, this, &arduinoCB::refresh);
+    connect(p, &BoardPanel::changed, this, &BoardPanelWindow::refresh);
     // A board streams a reading every few milliseconds; drawing each one would cost far more than
     // the eye can see, so readings are drawn at a steady pace (a display frame, not a wait: nothing
     // of the panel's rules depends on it).
@@ -540,7 +540,7 @@ void arduinoCB::wire()
         refreshInputs();
         m_inputsFrame->start();
     });
-    connect(p, &BoardPanel::inputsChanged, this, &arduinoCB::inputsArrived);
+    connect(p, &BoardPanel::inputsChanged, this, &BoardPanelWindow::inputsArrived);
     connect(p, &BoardPanel::closeRequested, this, &QWidget::close);
 
     // Changes that the window itself makes while mirroring the panel are not the user's.
@@ -628,7 +628,7 @@ void arduinoCB::wire()
     }
 }
 
-void arduinoCB::setBusyCursor(bool busy)
+void BoardPanelWindow::setBusyCursor(bool busy)
 {
     if (busy == m_busyCursor)
         return;
@@ -639,7 +639,7 @@ void arduinoCB::setBusyCursor(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void arduinoCB::refresh()
+void BoardPanelWindow::refresh()
 {
     const BoardPanel &p = *m_panel;
     m_sync = true;
@@ -752,7 +752,7 @@ void arduinoCB::refresh()
     refreshInputs();
 }
 
-void arduinoCB::inputsArrived()
+void BoardPanelWindow::inputsArrived()
 {
     if (m_inputsFrame->isActive()) {
         m_inputsDirty = true;
@@ -762,7 +762,7 @@ void arduinoCB::inputsArrived()
     m_inputsFrame->start();
 }
 
-void arduinoCB::refreshInputs()
+void BoardPanelWindow::refreshInputs()
 {
     const PanelInputs &in = m_panel->inputs();
     for (int i = 0; i < 4; ++i) {

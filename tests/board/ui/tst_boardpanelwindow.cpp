@@ -1,6 +1,6 @@
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "board/ui/arduinocb.h"
+#include "board/ui/boardpanelwindow.h"
 #include "controls/ui/progressbar.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
@@ -23,15 +23,15 @@ struct PanelRig
     PtyBoard pty;
     ManualClock clock;
     ScriptedPrompter prompter;
-    QPointer<arduinoCB> w;
+    QPointer<BoardPanelWindow> w;
 
     PanelRig()
     {
-        arduinoCB::Services s;
+        BoardPanelWindow::Services s;
         s.prompter = &prompter;
         s.clock = &clock;
         s.portLister = [] { return QList<SerialPortEntry>{}; };
-        w = new arduinoCB(std::move(s));
+        w = new BoardPanelWindow(std::move(s));
         w->show();
     }
     ~PanelRig() { delete w.data(); }
@@ -361,4 +361,4 @@ private slots:
 };
 
 QTEST_MAIN(TestArduinoCB)
-#include "tst_arduinocb.moc"
+#include "tst_boardpanelwindow.moc"

@@ -24,7 +24,7 @@ class ProgressBar;
 class SmoothScrollBar;
 class PushButton;
 
-class arduinoCB : public QWidget
+class BoardPanelWindow : public QWidget
 {
     Q_OBJECT
 public:
@@ -38,8 +38,8 @@ public:
         QPixmap picture;                           // the title picture
     };
 
-    explicit arduinoCB(Services services, QWidget *parent = nullptr);
-    ~arduinoCB() override;
+    explicit BoardPanelWindow(Services services, QWidget *parent = nullptr);
+    ~BoardPanelWindow() override;
 
     BoardPanel &panel() { return *m_panel; }
 
