@@ -2,7 +2,7 @@
 #include "dialogs/ui/basicdialogs.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
-#include "dialogs/ui/frmcalc.h"
+#include "dialogs/ui/expressionbuilderdialog.h"
 
 #include "controls/ui/pushbutton.h"
 
@@ -45,9 +45,9 @@ private:
     void openBuilder()
     {
         // One builder for the program: shown again with its state after it was minimised.
-        frmCalc *calc = qobject_cast<frmCalc *>(ctx().expressionBuilder.data());
+        ExpressionBuilderDialog *calc = qobject_cast<ExpressionBuilderDialog *>(ctx().expressionBuilder.data());
         if (!calc) {
-            calc = new frmCalc(ctx().prompter);
+            calc = new ExpressionBuilderDialog(ctx().prompter);
             calc->setWindowIcon(windowIcon());
             ctx().expressionBuilder = calc;
         }

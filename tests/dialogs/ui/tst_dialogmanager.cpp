@@ -5,7 +5,7 @@
 #include "controls/ui/pushbutton.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialogmanager.h"
-#include "dialogs/ui/frmcalc.h"
+#include "dialogs/ui/expressionbuilderdialog.h"
 #include "document/document.h"
 
 #include <QAbstractButton>
@@ -453,15 +453,15 @@ private slots:
         cBlock *b = rig.addBlock(QStringLiteral("MATHEXPRESSION"), {"r", "old"});
         rig.manager.editBlock(b->TagID(), {});
         QVERIFY(seen);
-        auto openBuilder = [&]() -> frmCalc * {
+        auto openBuilder = [&]() -> ExpressionBuilderDialog * {
             click(seen, QStringLiteral("Command2"));
-            auto *calc = qobject_cast<frmCalc *>(rig.manager.context().expressionBuilder.data());
+            auto *calc = qobject_cast<ExpressionBuilderDialog *>(rig.manager.context().expressionBuilder.data());
             return calc && calc->isVisible() ? calc : nullptr;
         };
-        auto display = [](frmCalc *c) { return c->findChild<QLineEdit *>(QStringLiteral("txtCalc")); };
-        auto key = [](frmCalc *c, const QString &name) { c->findChild<QPushButton *>(name)->click(); };
+        auto display = [](ExpressionBuilderDialog *c) { return c->findChild<QLineEdit *>(QStringLiteral("txtCalc")); };
+        auto key = [](ExpressionBuilderDialog *c, const QString &name) { c->findChild<QPushButton *>(name)->click(); };
 
-        frmCalc *calc = openBuilder();
+        ExpressionBuilderDialog *calc = openBuilder();
         QVERIFY(calc);
         QCOMPARE(display(calc)->text(), QStringLiteral("0"));
         QCOMPARE(display(calc)->selectedText(), QStringLiteral("0"));
@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("old"));
 
         // X leaves the expression box unchanged; the next opening starts from "0".
-        QPointer<frmCalc> gone(calc);
+        QPointer<ExpressionBuilderDialog> gone(calc);
         key(calc, QStringLiteral("cmdExit"));
         QTRY_VERIFY(!gone);
         QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("old"));

@@ -18,12 +18,12 @@ namespace qv {
 
 class Prompter;
 
-class frmCalc : public QDialog
+class ExpressionBuilderDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmCalc(Prompter *prompter, QWidget *parent = nullptr);
-    ~frmCalc() override;
+    explicit ExpressionBuilderDialog(Prompter *prompter, QWidget *parent = nullptr);
+    ~ExpressionBuilderDialog() override;
 
     // Runs with the display text when "=" found it valid, just before the builder closes.
     std::function<void(const QString &)> accepted;

@@ -1,4 +1,4 @@
-#include "dialogs/ui/frmcalc.h"
+#include "dialogs/ui/expressionbuilderdialog.h"
 
 #include "base/prompter.h"
 
@@ -23,7 +23,7 @@ const int kCols[] = {130, 1105, 2090, 3065};
 const int kRows[] = {955, 1405, 1855, 2310, 2760, 3210};
 } // namespace
 
-frmCalc::frmCalc(Prompter *prompter, QWidget *parent)
+ExpressionBuilderDialog::ExpressionBuilderDialog(Prompter *prompter, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_prompter(prompter)
 {
@@ -131,17 +131,17 @@ frmCalc::frmCalc(Prompter *prompter, QWidget *parent)
     m_onTopAction->setObjectName(QStringLiteral("mnuOnTop"));
     m_onTopAction->setCheckable(true);
     m_onTopAction->setChecked(true);
-    connect(m_onTopAction, &QAction::toggled, this, &frmCalc::setOnTop);
+    connect(m_onTopAction, &QAction::toggled, this, &ExpressionBuilderDialog::setOnTop);
     QAction *mini = m_ctrlMenu->addAction(QStringLiteral("&Minimize"));
     mini->setObjectName(QStringLiteral("mnuMin"));
-    connect(mini, &QAction::triggered, this, &frmCalc::minimise);
+    connect(mini, &QAction::triggered, this, &ExpressionBuilderDialog::minimise);
     QAction *details = m_ctrlMenu->addAction(QStringLiteral("&Details"));
     details->setObjectName(QStringLiteral("mnuInfo"));
     connect(details, &QAction::triggered, this, [this] { DisplayMessage(CalcModel::helpText()); });
     m_ctrlMenu->addSeparator()->setObjectName(QStringLiteral("mnuSep"));
     QAction *quit = m_ctrlMenu->addAction(QStringLiteral("E&xit"));
     quit->setObjectName(QStringLiteral("mnuExit"));
-    connect(quit, &QAction::triggered, this, &frmCalc::closeBuilder);
+    connect(quit, &QAction::triggered, this, &ExpressionBuilderDialog::closeBuilder);
 
     m_trayMenu = new QMenu(QStringLiteral("TrayIconMenu"), this);
     m_trayMenu->setObjectName(QStringLiteral("mnuTray"));
@@ -150,7 +150,7 @@ frmCalc::frmCalc(Prompter *prompter, QWidget *parent)
     QFont boldMenu = show->font();
     boldMenu.setBold(true);
     show->setFont(boldMenu);
-    connect(show, &QAction::triggered, this, &frmCalc::CalcShow);
+    connect(show, &QAction::triggered, this, &ExpressionBuilderDialog::CalcShow);
     QAction *trayDetails = m_trayMenu->addAction(QStringLiteral("&Details"));
     trayDetails->setObjectName(QStringLiteral("mnuDetails"));
     connect(trayDetails, &QAction::triggered, this, [this] { DisplayMessage(CalcModel::helpText()); });
@@ -179,12 +179,12 @@ frmCalc::frmCalc(Prompter *prompter, QWidget *parent)
     push();
 }
 
-frmCalc::~frmCalc()
+ExpressionBuilderDialog::~ExpressionBuilderDialog()
 {
     CalcShow();
 }
 
-QPushButton *frmCalc::key(const QString &name, const QString &caption, int col, int row, int)
+QPushButton *ExpressionBuilderDialog::key(const QString &name, const QString &caption, int col, int row, int)
 {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(name);
@@ -195,7 +195,7 @@ QPushButton *frmCalc::key(const QString &name, const QString &caption, int col, 
     return b;
 }
 
-void frmCalc::pull()
+void ExpressionBuilderDialog::pull()
 {
     m_model.display = m_display->text();
     if (m_display->hasSelectedText())
@@ -204,7 +204,7 @@ void frmCalc::pull()
         m_model.setSelection(m_display->cursorPosition(), 0);
 }
 
-void frmCalc::push()
+void ExpressionBuilderDialog::push()
 {
     m_display->setText(m_model.display);
     if (m_model.selLength > 0)
@@ -214,14 +214,14 @@ void frmCalc::push()
     m_display->setFocus();
 }
 
-void frmCalc::run(const std::function<void()> &action)
+void ExpressionBuilderDialog::run(const std::function<void()> &action)
 {
     pull();
     action();
     push();
 }
 
-void frmCalc::popupFunctions()
+void ExpressionBuilderDialog::popupFunctions()
 {
     pull();
     m_model.openFunctionMenu();
@@ -231,7 +231,7 @@ void frmCalc::popupFunctions()
     m_funcMenu->popup(at);
 }
 
-void frmCalc::showBuilder()
+void ExpressionBuilderDialog::showBuilder()
 {
     show();
     raise();
@@ -239,7 +239,7 @@ void frmCalc::showBuilder()
     m_display->setFocus();
 }
 
-void frmCalc::calculate()
+void ExpressionBuilderDialog::calculate()
 {
     pull();
     const auto error = m_model.check(m_evaluator);
@@ -254,7 +254,7 @@ void frmCalc::calculate()
     closeBuilder();
 }
 
-void frmCalc::closeBuilder()
+void ExpressionBuilderDialog::closeBuilder()
 {
     if (m_closing)
         return;
@@ -264,18 +264,18 @@ void frmCalc::closeBuilder()
     deleteLater();
 }
 
-void frmCalc::reject()
+void ExpressionBuilderDialog::reject()
 {
     closeBuilder();
 }
 
-void frmCalc::closeEvent(QCloseEvent *event)
+void ExpressionBuilderDialog::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     closeBuilder();
 }
 
-void frmCalc::setTopmost(bool on)
+void ExpressionBuilderDialog::setTopmost(bool on)
 {
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
@@ -283,7 +283,7 @@ void frmCalc::setTopmost(bool on)
         show();
 }
 
-void frmCalc::setOnTop(bool on)
+void ExpressionBuilderDialog::setOnTop(bool on)
 {
     m_onTop = on;
     if (m_onTopAction->isChecked() != on)
@@ -291,7 +291,7 @@ void frmCalc::setOnTop(bool on)
     setTopmost(on);
 }
 
-void frmCalc::DisplayMessage(const QString &text)
+void ExpressionBuilderDialog::DisplayMessage(const QString &text)
 {
     // A topmost builder would hide its own message box.
     if (m_onTop)
@@ -302,7 +302,7 @@ void frmCalc::DisplayMessage(const QString &text)
         setTopmost(true);
 }
 
-void frmCalc::minimise()
+void ExpressionBuilderDialog::minimise()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable() && !m_tray) {
         m_tray = new QSystemTrayIcon(windowIcon(), this);
@@ -317,7 +317,7 @@ void frmCalc::minimise()
     hide();
 }
 
-void frmCalc::CalcShow()
+void ExpressionBuilderDialog::CalcShow()
 {
     if (!m_tray)
         return;
@@ -326,7 +326,7 @@ void frmCalc::CalcShow()
     m_tray = nullptr;
 }
 
-bool frmCalc::eventFilter(QObject *watched, QEvent *event)
+bool ExpressionBuilderDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_display && event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
