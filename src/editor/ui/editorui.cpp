@@ -14,7 +14,7 @@
 #include "document/document.h"
 #include "document/ui/workspaceview.h"
 #include "editor/ui/colourpicker.h"
-#include "editor/ui/frmsize.h"
+#include "editor/ui/sizewindow.h"
 #include "editor/ui/palette.h"
 
 namespace qv {
@@ -131,7 +131,7 @@ EditorUi::EditorUi(Editor &editor, const EditorWidgets &w) : QObject(w.window), 
         });
     }
     connect(&editor, &Editor::sizeWindowRequested, this, [this] {
-        frmSize *s = sizeWindow();
+        SizeWindow *s = sizeWindow();
         s->show();
         s->raise();
         s->activateWindow();
@@ -145,10 +145,10 @@ EditorUi::~EditorUi()
         m_editor.setAsker(nullptr);
 }
 
-frmSize *EditorUi::sizeWindow()
+SizeWindow *EditorUi::sizeWindow()
 {
     if (!m_size)
-        m_size = new frmSize(m_editor, m_w.window);
+        m_size = new SizeWindow(m_editor, m_w.window);
     return m_size;
 }
 

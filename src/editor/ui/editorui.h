@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "editor/ui/frmsize.h"
+#include "editor/ui/sizewindow.h"
 
 class QComboBox;
 class QLabel;
@@ -62,8 +62,8 @@ public:
     ColourPickerUi *picker() const { return m_picker; }
     QLabel *autoConnectLabel() const { return m_label; }
     // The Size window, created on first use.
-    frmSize *sizeWindow();
-    frmSize *existingSizeWindow() const { return m_size; }
+    SizeWindow *sizeWindow();
+    SizeWindow *existingSizeWindow() const { return m_size; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,7 +76,7 @@ private:
     PaletteUi *m_palette = nullptr;
     ColourPickerUi *m_picker = nullptr;
     QLabel *m_label = nullptr;
-    QPointer<frmSize> m_size;
+    QPointer<SizeWindow> m_size;
     int m_pressed = -1; // the block the mouse went down on; it gets the moves and the release
 };
 

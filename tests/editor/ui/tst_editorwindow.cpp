@@ -24,7 +24,7 @@
 #include "editor/ui/colourpicker.h"
 #include "editor/ui/editorpictures.h"
 #include "editor/ui/editorui.h"
-#include "editor/ui/frmsize.h"
+#include "editor/ui/sizewindow.h"
 #include "shell/ui/frmmain.h"
 #include "shell/ui/frmmbox.h"
 #include "support/mainwindow.h"
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!doc.isModified()); // following the selection changes nothing
 
         w->action(QStringLiteral("mnuChangeSize"))->trigger();
-        frmSize *size = w->editorUi()->existingSizeWindow();
+        SizeWindow *size = w->editorUi()->existingSizeWindow();
         QVERIFY(size && size->isVisible());
         QCOMPARE(size->windowTitle(), QStringLiteral("Size"));
         QCOMPARE(size->txtWidth->text(), QStringLiteral("90"));

@@ -10,11 +10,11 @@ namespace qv {
 
 class Editor;
 
-class frmSize : public QDialog
+class SizeWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmSize(Editor &editor, QWidget *parent = nullptr);
+    explicit SizeWindow(Editor &editor, QWidget *parent = nullptr);
 
     QLineEdit *txtWidth = nullptr;
     QLineEdit *txtHeight = nullptr;

@@ -1,4 +1,4 @@
-#include "editor/ui/frmsize.h"
+#include "editor/ui/sizewindow.h"
 
 #include <QEvent>
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 namespace qv {
 
-frmSize::frmSize(Editor &editor, QWidget *parent)
+SizeWindow::SizeWindow(Editor &editor, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_editor(editor)
 {
@@ -54,10 +54,10 @@ frmSize::frmSize(Editor &editor, QWidget *parent)
         m_editor.setSelectedHeight(v);
         txtHeight->setText(QString::number(v));
     });
-    connect(&editor, &Editor::selectedSizeShown, this, &frmSize::showSize);
+    connect(&editor, &Editor::selectedSizeShown, this, &SizeWindow::showSize);
 }
 
-void frmSize::showSize(int width, int height)
+void SizeWindow::showSize(int width, int height)
 {
     const QSignalBlocker bw(UpDownWidth), bh(UpDownHeight);
     UpDownWidth->setValue(width);
@@ -66,13 +66,13 @@ void frmSize::showSize(int width, int height)
     txtHeight->setText(QString::number(height));
 }
 
-void frmSize::loadSelected()
+void SizeWindow::loadSelected()
 {
     if (const cBlock *b = m_editor.document().selectedBlock())
         showSize(b->shapeWidth(), b->shapeHeight());
 }
 
-bool frmSize::event(QEvent *e)
+bool SizeWindow::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         loadSelected();
