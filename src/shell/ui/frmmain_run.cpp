@@ -4,7 +4,7 @@
 #include "engine/interpreter.h"
 #include "engine/io/webrequester.h"
 #include "engine/ondelay_timers.h"
-#include "engine/ui/form9.h"
+#include "engine/ui/ondelaytimerwindow.h"
 #include "shell/ui/frmmain_monitors.h"
 #include "shell/ui/runcontrol.h"
 
@@ -23,7 +23,7 @@ void attachTimersAndWeb(frmMain &main, Interpreter &interpreter)
     QPointer<frmMain> owner(&main);
     main.setCommand(QStringLiteral("mnuTimer"), [owner, timers] {
         if (owner)
-            Form9::showWindow(timers, owner);
+            OnDelayTimerWindow::showWindow(timers, owner);
     });
 }
 

@@ -3,9 +3,9 @@
 #include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
 #include "engine/io/qtspeech.h"
-#include "engine/ui/frmscreen.h"
-#include "engine/ui/frmstack.h"
-#include "engine/ui/frmvars.h"
+#include "engine/ui/consolewindow.h"
+#include "engine/ui/callstackwindow.h"
+#include "engine/ui/variableswindow.h"
 #include "shell/exitflow.h"
 #include "base/ui/filedialogs.h"
 #include "shell/ui/frmmain.h"
@@ -155,24 +155,24 @@ bool RunControl::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-frmScreen *RunControl::screen()
+ConsoleWindow *RunControl::screen()
 {
     if (!m_screen)
-        m_screen = new frmScreen(m_console, &m_main);
+        m_screen = new ConsoleWindow(m_console, &m_main);
     return m_screen;
 }
 
-frmVars *RunControl::variablesWindow()
+VariablesWindow *RunControl::variablesWindow()
 {
     if (!m_vars)
-        m_vars = new frmVars(m_interpreter->vars(), &m_main);
+        m_vars = new VariablesWindow(m_interpreter->vars(), &m_main);
     return m_vars;
 }
 
-frmStack *RunControl::stackWindow()
+CallStackWindow *RunControl::stackWindow()
 {
     if (!m_stack)
-        m_stack = new frmStack(m_interpreter->stack(), &m_main);
+        m_stack = new CallStackWindow(m_interpreter->stack(), &m_main);
     return m_stack;
 }
 

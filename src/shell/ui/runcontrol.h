@@ -13,9 +13,9 @@ namespace qv {
 
 class Document;
 class frmMain;
-class frmScreen;
-class frmStack;
-class frmVars;
+class ConsoleWindow;
+class CallStackWindow;
+class VariablesWindow;
 class QtSpeech;
 
 class RunControl : public QObject
@@ -35,9 +35,9 @@ public:
     void continueFromPause();
 
     // The single instances, created on first use (hidden).
-    frmScreen *screen();
-    frmVars *variablesWindow();
-    frmStack *stackWindow();
+    ConsoleWindow *screen();
+    VariablesWindow *variablesWindow();
+    CallStackWindow *stackWindow();
     void showConsole();
     void showVariables();
     void showStackWindow();
@@ -54,9 +54,9 @@ private:
     Console m_console;
     std::unique_ptr<QtSpeech> m_speech;
     std::unique_ptr<Interpreter> m_interpreter;
-    QPointer<frmScreen> m_screen;
-    QPointer<frmVars> m_vars;
-    QPointer<frmStack> m_stack;
+    QPointer<ConsoleWindow> m_screen;
+    QPointer<VariablesWindow> m_vars;
+    QPointer<CallStackWindow> m_stack;
     QPointer<QWidget> m_workspace;
 };
 

@@ -14,7 +14,7 @@
 #include "controls/ui/pushbutton.h"
 #include "engine/interpreter.h"
 #include "engine/ondelay_timers.h"
-#include "engine/ui/form9.h"
+#include "engine/ui/ondelaytimerwindow.h"
 #include "engine/variables.h"
 #include "runtime_windows/monitors.h"
 #include "runtime_windows/ui/counterwindow.h"
@@ -250,10 +250,10 @@ private slots:
         timers->start(4, QStringLiteral("3"), &vars);
         main.clock.advance(1000);
         main.w->runCommand(QStringLiteral("Image27"));
-        Form9 *f = nullptr;
+        OnDelayTimerWindow *f = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("Form9") && top->isVisible())
-                f = qobject_cast<Form9 *>(top);
+                f = qobject_cast<OnDelayTimerWindow *>(top);
         QVERIFY(f);
         QCOMPARE(f->box(13)->text(), QStringLiteral("3"));
         QCOMPARE(f->box(14)->text(), QStringLiteral("1"));

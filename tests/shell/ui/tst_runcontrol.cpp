@@ -5,9 +5,9 @@
 #include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
 #include "engine/enginerig.h"
-#include "engine/ui/frmscreen.h"
-#include "engine/ui/frmstack.h"
-#include "engine/ui/frmvars.h"
+#include "engine/ui/consolewindow.h"
+#include "engine/ui/callstackwindow.h"
+#include "engine/ui/variableswindow.h"
 #include "shell/ui/runcontrol.h"
 #include "shell/ui/frmmain.h"
 #include "support/mainwindow.h"
@@ -248,7 +248,7 @@ private slots:
         clock.runDue();
         QVERIFY(in.tickInProgress());
         w->runCommand("mnuconsole");
-        frmScreen *screen = w->runControl()->screen();
+        ConsoleWindow *screen = w->runControl()->screen();
         QVERIFY(screen->isVisible());
         QCOMPARE(screen->windowTitle(), QStringLiteral("Screen Console"));
         QTest::keyClicks(screen, "Ann");
@@ -278,7 +278,7 @@ private slots:
         clock.runDue();
         QVERIFY(w->runControl()->interpreter().isStopped());
         w->runCommand("mnuconsole");
-        frmScreen *screen = w->runControl()->screen();
+        ConsoleWindow *screen = w->runControl()->screen();
         QVERIFY(screen->isVisible());
         const QStringList lines = w->runControl()->console().screenLines();
         QCOMPARE(lines.last(), QStringLiteral("line 30"));
@@ -294,7 +294,7 @@ private slots:
         w->document()->setIsModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         w->runCommand("mnuVariable");
-        frmVars *vars = w->runControl()->variablesWindow();
+        VariablesWindow *vars = w->runControl()->variablesWindow();
         QVERIFY(vars->isVisible());
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         clock.runDue();

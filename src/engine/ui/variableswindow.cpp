@@ -1,4 +1,4 @@
-#include "engine/ui/frmvars.h"
+#include "engine/ui/variableswindow.h"
 
 #include "engine/variables.h"
 
@@ -48,7 +48,7 @@ private:
     VariableStore &m_store;
 };
 
-frmVars::frmVars(VariableStore &store, QWidget *parent)
+VariablesWindow::VariablesWindow(VariableStore &store, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmVars"));
@@ -65,7 +65,7 @@ frmVars::frmVars(VariableStore &store, QWidget *parent)
     resize(6915 / 15, 825 / 15 + 20);
 }
 
-void frmVars::closeEvent(QCloseEvent *e)
+void VariablesWindow::closeEvent(QCloseEvent *e)
 {
     // The store lives on; the window only hides.
     e->ignore();

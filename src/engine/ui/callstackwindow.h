@@ -8,11 +8,11 @@ namespace qv {
 
 class CallStack;
 
-class frmStack : public QWidget
+class CallStackWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmStack(CallStack &stack, QWidget *parent = nullptr);
+    explicit CallStackWindow(CallStack &stack, QWidget *parent = nullptr);
     QTableView *grid() const { return m_grid; }
 
 protected:

@@ -12,16 +12,16 @@ namespace qv {
 
 class OnDelayTimers;
 
-class Form9 : public QWidget
+class OnDelayTimerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Form9(OnDelayTimers *timers, QWidget *owner = nullptr);
+    explicit OnDelayTimerWindow(OnDelayTimers *timers, QWidget *owner = nullptr);
 
     // The single window: created (hidden) on first use, again after it was closed.
-    static Form9 *instance(OnDelayTimers *timers, QWidget *owner);
+    static OnDelayTimerWindow *instance(OnDelayTimers *timers, QWidget *owner);
     // Shows the single window modeless over its owner (brought forward when already shown).
-    static Form9 *showWindow(OnDelayTimers *timers, QWidget *owner);
+    static OnDelayTimerWindow *showWindow(OnDelayTimers *timers, QWidget *owner);
 
     QLineEdit *box(int number) const; // Text1 .. Text30
 

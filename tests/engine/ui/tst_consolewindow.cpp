@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "engine/console.h"
-#include "engine/ui/frmscreen.h"
+#include "engine/ui/consolewindow.h"
 
 using namespace qv;
 
@@ -14,7 +14,7 @@ private slots:
     void tallWindowScrollsAtTheThirtyEighthLine()
     {
         Console console;
-        frmScreen screen(console);
+        ConsoleWindow screen(console);
         const int lineHeight = QFontMetrics(screen.font()).height();
         screen.resize(300, lineHeight * 45);
         screen.show();
@@ -52,4 +52,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFrmScreen)
-#include "tst_frmscreen.moc"
+#include "tst_consolewindow.moc"

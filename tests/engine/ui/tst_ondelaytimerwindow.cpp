@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "engine/ondelay_timers.h"
-#include "engine/ui/form9.h"
+#include "engine/ui/ondelaytimerwindow.h"
 #include "engine/variables.h"
 #include "base/clock.h"
 #include "base/prompter.h"
@@ -15,7 +15,7 @@
 
 using namespace qv;
 
-class TestForm9 : public QObject
+class TestOnDelayTimerWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -30,11 +30,11 @@ namespace {
 QColor back(QLineEdit *box) { return box->palette().color(QPalette::Base); }
 }
 
-void TestForm9::layout()
+void TestOnDelayTimerWindow::layout()
 {
     ManualClock clock;
     OnDelayTimers timers(&clock);
-    Form9 w(&timers);
+    OnDelayTimerWindow w(&timers);
     QCOMPARE(w.windowTitle(), QStringLiteral("Time ON Delay"));
     QCOMPARE(w.size(), QSize(210, 269));
     QVERIFY(w.windowFlags() & Qt::Tool);
@@ -47,26 +47,26 @@ void TestForm9::layout()
     QCOMPARE(w.box(4)->y() - w.box(1)->y(), 24);
 }
 
-void TestForm9::showsTimersStartedBeforeItExisted()
+void TestOnDelayTimerWindow::showsTimersStartedBeforeItExisted()
 {
     ManualClock clock;
     OnDelayTimers timers(&clock);
     VariableStore vars;
     timers.start(2, QStringLiteral("5"), &vars);
     clock.advance(1000);
-    Form9 w(&timers);
+    OnDelayTimerWindow w(&timers);
     QCOMPARE(w.box(7)->text(), QStringLiteral("5"));
     QCOMPARE(w.box(8)->text(), QStringLiteral("1"));
     QCOMPARE(w.box(9)->text(), QStringLiteral("OFF"));
     QCOMPARE(back(w.box(9)), QColor(0xFF, 0, 0));
 }
 
-void TestForm9::followsTheTimer()
+void TestOnDelayTimerWindow::followsTheTimer()
 {
     ManualClock clock;
     OnDelayTimers timers(&clock);
     VariableStore vars;
-    Form9 w(&timers);
+    OnDelayTimerWindow w(&timers);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     timers.start(9, QStringLiteral("1.5"), &vars);
@@ -85,7 +85,7 @@ void TestForm9::followsTheTimer()
     QCOMPARE(w.box(3)->text(), QStringLiteral("OFF"));
 }
 
-void TestForm9::closingStartsFromEmptyBoxes()
+void TestOnDelayTimerWindow::closingStartsFromEmptyBoxes()
 {
     ManualClock clock;
     OnDelayTimers timers(&clock);
@@ -93,12 +93,12 @@ void TestForm9::closingStartsFromEmptyBoxes()
     QWidget owner;
     timers.start(0, QStringLiteral("10"), &vars);
     clock.advance(100);
-    QPointer<Form9> first = Form9::showWindow(&timers, &owner);
-    QCOMPARE(Form9::instance(&timers, &owner), first.data());
+    QPointer<OnDelayTimerWindow> first = OnDelayTimerWindow::showWindow(&timers, &owner);
+    QCOMPARE(OnDelayTimerWindow::instance(&timers, &owner), first.data());
     QCOMPARE(first->box(3)->text(), QStringLiteral("OFF"));
     first->close();
     QTRY_VERIFY(first.isNull());
-    Form9 *second = Form9::instance(&timers, &owner);
+    OnDelayTimerWindow *second = OnDelayTimerWindow::instance(&timers, &owner);
     QVERIFY(second->isHidden());
     QCOMPARE(second->box(3)->text(), QString());
     clock.advance(100); // the running timer writes its boxes again
@@ -106,7 +106,7 @@ void TestForm9::closingStartsFromEmptyBoxes()
     QCOMPARE(second->box(3)->text(), QString());
 }
 
-void TestForm9::mainWindowShowsTheRunsTimers()
+void TestOnDelayTimerWindow::mainWindowShowsTheRunsTimers()
 {
     ScriptedPrompter prompter;
     ManualClock clock;
@@ -117,14 +117,14 @@ void TestForm9::mainWindowShowsTheRunsTimers()
     QVERIFY(in.services().web);
     timers->start(4, QStringLiteral("3"), &in.vars());
     main.runCommand(QStringLiteral("Image27"));
-    Form9 *w = main.findChild<Form9 *>();
+    OnDelayTimerWindow *w = main.findChild<OnDelayTimerWindow *>();
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QCOMPARE(w->box(15)->text(), QStringLiteral("OFF"));
     main.runCommand(QStringLiteral("mnuTimer"));
-    QCOMPARE(main.findChildren<Form9 *>().size(), 1);
+    QCOMPARE(main.findChildren<OnDelayTimerWindow *>().size(), 1);
     w->close();
 }
 
-QTEST_MAIN(TestForm9)
-#include "tst_form9.moc"
+QTEST_MAIN(TestOnDelayTimerWindow)
+#include "tst_ondelaytimerwindow.moc"

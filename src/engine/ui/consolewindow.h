@@ -9,11 +9,11 @@ namespace qv {
 
 class Console;
 
-class frmScreen : public QWidget
+class ConsoleWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmScreen(Console &console, QWidget *parent = nullptr);
+    explicit ConsoleWindow(Console &console, QWidget *parent = nullptr);
     Console &console() { return m_console; }
     // Shows the window, restored from the minimised state (the console commands).
     void showConsole();

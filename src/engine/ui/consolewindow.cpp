@@ -1,4 +1,4 @@
-#include "engine/ui/frmscreen.h"
+#include "engine/ui/consolewindow.h"
 
 #include "engine/console.h"
 
@@ -12,7 +12,7 @@
 
 namespace qv {
 
-frmScreen::frmScreen(Console &console, QWidget *parent)
+ConsoleWindow::ConsoleWindow(Console &console, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_console(console)
 {
@@ -45,7 +45,7 @@ frmScreen::frmScreen(Console &console, QWidget *parent)
     updateMetrics();
 }
 
-void frmScreen::showConsole()
+void ConsoleWindow::showConsole()
 {
     if (!m_placed && parentWidget()) {
         m_placed = true;
@@ -58,18 +58,18 @@ void frmScreen::showConsole()
     raise();
 }
 
-void frmScreen::updateMetrics()
+void ConsoleWindow::updateMetrics()
 {
     m_console.setViewMetrics(QFontMetrics(font()).height(), height());
 }
 
-void frmScreen::resizeEvent(QResizeEvent *e)
+void ConsoleWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     updateMetrics();
 }
 
-void frmScreen::paintEvent(QPaintEvent *)
+void ConsoleWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(Qt::white);
@@ -82,7 +82,7 @@ void frmScreen::paintEvent(QPaintEvent *)
     }
 }
 
-void frmScreen::keyPressEvent(QKeyEvent *e)
+void ConsoleWindow::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Return:
@@ -101,7 +101,7 @@ void frmScreen::keyPressEvent(QKeyEvent *e)
         m_console.processKey(c.unicode());
 }
 
-void frmScreen::mousePressEvent(QMouseEvent *e)
+void ConsoleWindow::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::RightButton) {
         m_popup->popup(e->globalPosition().toPoint());
@@ -111,7 +111,7 @@ void frmScreen::mousePressEvent(QMouseEvent *e)
     QWidget::mousePressEvent(e);
 }
 
-void frmScreen::closeEvent(QCloseEvent *e)
+void ConsoleWindow::closeEvent(QCloseEvent *e)
 {
     // The text and any pending input survive; the window only hides.
     e->ignore();

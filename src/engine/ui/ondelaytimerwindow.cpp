@@ -1,4 +1,4 @@
-#include "engine/ui/form9.h"
+#include "engine/ui/ondelaytimerwindow.h"
 
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
@@ -23,15 +23,15 @@ void setBack(QLineEdit *box, unsigned bgr)
     box->setPalette(p);
 }
 
-QPointer<Form9> &single()
+QPointer<OnDelayTimerWindow> &single()
 {
-    static QPointer<Form9> window;
+    static QPointer<OnDelayTimerWindow> window;
     return window;
 }
 
 } // namespace
 
-Form9::Form9(OnDelayTimers *timers, QWidget *owner)
+OnDelayTimerWindow::OnDelayTimerWindow(OnDelayTimers *timers, QWidget *owner)
     : QWidget(owner, kFixedToolWindow), m_timers(timers)
 {
     setUpFixedWindow(*this, QStringLiteral("Form9"), QStringLiteral("Time ON Delay"), QSize(twips(3150), twips(4035)));
@@ -67,40 +67,40 @@ Form9::Form9(OnDelayTimers *timers, QWidget *owner)
         setBack(m_boxes[3 * n + 2], OnDelayTimers::kLayoutRed);
     }
     if (m_timers) {
-        connect(m_timers, &OnDelayTimers::rowChanged, this, &Form9::showRow);
+        connect(m_timers, &OnDelayTimers::rowChanged, this, &OnDelayTimerWindow::showRow);
         for (int n = 0; n < OnDelayTimers::kCount; ++n)
             showRow(n);
     }
 }
 
-Form9 *Form9::instance(OnDelayTimers *timers, QWidget *owner)
+OnDelayTimerWindow *OnDelayTimerWindow::instance(OnDelayTimers *timers, QWidget *owner)
 {
-    QPointer<Form9> &w = single();
+    QPointer<OnDelayTimerWindow> &w = single();
     if (w && (w->m_timers != timers || w->parentWidget() != owner)) {
         // Another main window's timers (tests make several): this one shows its own.
         w->deleteLater();
         w = nullptr;
     }
     if (!w)
-        w = new Form9(timers, owner);
+        w = new OnDelayTimerWindow(timers, owner);
     return w;
 }
 
-Form9 *Form9::showWindow(OnDelayTimers *timers, QWidget *owner)
+OnDelayTimerWindow *OnDelayTimerWindow::showWindow(OnDelayTimers *timers, QWidget *owner)
 {
-    Form9 *w = instance(timers, owner);
+    OnDelayTimerWindow *w = instance(timers, owner);
     w->show();
     w->raise();
     w->activateWindow();
     return w;
 }
 
-QLineEdit *Form9::box(int number) const
+QLineEdit *OnDelayTimerWindow::box(int number) const
 {
     return number >= 1 && number <= 30 ? m_boxes[number - 1] : nullptr;
 }
 
-void Form9::showRow(int n)
+void OnDelayTimerWindow::showRow(int n)
 {
     if (!m_timers || n < 0 || n >= OnDelayTimers::kCount)
         return;
@@ -111,13 +111,13 @@ void Form9::showRow(int n)
     setBack(m_boxes[3 * n + 2], OnDelayTimers::stateColour(state));
 }
 
-void Form9::showEvent(QShowEvent *event)
+void OnDelayTimerWindow::showEvent(QShowEvent *event)
 {
     centreOnOwnerOnce(*this, m_placed);
     QWidget::showEvent(event);
 }
 
-void Form9::closeEvent(QCloseEvent *event)
+void OnDelayTimerWindow::closeEvent(QCloseEvent *event)
 {
     // Closing unloads the window: a new one starts from the layout's empty boxes.
     if (m_timers)

@@ -1,4 +1,4 @@
-#include "engine/ui/frmstack.h"
+#include "engine/ui/callstackwindow.h"
 
 #include "engine/callstack.h"
 
@@ -45,7 +45,7 @@ private:
 
 } // namespace
 
-frmStack::frmStack(CallStack &stack, QWidget *parent)
+CallStackWindow::CallStackWindow(CallStack &stack, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_stack(stack)
 {
@@ -75,15 +75,15 @@ frmStack::frmStack(CallStack &stack, QWidget *parent)
     });
 }
 
-void frmStack::showMarker() { m_grid->scrollTo(m_grid->model()->index(m_stack.sp(), 1)); }
+void CallStackWindow::showMarker() { m_grid->scrollTo(m_grid->model()->index(m_stack.sp(), 1)); }
 
-void frmStack::showEvent(QShowEvent *e)
+void CallStackWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     showMarker();
 }
 
-void frmStack::closeEvent(QCloseEvent *e)
+void CallStackWindow::closeEvent(QCloseEvent *e)
 {
     e->ignore();
     hide();

@@ -10,11 +10,11 @@ namespace qv {
 class VariableStore;
 class VariablesModel;
 
-class frmVars : public QWidget
+class VariablesWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmVars(VariableStore &store, QWidget *parent = nullptr);
+    explicit VariablesWindow(VariableStore &store, QWidget *parent = nullptr);
     QTableView *grid() const { return m_grid; }
 
 protected:
