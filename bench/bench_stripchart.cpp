@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     const double seconds = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
 
     MonitorWindows monitors(SystemClock::instance(), nullptr);
-    frmSgraph *chart = monitors.showChart();
+    StripChartWindow *chart = monitors.showChart();
 
     // One tick alone, many times: what each redraw costs.
     QElapsedTimer t;

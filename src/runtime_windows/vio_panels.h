@@ -79,7 +79,7 @@ private:
     quint64 m_generation = 0;
 };
 
-// frmIO, "Digital IO Board". Its flag is never cleared: once opened, the tick serves it for the
+// DigitalIoWindow, "Digital IO Board". Its flag is never cleared: once opened, the tick serves it for the
 // rest of the program, and closing the window only reloads it hidden.
 class DigitalIoPanel : public VioPanel
 {
@@ -174,7 +174,7 @@ protected:
     void load() override { groupLit.fill(false), touch(); }
 };
 
-// frmtoll, "Toll Plaza".
+// TollPlazaWindow, "Toll Plaza".
 class TollPlazaPanel : public VioPanel
 {
     Q_OBJECT

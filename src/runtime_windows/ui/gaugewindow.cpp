@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-frmGauge::frmGauge(QWidget *owner)
+GaugeWindow::GaugeWindow(QWidget *owner)
     : QWidget(owner, kFixedToolWindow)
 {
     setUpFixedWindow(*this, QStringLiteral("frmGauge"), QStringLiteral("Analog Data Display"),
@@ -83,7 +83,7 @@ frmGauge::frmGauge(QWidget *owner)
     drawNeedle(0);
 }
 
-QPixmap frmGauge::dialPicture()
+QPixmap GaugeWindow::dialPicture()
 {
     QPixmap pm(kBoxW, kBoxH);
     pm.fill(Qt::white);
@@ -113,7 +113,7 @@ QPixmap frmGauge::dialPicture()
     return pm;
 }
 
-void frmGauge::drawNeedle(double value)
+void GaugeWindow::drawNeedle(double value)
 {
     // The box is cleared to its picture, so only the latest needle shows.
     m_canvas = m_picture;
@@ -126,7 +126,7 @@ void frmGauge::drawNeedle(double value)
     Picture1->update();
 }
 
-void frmGauge::showEvent(QShowEvent *event)
+void GaugeWindow::showEvent(QShowEvent *event)
 {
     centreOnScreenOnce(*this, m_placed);
     QWidget::showEvent(event);

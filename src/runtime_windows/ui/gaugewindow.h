@@ -1,5 +1,5 @@
 #pragma once
-// "Analog Data Display" (frmGauge): a number from 0 to 300 as a needle over a semicircular dial,
+// "Analog Data Display" (GaugeWindow): a number from 0 to 300 as a needle over a semicircular dial,
 // with the number below. The engine writes the hidden slider VScroll1(3); its change redraws.
 #include <QPixmap>
 #include <QWidget>
@@ -9,11 +9,11 @@ class QScrollBar;
 
 namespace qv {
 
-class frmGauge : public QWidget
+class GaugeWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmGauge(QWidget *owner = nullptr);
+    explicit GaugeWindow(QWidget *owner = nullptr);
 
     QWidget *Picture1 = nullptr; // the dial box, index 3 of its array
     QScrollBar *VScroll1 = nullptr; // holds the value, index 3 of its array

@@ -49,20 +49,20 @@ CounterWindow *MonitorWindows::showCounter()
     return bringForward(m_counter.data());
 }
 
-frmSgraph *MonitorWindows::showChart()
+StripChartWindow *MonitorWindows::showChart()
 {
     if (!m_chart) {
-        m_chart = new frmSgraph(m_clock, m_owner);
+        m_chart = new StripChartWindow(m_clock, m_owner);
         if (m_owner)
             m_chart->move(m_owner->window()->frameGeometry().center() - m_chart->rect().center());
     }
     return bringForward(m_chart.data());
 }
 
-frmGauge *MonitorWindows::showGauge()
+GaugeWindow *MonitorWindows::showGauge()
 {
     if (!m_gauge)
-        m_gauge = new frmGauge(m_owner);
+        m_gauge = new GaugeWindow(m_owner);
     return bringForward(m_gauge.data());
 }
 
@@ -82,8 +82,8 @@ ImageViewerWindow *MonitorWindows::showImageViewer()
 }
 
 CounterWindow *MonitorWindows::counter() const { return m_counter; }
-frmSgraph *MonitorWindows::chart() const { return m_chart; }
-frmGauge *MonitorWindows::gauge() const { return m_gauge; }
+StripChartWindow *MonitorWindows::chart() const { return m_chart; }
+GaugeWindow *MonitorWindows::gauge() const { return m_gauge; }
 ProgressChartWindow *MonitorWindows::progress(int which) const { return which == 2 ? m_progress2 : m_progress1; }
 ImageViewerWindow *MonitorWindows::imageViewer() const { return m_viewer; }
 

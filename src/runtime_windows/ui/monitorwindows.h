@@ -13,8 +13,8 @@ namespace qv {
 
 class Clock;
 class CounterWindow;
-class frmGauge;
-class frmSgraph;
+class GaugeWindow;
+class StripChartWindow;
 class ImageViewerWindow;
 class ProgressChartWindow;
 
@@ -27,14 +27,14 @@ public:
 
     // The openers: show the window modeless over the owner, creating it when it is not open.
     CounterWindow *showCounter();
-    frmSgraph *showChart();
-    frmGauge *showGauge();
+    StripChartWindow *showChart();
+    GaugeWindow *showGauge();
     ProgressChartWindow *showProgress(int which);
     ImageViewerWindow *showImageViewer();
 
     CounterWindow *counter() const;
-    frmSgraph *chart() const;
-    frmGauge *gauge() const;
+    StripChartWindow *chart() const;
+    GaugeWindow *gauge() const;
     ProgressChartWindow *progress(int which) const;
     ImageViewerWindow *imageViewer() const;
 
@@ -50,8 +50,8 @@ private:
     Clock &m_clock;
     QPointer<QWidget> m_owner;
     QPointer<CounterWindow> m_counter;
-    QPointer<frmSgraph> m_chart;
-    QPointer<frmGauge> m_gauge;
+    QPointer<StripChartWindow> m_chart;
+    QPointer<GaugeWindow> m_gauge;
     QPointer<ProgressChartWindow> m_progress1, m_progress2;
     QPointer<ImageViewerWindow> m_viewer;
 };

@@ -60,7 +60,7 @@ QGroupBox *frame(QWidget *parent, const QString &title, const QRect &r)
 
 } // namespace
 
-frmSgraph::frmSgraph(Clock &clock, QWidget *owner)
+StripChartWindow::StripChartWindow(Clock &clock, QWidget *owner)
     : QWidget(owner, kFixedToolWindow)
 {
     setUpFixedWindow(*this, QStringLiteral("frmSgraph"), QStringLiteral("Analysis Chart"), QSize(7485 / 15, 3975 / 15));
@@ -136,11 +136,11 @@ frmSgraph::frmSgraph(Clock &clock, QWidget *owner)
     initChart();
 }
 
-frmSgraph::~frmSgraph() = default;
+StripChartWindow::~StripChartWindow() = default;
 
-bool frmSgraph::timerActive() const { return m_timer->isActive(); }
+bool StripChartWindow::timerActive() const { return m_timer->isActive(); }
 
-void frmSgraph::initChart()
+void StripChartWindow::initChart()
 {
     cboDrawStyle->setCurrentIndex(2);
     m_chart.setDrawStyle(2);
@@ -160,13 +160,13 @@ void frmSgraph::initChart()
     lblYValue->setText(QString::number(hsGridY->value()));
 }
 
-void frmSgraph::tick()
+void StripChartWindow::tick()
 {
     Label2->setText(m_chart.takeInput(Label2->text(), toInt16(leadingNumber(lblValue->text())).value_or(0)));
     updateGraph();
 }
 
-void frmSgraph::drawGrid(QPainter &p)
+void StripChartWindow::drawGrid(QPainter &p)
 {
     p.setPen(QPen(toQColor(kSysButtonFace, palette()), 1));
     const int w = m_chart.width(), h = m_chart.height();
@@ -177,7 +177,7 @@ void frmSgraph::drawGrid(QPainter &p)
         p.drawLine(0, y, w - 1, y);
 }
 
-void frmSgraph::updateGraph()
+void StripChartWindow::updateGraph()
 {
     QPainter p(&m_surface);
     m_surface.fill(toQColor(0x00400000));

@@ -1,5 +1,5 @@
 #pragma once
-// "Analysis Chart" (frmSgraph): the recent history of the number a flowchart sends, one value per
+// "Analysis Chart" (StripChartWindow): the recent history of the number a flowchart sends, one value per
 // pixel column, scrolling right to left on its own tick. The engine writes into Label2.
 #include <QImage>
 #include <QPolygon>
@@ -20,12 +20,12 @@ class Clock;
 class ClockTicker;
 class PushButton;
 
-class frmSgraph : public QWidget
+class StripChartWindow : public QWidget
 {
     Q_OBJECT
 public:
-    frmSgraph(Clock &clock, QWidget *owner = nullptr);
-    ~frmSgraph() override;
+    StripChartWindow(Clock &clock, QWidget *owner = nullptr);
+    ~StripChartWindow() override;
 
     QWidget *pGraph = nullptr;
     QLabel *Label2 = nullptr;  // incoming data

@@ -111,7 +111,7 @@ void GuiPicture::paintEvent(QPaintEvent *)
 
 // ---- the window ----
 
-frmWindow::frmWindow(UserWindows &host, QWidget *owner) : QWidget(owner, Qt::Window), m_host(host)
+UserWindow::UserWindow(UserWindows &host, QWidget *owner) : QWidget(owner, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("frmWindow"));
     setWindowTitle(QStringLiteral("Window"));
@@ -119,9 +119,9 @@ frmWindow::frmWindow(UserWindows &host, QWidget *owner) : QWidget(owner, Qt::Win
         setWindowIcon(owner->window()->windowIcon());
 }
 
-frmWindow::~frmWindow() = default;
+UserWindow::~UserWindow() = default;
 
-void frmWindow::build(const WindowDefinition &d)
+void UserWindow::build(const WindowDefinition &d)
 {
     onLoadFunction = d.onLoadFunction;
     onResizeFunction = d.onResizeFunction;
@@ -142,7 +142,7 @@ void frmWindow::build(const WindowDefinition &d)
     }
 }
 
-QWidget *frmWindow::makeControl(const GuiObject &o)
+QWidget *UserWindow::makeControl(const GuiObject &o)
 {
     QWidget *c = nullptr;
     QWidget *events = nullptr;
@@ -184,22 +184,22 @@ QWidget *frmWindow::makeControl(const GuiObject &o)
     return c;
 }
 
-void frmWindow::place(int i)
+void UserWindow::place(int i)
 {
     const GuiObject &o = theGUI.at(i);
     if (QWidget *c = m_controls.value(i))
         c->setGeometry(toPixels(o.x), toPixels(o.y), std::max(0, toPixels(o.w)), std::max(0, toPixels(o.h)));
 }
 
-QWidget *frmWindow::control(const QString &id) const
+QWidget *UserWindow::control(const QString &id) const
 {
     const int i = theGUI.find(id);
     return i < 0 ? nullptr : m_controls.value(i).data();
 }
 
-int frmWindow::objectOf(QObject *watched) const { return m_objectOf.value(watched, -1); }
+int UserWindow::objectOf(QObject *watched) const { return m_objectOf.value(watched, -1); }
 
-void frmWindow::objectEvent(int i, bool first, const QString &argument)
+void UserWindow::objectEvent(int i, bool first, const QString &argument)
 {
     // An object that is no longer there (or never reached the collection) does nothing.
     if (i < 0 || i >= theGUI.count() || !m_controls.value(i))
@@ -208,7 +208,7 @@ void frmWindow::objectEvent(int i, bool first, const QString &argument)
     m_host.callFunction(first ? o.function1 : o.function2, argument);
 }
 
-bool frmWindow::eventFilter(QObject *watched, QEvent *event)
+bool UserWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
@@ -246,7 +246,7 @@ bool frmWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void frmWindow::closeEvent(QCloseEvent *event)
+void UserWindow::closeEvent(QCloseEvent *event)
 {
     if (m_host.closeRequested())
         event->accept();
@@ -254,20 +254,20 @@ void frmWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void frmWindow::resizeEvent(QResizeEvent *event)
+void UserWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_host.windowResized(isMinimized());
 }
 
-void frmWindow::changeEvent(QEvent *event)
+void UserWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_host.windowActivated();
     QWidget::changeEvent(event);
 }
 
-void frmWindow::showEvent(QShowEvent *event)
+void UserWindow::showEvent(QShowEvent *event)
 {
     centreOnOwnerOnce(*this, m_placed);
     QWidget::showEvent(event);
@@ -275,13 +275,13 @@ void frmWindow::showEvent(QShowEvent *event)
 
 // GuiObjectAccess
 
-QString frmWindow::typeOf(const QString &id) const
+QString UserWindow::typeOf(const QString &id) const
 {
     const int i = theGUI.find(id);
     return i < 0 ? QString() : theGUI.at(i).type;
 }
 
-QString frmWindow::text(const QString &id) const
+QString UserWindow::text(const QString &id) const
 {
     const int i = theGUI.find(id);
     if (i < 0)
@@ -297,7 +297,7 @@ QString frmWindow::text(const QString &id) const
     return o.kind == GuiKind::Pic ? QString() : o.text;
 }
 
-void frmWindow::setText(const QString &id, const QString &text)
+void UserWindow::setText(const QString &id, const QString &text)
 {
     const int i = theGUI.find(id);
     if (i < 0)
@@ -317,7 +317,7 @@ void frmWindow::setText(const QString &id, const QString &text)
         e->setText(text);
 }
 
-int frmWindow::geometry(const QString &id, Geometry g) const
+int UserWindow::geometry(const QString &id, Geometry g) const
 {
     const int i = theGUI.find(id);
     if (i < 0)
@@ -332,7 +332,7 @@ int frmWindow::geometry(const QString &id, Geometry g) const
     return 0;
 }
 
-void frmWindow::setGeometry(const QString &id, Geometry g, int twips)
+void UserWindow::setGeometry(const QString &id, Geometry g, int twips)
 {
     const int i = theGUI.find(id);
     if (i < 0)
@@ -347,13 +347,13 @@ void frmWindow::setGeometry(const QString &id, Geometry g, int twips)
     place(i);
 }
 
-void frmWindow::setVisible(const QString &id, bool visible)
+void UserWindow::setVisible(const QString &id, bool visible)
 {
     if (QWidget *c = control(id))
         c->setVisible(visible);
 }
 
-void frmWindow::setImage(const QString &id, const QString &path)
+void UserWindow::setImage(const QString &id, const QString &path)
 {
     const int i = theGUI.find(id);
     if (i < 0)
@@ -373,7 +373,7 @@ void frmWindow::setImage(const QString &id, const QString &path)
         throw kInvalidPicture;
 }
 
-void frmWindow::drawLine(const QString &id, double x1, double y1, double x2, double y2)
+void UserWindow::drawLine(const QString &id, double x1, double y1, double x2, double y2)
 {
     auto *pic = qobject_cast<GuiPicture *>(control(id));
     if (!pic)
@@ -381,7 +381,7 @@ void frmWindow::drawLine(const QString &id, double x1, double y1, double x2, dou
     pic->drawLine(x1, y1, x2, y2);
 }
 
-void frmWindow::setInvertMode(const QString &id, bool invert)
+void UserWindow::setInvertMode(const QString &id, bool invert)
 {
     auto *pic = qobject_cast<GuiPicture *>(control(id));
     if (!pic)
@@ -389,11 +389,11 @@ void frmWindow::setInvertMode(const QString &id, bool invert)
     pic->setInvert(invert);
 }
 
-double frmWindow::windowWidth() const { return double(frameGeometry().width()) * kTpp; }
+double UserWindow::windowWidth() const { return double(frameGeometry().width()) * kTpp; }
 
-double frmWindow::windowHeight() const { return double(frameGeometry().height()) * kTpp; }
+double UserWindow::windowHeight() const { return double(frameGeometry().height()) * kTpp; }
 
-void frmWindow::setWindowWidth(double twips)
+void UserWindow::setWindowWidth(double twips)
 {
     if (!(twips >= 0) || twips > 32767.0 * kTpp)
         throw kInvalidValue;
@@ -401,7 +401,7 @@ void frmWindow::setWindowWidth(double twips)
     resize(std::max(0, int(std::floor(twips / kTpp)) - frame), height());
 }
 
-void frmWindow::setWindowHeight(double twips)
+void UserWindow::setWindowHeight(double twips)
 {
     if (!(twips >= 0) || twips > 32767.0 * kTpp)
         throw kInvalidValue;
@@ -446,7 +446,7 @@ UserWindowHost::Entry UserWindows::enterWindowBlock(const Definition &d)
         return entry;
     }
     if (!m_window) {
-        auto *w = new frmWindow(*this, m_owner);
+        auto *w = new UserWindow(*this, m_owner);
         m_in.userWindow.open = true;
         m_in.userWindow.stopped = false;
         w->ownerFile = d.file;
@@ -466,7 +466,7 @@ UserWindowHost::Entry UserWindows::enterWindowBlock(const Definition &d)
         m_in.services().userWindow = this;
         entry.onLoadFunction = def.onLoadFunction;
     }
-    frmWindow *w = m_window;
+    UserWindow *w = m_window;
     w->show();
     w->raise();
     w->activateWindow();
@@ -538,7 +538,7 @@ void UserWindows::unload()
     m_in.userWindow.active = false;
     if (m_in.services().userWindow == this)
         m_in.services().userWindow = nullptr;
-    frmWindow *w = m_window.data();
+    UserWindow *w = m_window.data();
     m_window = nullptr;
     if (w) {
         w->hide();
@@ -554,7 +554,7 @@ void UserWindows::windowActivated()
 
 void UserWindows::windowResized(bool minimised)
 {
-    frmWindow *w = m_window.data();
+    UserWindow *w = m_window.data();
     if (!w || minimised)
         return;
     m_in.userWindow.resizing = true;

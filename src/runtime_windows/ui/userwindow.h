@@ -1,5 +1,5 @@
 #pragma once
-// The window a flowchart defines with its WINDOW block (frmWindow), and UserWindows, which plugs
+// The window a flowchart defines with its WINDOW block (UserWindow), and UserWindows, which plugs
 // it into the run: the WINDOW block loads and shows it and waits; the objects' events call
 // flowchart functions through the interpreter's sub-program call; closing it moves the run on
 // past the block; ASSIGN reads and changes its objects. Nothing here waits in a nested loop.
@@ -45,12 +45,12 @@ private:
     bool m_invert = false;
 };
 
-class frmWindow : public QWidget, public GuiObjectAccess
+class UserWindow : public QWidget, public GuiObjectAccess
 {
     Q_OBJECT
 public:
-    frmWindow(UserWindows &host, QWidget *owner);
-    ~frmWindow() override;
+    UserWindow(UserWindows &host, QWidget *owner);
+    ~UserWindow() override;
 
     // Builds the objects of the definition (the definition's failure is the caller's business).
     void build(const WindowDefinition &definition);
@@ -112,7 +112,7 @@ public:
     UserWindows(Interpreter &interpreter, QWidget *owner, MessageSink *messages);
     ~UserWindows() override;
 
-    frmWindow *window() const { return m_window.data(); }
+    UserWindow *window() const { return m_window.data(); }
     Interpreter &interpreter() { return m_in; }
 
     // UserWindowHost
@@ -136,7 +136,7 @@ private:
     QPointer<Interpreter> m_alive;
     QPointer<QWidget> m_owner;
     MessageSink *m_messages = nullptr;
-    QPointer<frmWindow> m_window;
+    QPointer<UserWindow> m_window;
     QString m_ownerTag;
     bool m_closePending = false; // closed while one of its functions ran
 };

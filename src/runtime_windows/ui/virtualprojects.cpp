@@ -1,9 +1,9 @@
 #include "runtime_windows/ui/virtualprojects.h"
 
 #include "base/rootfolder.h"
-#include "runtime_windows/ui/form8.h"
-#include "runtime_windows/ui/frmio.h"
-#include "runtime_windows/ui/frmtoll.h"
+#include "runtime_windows/ui/mediacontrolwindow.h"
+#include "runtime_windows/ui/digitaliowindow.h"
+#include "runtime_windows/ui/tollplazawindow.h"
 #include "runtime_windows/ui/qtmediabackend.h"
 #include "runtime_windows/ui/smallprojects.h"
 #include "runtime_windows/ui/waterflow.h"
@@ -51,7 +51,7 @@ QWidget *VirtualProjects::create(const QString &entry)
     QWidget *w = nullptr;
     VirtualIoState &s = m_state;
     if (entry == QLatin1String("Robot Maze"))
-        w = new Form12(m_robot, m_prompter, m_chooser, m_owner);
+        w = new RobotMazeWindow(m_robot, m_prompter, m_chooser, m_owner);
     else if (entry == QLatin1String("Traffic Light"))
         w = new TrafficLight(s.trafficLight, m_owner);
     else if (entry == QLatin1String("Light Wheel"))
@@ -59,7 +59,7 @@ QWidget *VirtualProjects::create(const QString &entry)
     else if (entry == QLatin1String("Flashing Tree"))
         w = new frmLEDFlash(s.flashingTree, m_owner);
     else if (entry == QLatin1String("Toll Plaza"))
-        w = new frmtoll(s.tollPlaza, m_owner);
+        w = new TollPlazaWindow(s.tollPlaza, m_owner);
     else if (entry == QLatin1String("7-Segment"))
         w = new Form5(s.sevenSegment, m_owner);
     else if (entry == QLatin1String("Home Automation"))
@@ -71,9 +71,9 @@ QWidget *VirtualProjects::create(const QString &entry)
     else if (entry == QLatin1String("Rocket Launcher"))
         w = new Form10(s.rocket, m_owner);
     else if (entry == kDigitalIo)
-        w = new frmIO(s.io, m_owner);
+        w = new DigitalIoWindow(s.io, m_owner);
     else if (entry == kMediaControl)
-        w = new Form8(*m_media, m_owner);
+        w = new MediaControlWindow(*m_media, m_owner);
     if (w)
         m_windows.insert(entry, w);
     return w;
@@ -84,7 +84,7 @@ void VirtualProjects::choose(const QString &entry)
     if (!entries().contains(entry))
         return;
     if (entry == QLatin1String("Robot Maze")) {
-        static_cast<Form12 *>(create(entry))->showWindow();
+        static_cast<RobotMazeWindow *>(create(entry))->showWindow();
         return;
     }
     auto *w = static_cast<VioWindow *>(create(entry));
@@ -94,7 +94,7 @@ void VirtualProjects::choose(const QString &entry)
 
 void VirtualProjects::showDigitalIo()
 {
-    auto *w = static_cast<frmIO *>(create(kDigitalIo));
+    auto *w = static_cast<DigitalIoWindow *>(create(kDigitalIo));
     w->panel().open();
     w->show();
     w->raise();

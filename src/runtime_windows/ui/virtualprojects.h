@@ -4,7 +4,7 @@
 // first use. The shell hands the models to the interpreter and routes its menu entries here.
 #include "runtime_windows/mediaplayback.h"
 #include "runtime_windows/robotmaze.h"
-#include "runtime_windows/ui/form12.h"
+#include "runtime_windows/ui/robotmazewindow.h"
 #include "runtime_windows/viotick.h"
 #include "runtime_windows/virtualiostate.h"
 
@@ -17,10 +17,10 @@
 namespace qv {
 
 class Clock;
-class Form8;
+class MediaControlWindow;
 class OnDelayTimers;
 class Prompter;
-class frmIO;
+class DigitalIoWindow;
 
 class VirtualProjects : public QObject
 {
@@ -39,7 +39,7 @@ public:
     RobotMazeModel &robot() { return m_robot; }
     MediaPlaybackModel &media() { return *m_media; }
 
-    void setFileChooser(Form12::FileChooser chooser) { m_chooser = std::move(chooser); }
+    void setFileChooser(RobotMazeWindow::FileChooser chooser) { m_chooser = std::move(chooser); }
 
     // A chooser entry, by its exact text: sets its open flag and shows its window. Other texts do
     // nothing.
@@ -62,7 +62,7 @@ private:
     RobotMazeModel m_robot;
     std::unique_ptr<MediaBackend> m_backend;
     std::unique_ptr<MediaPlaybackModel> m_media;
-    Form12::FileChooser m_chooser;
+    RobotMazeWindow::FileChooser m_chooser;
     QHash<QString, QPointer<QWidget>> m_windows;
 };
 

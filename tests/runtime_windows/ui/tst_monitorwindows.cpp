@@ -102,7 +102,7 @@ private slots:
     {
         ManualClock clock;
         MonitorWindows m(clock, nullptr);
-        frmSgraph *g = m.showChart();
+        StripChartWindow *g = m.showChart();
         QCOMPARE(g->windowTitle(), QStringLiteral("Analysis Chart"));
         QCOMPARE(g->cboDrawStyle->currentIndex(), 2);
         QCOMPARE(g->HScroll2->value(), 25);
@@ -144,7 +144,7 @@ private slots:
     {
         ManualClock clock;
         MonitorWindows m(clock, nullptr);
-        frmGauge *g = m.showGauge();
+        GaugeWindow *g = m.showGauge();
         QCOMPARE(g->windowTitle(), QStringLiteral("Analog Data Display"));
         QCOMPARE(g->Label4->text(), QStringLiteral("0"));
         const int drawn = g->needleDraws();
@@ -219,10 +219,10 @@ private slots:
         QVERIFY(main.monitors()->isOpen(MonitorLink::Monitor::Counter));
         main.w->runCommand(QStringLiteral("Image1"));
         main.w->runCommand(QStringLiteral("mnuAnalog"));
-        QCOMPARE(main.windows<frmSgraph>(QStringLiteral("frmSgraph")).size(), 1);
+        QCOMPARE(main.windows<StripChartWindow>(QStringLiteral("frmSgraph")).size(), 1);
         main.w->runCommand(QStringLiteral("Image36"));
         main.w->runCommand(QStringLiteral("Image36"));
-        QCOMPARE(main.windows<frmGauge>(QStringLiteral("frmGauge")).size(), 1);
+        QCOMPARE(main.windows<GaugeWindow>(QStringLiteral("frmGauge")).size(), 1);
         main.w->runCommand(QStringLiteral("Image4"));
         QVERIFY(main.monitors()->isOpen(MonitorLink::Monitor::ImageViewer));
         auto *view = main.w->findChild<QMenu *>(QStringLiteral("mnuView"));

@@ -6,7 +6,7 @@
 
 #include "base/prompter.h"
 #include "runtime_windows/mediaplayback.h"
-#include "runtime_windows/ui/form8.h"
+#include "runtime_windows/ui/mediacontrolwindow.h"
 #include "runtime_windows/ui/qtmediabackend.h"
 
 #include <cmath>
@@ -97,7 +97,7 @@ private slots:
             QSKIP("no audio device (run under scripts/with-pulse.sh)");
         }
         QVERIFY(media.loadMediaFile(wav));
-        Form8 control(media, nullptr);
+        MediaControlWindow control(media, nullptr);
         control.show();
         QTest::mouseClick(control.Command2, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(media.position() > 0.1, 10000);

@@ -51,7 +51,7 @@ struct Rig : EngineRig
     QWidget owner;
     UserWindows windows{*in, &owner, &sink};
 
-    frmWindow *window() const { return windows.window(); }
+    UserWindow *window() const { return windows.window(); }
     void start(const Fixture &f)
     {
         QVERIFY(doc.load_FILE(f.path(QStringLiteral("main.kqm"))));
@@ -61,7 +61,7 @@ struct Rig : EngineRig
     int liveWindows() const
     {
         flushDeletes();
-        return int(owner.findChildren<frmWindow *>().size());
+        return int(owner.findChildren<UserWindow *>().size());
     }
 };
 
@@ -78,7 +78,7 @@ private slots:
         Rig r;
         r.start(f);
         QVERIFY(r.in->isPaused());
-        frmWindow *w = r.window();
+        UserWindow *w = r.window();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Window"));
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(f.saveHandler("onpic", {"OUTPUT|pic|PARAM"}));
         Rig r;
         r.start(f);
-        frmWindow *w = r.window();
+        UserWindow *w = r.window();
         QVERIFY(w);
         QTest::mouseClick(w->control("b1"), Qt::LeftButton);
         r.settle();
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(f.saveHandler("onlabel", {"OUTPUT|label|PARAM", "INPUT|wait|v"}));
         Rig r;
         r.start(f);
-        frmWindow *w = r.window();
+        UserWindow *w = r.window();
         QVERIFY(w);
         QCOMPARE(r.output(), QStringList{}); // being shown the first time calls nothing
         w->resize(260, 180);
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(f.saveHandler("onclick", {"INPUT|wait|v", "ASSIGN|l1.TEXT|changed", "OUTPUT|handler done", "ASSIGN|RETURN|v"}));
         Rig r;
         r.start(f);
-        frmWindow *w = r.window();
+        UserWindow *w = r.window();
         QTest::mouseClick(w->control("b1"), Qt::LeftButton);
         r.settle(); // the handler waits for input
         QVERIFY(r.console.inputPending());

@@ -5,10 +5,10 @@
 #include "../viorig.h"
 #include "base/prompter.h"
 #include "controls/ui/pushbutton.h"
-#include "runtime_windows/ui/form12.h"
-#include "runtime_windows/ui/form8.h"
-#include "runtime_windows/ui/frmio.h"
-#include "runtime_windows/ui/frmtoll.h"
+#include "runtime_windows/ui/robotmazewindow.h"
+#include "runtime_windows/ui/mediacontrolwindow.h"
+#include "runtime_windows/ui/digitaliowindow.h"
+#include "runtime_windows/ui/tollplazawindow.h"
 #include "runtime_windows/ui/smallprojects.h"
 #include "runtime_windows/ui/virtualprojects.h"
 #include "runtime_windows/ui/waterflow.h"
@@ -52,8 +52,8 @@ private slots:
         Hub h;
         h.hub.choose("Toll Plaza");
         h.hub.choose("Toll Plaza");
-        QCOMPARE(h.owner.findChildren<frmtoll *>().size(), 1);
-        auto *toll = static_cast<frmtoll *>(h.hub.window("Toll Plaza"));
+        QCOMPARE(h.owner.findChildren<TollPlazaWindow *>().size(), 1);
+        auto *toll = static_cast<TollPlazaWindow *>(h.hub.window("Toll Plaza"));
         QVERIFY(toll->isVisible());
         QCOMPARE(toll->windowTitle(), QStringLiteral("Toll Plaza"));
         QVERIFY(h.hub.state().tollPlaza.isOpen());
@@ -82,7 +82,7 @@ private slots:
     {
         Hub h;
         h.hub.showDigitalIo();
-        auto *io = static_cast<frmIO *>(h.hub.window("Digital IO"));
+        auto *io = static_cast<DigitalIoWindow *>(h.hub.window("Digital IO"));
         QVERIFY(io && io->isVisible());
         QCOMPARE(io->windowTitle(), QStringLiteral("Digital IO Board"));
         h.clock.advance(1);
@@ -106,7 +106,7 @@ private slots:
         QTRY_VERIFY(!gone);
         QVERIFY(h.hub.state().io.isOpen());
         h.hub.showDigitalIo();
-        io = static_cast<frmIO *>(h.hub.window("Digital IO"));
+        io = static_cast<DigitalIoWindow *>(h.hub.window("Digital IO"));
         QVERIFY(!io->Check1->isChecked());
         h.clock.advance(1);
         QVERIFY(io->DOP0[5]->pictureKey() != io->DOP0[4]->pictureKey());
@@ -116,7 +116,7 @@ private slots:
     {
         Hub h;
         h.hub.choose("Toll Plaza");
-        QPointer<frmtoll> toll = static_cast<frmtoll *>(h.hub.window("Toll Plaza"));
+        QPointer<TollPlazaWindow> toll = static_cast<TollPlazaWindow *>(h.hub.window("Toll Plaza"));
         h.clock.advance(1);
         const qint64 down = toll->Image2->pictureKey();
         h.hub.state().setVirtualOutput(2, true);
@@ -174,7 +174,7 @@ private slots:
     {
         Hub h;
         h.hub.choose("Robot Maze");
-        auto *maze = static_cast<Form12 *>(h.hub.window("Robot Maze"));
+        auto *maze = static_cast<RobotMazeWindow *>(h.hub.window("Robot Maze"));
         QVERIFY(maze->Label4->isVisible());
         QVERIFY(!maze->Robot->isVisible());
         const qint64 before = maze->Image2->pictureKey();
@@ -204,14 +204,14 @@ private slots:
         QVERIFY(maze->Image2->pictureKey() != before);
         QVERIFY(!maze->Label4->isVisible());
         QVERIFY(maze->Robot->isVisible());
-        QCOMPARE(maze->Robot->pos(), QPoint(Form12::mmToPixels(12), Form12::mmToPixels(114)));
+        QCOMPARE(maze->Robot->pos(), QPoint(RobotMazeWindow::mmToPixels(12), RobotMazeWindow::mmToPixels(114)));
 
         // The blocks move the picture; Reset puts it back facing up.
         h.hub.robot().setDirection("rRG");
         h.hub.robot().setPicturePosition(RobotMaze::Axis::Horizontal, 40);
-        QCOMPARE(maze->Robot->x(), Form12::mmToPixels(40));
+        QCOMPARE(maze->Robot->x(), RobotMazeWindow::mmToPixels(40));
         click(maze->Command1);
-        QCOMPARE(maze->Robot->x(), Form12::mmToPixels(12));
+        QCOMPARE(maze->Robot->x(), RobotMazeWindow::mmToPixels(12));
         QCOMPARE(h.hub.robot().direction(), QStringLiteral("rUP"));
         QVERIFY(maze->Robot->isVisible());
     }
@@ -220,7 +220,7 @@ private slots:
     {
         Hub h;
         h.hub.showMediaControl();
-        auto *m = static_cast<Form8 *>(h.hub.window("Media Control"));
+        auto *m = static_cast<MediaControlWindow *>(h.hub.window("Media Control"));
         QVERIFY(m->isVisible());
         QVERIFY(m->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         click(m->Command2); // nothing loaded: nothing happens

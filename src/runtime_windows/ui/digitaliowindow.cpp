@@ -1,4 +1,4 @@
-#include "runtime_windows/ui/frmio.h"
+#include "runtime_windows/ui/digitaliowindow.h"
 
 #include "runtime_windows/vio_panels.h"
 
@@ -18,12 +18,12 @@ QLabel *label(const QString &name, const QString &text, QWidget *parent, const Q
 }
 } // namespace
 
-frmIO::frmIO(DigitalIoPanel &panel, QWidget *owner)
+DigitalIoWindow::DigitalIoWindow(DigitalIoPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("frmIO"), QStringLiteral("Digital IO Board"), 3705, 2355, owner), m_io(panel),
       m_off(vioart::lamp(QColor(150, 150, 150), false, 20)), m_outputOn(vioart::lamp(QColor(255, 40, 30), true, 20)),
       m_inputOn(vioart::lamp(QColor(60, 255, 60), true, 20))
 {
-    setStyleSheet(QStringLiteral("frmIO { background: #008000; } QGroupBox { font-weight: bold; }"));
+    setStyleSheet(QStringLiteral("DigitalIoWindow { background: #008000; } QGroupBox { font-weight: bold; }"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0, 128, 0));
@@ -60,7 +60,7 @@ frmIO::frmIO(DigitalIoPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void frmIO::refresh()
+void DigitalIoWindow::refresh()
 {
     // The window's three hidden pictures, shared by every input and output.
     const QPixmap &off = m_off, &outputOn = m_outputOn, &inputOn = m_inputOn;
@@ -72,7 +72,7 @@ void frmIO::refresh()
         Check1->setChecked(m_io.offline);
 }
 
-void frmIO::showEvent(QShowEvent *event)
+void DigitalIoWindow::showEvent(QShowEvent *event)
 {
     if (!m_placedAtLoad) {
         // Placed at load: 2900 twips right of and 2200 twips above the centred position.
@@ -86,7 +86,7 @@ void frmIO::showEvent(QShowEvent *event)
     m_io.setShown(true);
 }
 
-void frmIO::hideEvent(QHideEvent *event)
+void DigitalIoWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_io.setShown(false);

@@ -1,4 +1,4 @@
-#include "runtime_windows/ui/form8.h"
+#include "runtime_windows/ui/mediacontrolwindow.h"
 
 #include "base/ui/fixedwindow.h"
 #include "base/ui/ontop.h"
@@ -11,7 +11,7 @@
 
 namespace qv {
 
-Form8::Form8(MediaPlaybackModel &media, QWidget *owner)
+MediaControlWindow::MediaControlWindow(MediaPlaybackModel &media, QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_media(media)
 {
@@ -59,11 +59,11 @@ Form8::Form8(MediaPlaybackModel &media, QWidget *owner)
     Text2->hide();
     // The times are read while the window is on screen, often enough for a clock of seconds.
     m_timer.setInterval(100);
-    connect(&m_timer, &QTimer::timeout, this, &Form8::updateTimes);
+    connect(&m_timer, &QTimer::timeout, this, &MediaControlWindow::updateTimes);
     SetOnTop(this, true); // kept above the other windows from its load on
 }
 
-void Form8::updateTimes()
+void MediaControlWindow::updateTimes()
 {
     const double duration = m_media.duration();
     const double position = m_media.position();
@@ -71,13 +71,13 @@ void Form8::updateTimes()
     Text2->setText(FormatHMS(position));
 }
 
-void Form8::showEvent(QShowEvent *event)
+void MediaControlWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_timer.start();
 }
 
-void Form8::hideEvent(QHideEvent *event)
+void MediaControlWindow::hideEvent(QHideEvent *event)
 {
     m_timer.stop();
     QWidget::hideEvent(event);

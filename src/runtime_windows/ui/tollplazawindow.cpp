@@ -1,4 +1,4 @@
-#include "runtime_windows/ui/frmtoll.h"
+#include "runtime_windows/ui/tollplazawindow.h"
 
 #include "base/ui/colours.h"
 #include "runtime_windows/vio_panels.h"
@@ -22,7 +22,7 @@ void paintLamp(QLabel *lamp, uint32_t colour)
 }
 } // namespace
 
-frmtoll::frmtoll(TollPlazaPanel &panel, QWidget *owner)
+TollPlazaWindow::TollPlazaWindow(TollPlazaPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("frmtoll"), QStringLiteral("Toll Plaza"), 6000, 5955, owner), m_toll(panel)
 {
     Image2 = new VioPicture(QStringLiteral("Image2"), this);
@@ -65,7 +65,7 @@ frmtoll::frmtoll(TollPlazaPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void frmtoll::refresh()
+void TollPlazaWindow::refresh()
 {
     Image2->setPicture(vioart::tollScene(m_toll.frame));
     SEG1_34->setPicture(vioart::toggleSwitch(m_toll.switchOn));

@@ -1,5 +1,5 @@
 #pragma once
-// Form12, "Robot Maze ": a maze picture the user loads and the robot that MFWD and MRG blocks
+// RobotMazeWindow, "Robot Maze ": a maze picture the user loads and the robot that MFWD and MRG blocks
 // drive. Positions are millimetres from the top left corner; the robot model keeps them.
 #include <QLabel>
 #include <QWidget>
@@ -12,14 +12,14 @@ class RobotMazeModel;
 class VioPicture;
 class PushButton;
 
-class Form12 : public QWidget
+class RobotMazeWindow : public QWidget
 {
     Q_OBJECT
 public:
     // Asks for a picture file: filter, title, folder; "" when cancelled.
     using FileChooser = std::function<QString(const QString &filter, const QString &title, const QString &folder)>;
 
-    Form12(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, QWidget *owner);
+    RobotMazeWindow(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, QWidget *owner);
 
     static int mmToPixels(int mm);
 

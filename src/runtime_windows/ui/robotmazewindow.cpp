@@ -1,4 +1,4 @@
-#include "runtime_windows/ui/form12.h"
+#include "runtime_windows/ui/robotmazewindow.h"
 
 #include "base/prompter.h"
 #include "base/rootfolder.h"
@@ -14,7 +14,7 @@
 
 namespace qv {
 
-Form12::Form12(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, QWidget *owner)
+RobotMazeWindow::RobotMazeWindow(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, QWidget *owner)
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       m_robot(robot), m_prompter(prompter), m_chooser(std::move(chooser))
 {
@@ -60,7 +60,7 @@ Form12::Form12(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, Q
     Command2->setButtonStyle(3);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(290, y, 120, 26);
-    connect(Mload, &QPushButton::clicked, this, &Form12::loadMaze);
+    connect(Mload, &QPushButton::clicked, this, &RobotMazeWindow::loadMaze);
     connect(Command1, &QPushButton::clicked, this, [this] { m_robot.reset(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
@@ -68,13 +68,13 @@ Form12::Form12(RobotMazeModel &robot, Prompter &prompter, FileChooser chooser, Q
     // (then the robot stays where the blocks left it).
     if (!m_robot.isLoaded())
         m_robot.load();
-    connect(&m_robot, &RobotMazeModel::changed, this, &Form12::refresh);
+    connect(&m_robot, &RobotMazeModel::changed, this, &RobotMazeWindow::refresh);
     refresh();
 }
 
-int Form12::mmToPixels(int mm) { return int(std::lround(mm * 96.0 / 25.4)); }
+int RobotMazeWindow::mmToPixels(int mm) { return int(std::lround(mm * 96.0 / 25.4)); }
 
-void Form12::refresh()
+void RobotMazeWindow::refresh()
 {
     Robot->move(mmToPixels(m_robot.picturePosition(RobotMaze::Axis::Horizontal)),
                 mmToPixels(m_robot.picturePosition(RobotMaze::Axis::Vertical)));
@@ -86,7 +86,7 @@ void Form12::refresh()
     Label4->setVisible(!m_robot.robotVisible());
 }
 
-void Form12::loadMaze()
+void RobotMazeWindow::loadMaze()
 {
     const QString path = m_chooser ? m_chooser(QStringLiteral("Picture Files(*.jpg,*.gif,*.bmp)|*.jpg;*.gif;*.bmp"),
                                                QStringLiteral("Select Image"), rootPath(QStringLiteral("Maze\\")))
@@ -105,14 +105,14 @@ void Form12::loadMaze()
     m_robot.mazeLoaded();
 }
 
-void Form12::showWindow()
+void RobotMazeWindow::showWindow()
 {
     centreOnOwnerOnce(*this, m_placed);
     show();
     raise();
 }
 
-void Form12::closeEvent(QCloseEvent *event)
+void RobotMazeWindow::closeEvent(QCloseEvent *event)
 {
     // The robot keeps its position; the next load of the window resets it.
     m_robot.unload();

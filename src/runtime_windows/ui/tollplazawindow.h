@@ -1,5 +1,5 @@
 #pragma once
-// frmtoll, "Toll Plaza": the scene with the barrier, the two lamps, the switch and the bar speed.
+// TollPlazaWindow, "Toll Plaza": the scene with the barrier, the two lamps, the switch and the bar speed.
 #include "runtime_windows/ui/vioart.h"
 
 #include <QPushButton>
@@ -9,11 +9,11 @@ namespace qv {
 
 class TollPlazaPanel;
 
-class frmtoll : public VioWindow
+class TollPlazaWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    frmtoll(TollPlazaPanel &panel, QWidget *owner);
+    TollPlazaWindow(TollPlazaPanel &panel, QWidget *owner);
     VioPicture *Image2 = nullptr;   // the scene with the current barrier frame
     VioPicture *SEG1_34 = nullptr;  // the switch
     QLabel *Shape1[2] = {};         // red and green lamps

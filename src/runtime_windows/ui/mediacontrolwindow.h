@@ -1,5 +1,5 @@
 #pragma once
-// Form8, "Media Control": run, pause and stop for whatever the one media player holds, a seek
+// MediaControlWindow, "Media Control": run, pause and stop for whatever the one media player holds, a seek
 // slider over the first four minutes and a volume slider. The window keeps no playback state.
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,11 +11,11 @@ namespace qv {
 
 class MediaPlaybackModel;
 
-class Form8 : public QWidget
+class MediaControlWindow : public QWidget
 {
     Q_OBJECT
 public:
-    Form8(MediaPlaybackModel &media, QWidget *owner);
+    MediaControlWindow(MediaPlaybackModel &media, QWidget *owner);
 
     QToolButton *Command2 = nullptr; // run
     QToolButton *Command1 = nullptr; // pause

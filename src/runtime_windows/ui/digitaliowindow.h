@@ -1,5 +1,5 @@
 #pragma once
-// frmIO, "Digital IO Board": eight input and eight output pictures (element 0 at the right end)
+// DigitalIoWindow, "Digital IO Board": eight input and eight output pictures (element 0 at the right end)
 // and the offline box. Pictures are named DI0_n and DOP0_n.
 #include "runtime_windows/ui/vioart.h"
 
@@ -9,11 +9,11 @@ namespace qv {
 
 class DigitalIoPanel;
 
-class frmIO : public VioWindow
+class DigitalIoWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    frmIO(DigitalIoPanel &panel, QWidget *owner);
+    DigitalIoWindow(DigitalIoPanel &panel, QWidget *owner);
     VioPicture *DI0[8] = {};
     VioPicture *DOP0[8] = {};
     QCheckBox *Check1 = nullptr;
