@@ -48,7 +48,7 @@ int main(int argc, char **argv)
     const int steps = argc > 2 ? std::max(10, atoi(argv[2])) : 400;
 
     qvbench::ShownMainWindow shown;
-    frmMain &w = shown.window;
+    MainWindow &w = shown.window;
     QApplication::processEvents();
 
     // Blocks in rows of 40, each joined to the next: a flowchart much larger than the window.

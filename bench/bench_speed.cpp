@@ -17,7 +17,7 @@ qvbench::LoopFlowchart ring()
     return f;
 }
 
-double measure(frmMain &w, int delayMs, int seconds)
+double measure(MainWindow &w, int delayMs, int seconds)
 {
     qvbench::buildFlowchart(*w.document(), ring());
     w.scroll_ExecutionDelay->setValue(delayMs);
@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int seconds = int(qvbench::passesArgument(argc, argv, 3));
     qvbench::ShownMainWindow shown;
-    frmMain &w = shown.window;
+    MainWindow &w = shown.window;
     measureHeadless(1, seconds);
     const double one = measure(w, 1, seconds);
     const double ten = measure(w, 10, seconds);

@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     const double idleSeconds = argc > 2 ? QByteArray(argv[2]).toDouble() : 3.0;
 
     qvbench::ShownMainWindow shown;
-    frmMain &w = shown.window;
+    MainWindow &w = shown.window;
     VirtualProjects *hub = w.virtualProjects();
 
     idle("no project window open", idleSeconds, hub->tick());

@@ -17,7 +17,7 @@
 #include "base/clock.h"
 #include "base/messages.h"
 #include "base/prompter.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 namespace qvbench {
 
@@ -94,7 +94,7 @@ inline bool runHeadless(const LoopFlowchart &f)
 struct ShownMainWindow
 {
     ScriptedPrompter prompter;
-    frmMain window{services(prompter)};
+    MainWindow window{services(prompter)};
 
     ShownMainWindow()
     {
@@ -102,9 +102,9 @@ struct ShownMainWindow
         window.show();
     }
 
-    static frmMain::Services services(Prompter &prompter)
+    static MainWindow::Services services(Prompter &prompter)
     {
-        frmMain::Services s;
+        MainWindow::Services s;
         s.prompter = &prompter;
         s.clock = &SystemClock::instance();
         s.portLister = [] { return QList<SerialPortEntry>{}; };
@@ -116,7 +116,7 @@ struct ShownMainWindow
 inline bool runInWindow(const LoopFlowchart &f)
 {
     ShownMainWindow shown;
-    frmMain &w = shown.window;
+    MainWindow &w = shown.window;
     buildFlowchart(*w.document(), f);
     w.scroll_ExecutionDelay->setValue(0);
     Interpreter &in = w.runControl()->interpreter();

@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     qv::layOutRootFolder(qv::shippedDataFolder(QCoreApplication::applicationDirPath()));
 
     qv::QtPrompter prompter;
-    qv::frmMain::Services services;
+    qv::MainWindow::Services services;
     services.prompter = &prompter;
     services.clock = &qv::SystemClock::instance();
     // Exit and the end of the exit question leave the event loop with status 0.

@@ -9,7 +9,7 @@ namespace qv {
 struct ShellState
 {
     QString programVersion = QStringLiteral("5.0");
-    bool mrfReady = true;
+    bool recentFilesReady = true;
     bool portOpen = false;
     bool boardConnected = false;
     bool imageViewerOpen = false;

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(s.firstWelcomeCaption(), QStringLiteral("Welcome to Quorvel 6 Ver 5.0"));
         QCOMPARE(s.welcomeCaption(), QStringLiteral("Welcome  to Tessaly 6 Ver 5.0"));
         QCOMPARE(s.robotDirection, QStringLiteral("rRG"));
-        QVERIFY(s.mrfReady && !s.portOpen);
+        QVERIFY(s.recentFilesReady && !s.portOpen);
     }
 };
 

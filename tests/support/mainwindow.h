@@ -4,15 +4,15 @@
 #include "base/clock.h"
 #include "base/prompter.h"
 #include "board/portdiscovery.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include <memory>
 
 namespace qvtest {
 
-inline qv::frmMain::Services mainServices(qv::Prompter &prompter, qv::Clock &clock)
+inline qv::MainWindow::Services mainServices(qv::Prompter &prompter, qv::Clock &clock)
 {
-    qv::frmMain::Services s;
+    qv::MainWindow::Services s;
     s.prompter = &prompter;
     s.clock = &clock;
     s.portLister = [] { return QList<qv::SerialPortEntry>{}; };
@@ -21,9 +21,9 @@ inline qv::frmMain::Services mainServices(qv::Prompter &prompter, qv::Clock &clo
 }
 
 // Shown at the size its layout was drawn for.
-inline std::unique_ptr<qv::frmMain> shownMainWindow(qv::frmMain::Services services)
+inline std::unique_ptr<qv::MainWindow> shownMainWindow(qv::MainWindow::Services services)
 {
-    auto w = std::make_unique<qv::frmMain>(std::move(services));
+    auto w = std::make_unique<qv::MainWindow>(std::move(services));
     w->resize(1280, 800);
     w->show();
     return w;

@@ -8,7 +8,7 @@
 #include "engine/ui/variableswindow.h"
 #include "shell/exitflow.h"
 #include "base/ui/filedialogs.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 
 namespace qv {
 
-RunControl::RunControl(frmMain &main, Document &document) : QObject(&main), m_main(main), m_doc(document)
+RunControl::RunControl(MainWindow &main, Document &document) : QObject(&main), m_main(main), m_doc(document)
 {
     m_console.setClock(&main.clock());
     m_speech = std::make_unique<QtSpeech>();

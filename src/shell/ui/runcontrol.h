@@ -12,7 +12,7 @@
 namespace qv {
 
 class Document;
-class frmMain;
+class MainWindow;
 class ConsoleWindow;
 class CallStackWindow;
 class VariablesWindow;
@@ -22,7 +22,7 @@ class RunControl : public QObject
 {
     Q_OBJECT
 public:
-    RunControl(frmMain &main, Document &document);
+    RunControl(MainWindow &main, Document &document);
     ~RunControl() override;
 
     Interpreter &interpreter() { return *m_interpreter; }
@@ -49,7 +49,7 @@ private:
     void enableEditMenus(bool enabled);
     bool askSaveChanges();
 
-    frmMain &m_main;
+    MainWindow &m_main;
     Document &m_doc;
     Console m_console;
     std::unique_ptr<QtSpeech> m_speech;

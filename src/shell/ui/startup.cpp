@@ -1,6 +1,6 @@
 #include "shell/ui/startup.h"
 #include "base/clock.h"
-#include "shell/ui/frmsplash1.h"
+#include "shell/ui/splashwindow.h"
 #include "shell/ui/pictures.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@
 
 namespace qv {
 
-Startup::Startup(frmMain::Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
+Startup::Startup(MainWindow::Services services, QObject *parent) : QObject(parent), m_services(std::move(services)) {}
 
 Startup::~Startup()
 {
@@ -17,7 +17,7 @@ Startup::~Startup()
 
 void Startup::start()
 {
-    m_splash = new frmSplash1(ShellState().programVersion);
+    m_splash = new SplashWindow(ShellState().programVersion);
     m_splash->setWindowIcon(appIcon());
     m_splash->show();
     waitSeconds(*m_services.clock, 2.0, [this] { showMain(); });
@@ -25,7 +25,7 @@ void Startup::start()
 
 void Startup::showMain()
 {
-    m_main = std::make_unique<frmMain>(m_services);
+    m_main = std::make_unique<MainWindow>(m_services);
     // Without a window manager nothing maximises a window: give it the screen's work area first.
     if (QScreen *screen = m_main->screen())
         m_main->setGeometry(screen->availableGeometry());

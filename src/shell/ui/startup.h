@@ -1,9 +1,9 @@
 #pragma once
 // The program's start: the splash for 2 seconds (waited on the clock, the windows stay alive),
 // then the main window maximised with its caption, then the welcome dialog.
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
-#include "shell/ui/frmsplash1.h"
+#include "shell/ui/splashwindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,23 +16,23 @@ class Startup : public QObject
 {
     Q_OBJECT
 public:
-    explicit Startup(frmMain::Services services, QObject *parent = nullptr);
+    explicit Startup(MainWindow::Services services, QObject *parent = nullptr);
     ~Startup() override;
 
     void start();
 
-    frmSplash1 *splash() const { return m_splash.data(); }
-    frmMain *mainWindow() const { return m_main.get(); }
+    SplashWindow *splash() const { return m_splash.data(); }
+    MainWindow *mainWindow() const { return m_main.get(); }
 
 signals:
-    void mainWindowShown(qv::frmMain *window);
+    void mainWindowShown(qv::MainWindow *window);
 
 private:
     void showMain();
 
-    frmMain::Services m_services;
-    QPointer<frmSplash1> m_splash;
-    std::unique_ptr<frmMain> m_main;
+    MainWindow::Services m_services;
+    QPointer<SplashWindow> m_splash;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 } // namespace qv

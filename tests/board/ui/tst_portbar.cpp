@@ -3,8 +3,8 @@
 #include "controls/ui/progressbar.h"
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "shell/ui/frmmain.h"
-#include "shell/ui/frmmbox.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/messagewindow.h"
 #include "engine/interpreter.h"
 #include "shell/ui/runcontrol.h"
 #include "support/mainwindow.h"
@@ -29,22 +29,22 @@ class TestPortBar : public QObject
     ScriptedPrompter prompter;
     QList<SerialPortEntry> ports;
 
-    std::unique_ptr<frmMain> make()
+    std::unique_ptr<MainWindow> make()
     {
-        frmMain::Services s = qvtest::mainServices(prompter, SystemClock::instance());
+        MainWindow::Services s = qvtest::mainServices(prompter, SystemClock::instance());
         s.portLister = [this] { return ports; };
-        auto w = std::make_unique<frmMain>(s);
+        auto w = std::make_unique<MainWindow>(s);
         w->show();
         return w;
     }
 
-    static void typePort(frmMain &w, const QString &text)
+    static void typePort(MainWindow &w, const QString &text)
     {
         w.cmbComPort->lineEdit()->selectAll();
         QTest::keyClicks(w.cmbComPort->lineEdit(), text);
     }
 
-    static void verifyClosedBar(frmMain &w)
+    static void verifyClosedBar(MainWindow &w)
     {
         QCOMPARE(w.action("mnuOpen")->text(), QStringLiteral("Open"));
         QVERIFY(w.cport->isEnabled());

@@ -25,8 +25,8 @@
 #include "editor/ui/editorpictures.h"
 #include "editor/ui/editorui.h"
 #include "editor/ui/sizewindow.h"
-#include "shell/ui/frmmain.h"
-#include "shell/ui/frmmbox.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/messagewindow.h"
 #include "support/mainwindow.h"
 
 using namespace qv;
@@ -40,15 +40,15 @@ class TestEditorWindow : public QObject
     ScriptedPrompter prompter;
     QString saveAs;
 
-    std::unique_ptr<frmMain> make()
+    std::unique_ptr<MainWindow> make()
     {
-        frmMain::Services s = mainServices(prompter, clock);
+        MainWindow::Services s = mainServices(prompter, clock);
         s.fileDialog = [this](bool, const QString &, const QString &, const QString &) { return saveAs; };
         return shownMainWindow(s);
     }
 
     template<class T = QWidget>
-    static T *child(frmMain &w, const QString &name)
+    static T *child(MainWindow &w, const QString &name)
     {
         T *c = w.findChild<T *>(name);
         if (!c)
@@ -67,7 +67,7 @@ class TestEditorWindow : public QObject
         QApplication::sendEvent(target, &e);
     }
 
-    QString messages(frmMain &w)
+    QString messages(MainWindow &w)
     {
         return w.messages().window() ? w.messages().window()->log()->text() : QString();
     }

@@ -6,7 +6,7 @@
 #include "engine/variables.h"
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "engine/interpreter.h"
 #include "engine/services.h"
 #include "shell/ui/runcontrol.h"
@@ -110,7 +110,7 @@ void TestOnDelayTimerWindow::mainWindowShowsTheRunsTimers()
 {
     ScriptedPrompter prompter;
     ManualClock clock;
-    frmMain main(qvtest::mainServices(prompter, clock));
+    MainWindow main(qvtest::mainServices(prompter, clock));
     Interpreter &in = main.runControl()->interpreter();
     OnDelayTimers *timers = in.services().timers;
     QVERIFY(timers);

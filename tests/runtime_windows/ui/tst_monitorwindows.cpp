@@ -23,7 +23,7 @@
 #include "runtime_windows/ui/monitorwindows.h"
 #include "runtime_windows/ui/progresschartwindow.h"
 #include "runtime_windows/ui/stripchartwindow.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/ui/runcontrol.h"
 #include "support/mainwindow.h"
 
@@ -38,10 +38,10 @@ struct Main
 {
     ManualClock clock;
     ScriptedPrompter prompter;
-    std::unique_ptr<frmMain> w;
+    std::unique_ptr<MainWindow> w;
     Main()
     {
-        w = std::make_unique<frmMain>(qvtest::mainServices(prompter, clock));
+        w = std::make_unique<MainWindow>(qvtest::mainServices(prompter, clock));
     }
     MonitorWindows *monitors() const { return w->findChild<MonitorWindows *>(QStringLiteral("monitorWindows")); }
     template <typename T>

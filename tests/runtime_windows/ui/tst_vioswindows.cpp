@@ -12,7 +12,7 @@
 #include "runtime_windows/ui/smallprojects.h"
 #include "runtime_windows/ui/virtualprojects.h"
 #include "runtime_windows/ui/waterflow.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/ui/runcontrol.h"
 #include "support/mainwindow.h"
 
@@ -245,7 +245,7 @@ private slots:
     {
         ManualClock clock;
         ScriptedPrompter prompter;
-        frmMain w(qvtest::mainServices(prompter, clock));
+        MainWindow w(qvtest::mainServices(prompter, clock));
         w.show();
         VirtualProjects *hub = w.virtualProjects();
         QVERIFY(hub);

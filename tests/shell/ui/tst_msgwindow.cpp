@@ -3,7 +3,7 @@
 
 #include "controls/ui/pushbutton.h"
 #include "base/messagelog.h"
-#include "shell/ui/frmmbox.h"
+#include "shell/ui/messagewindow.h"
 
 using namespace qv;
 
@@ -16,10 +16,10 @@ private slots:
         QWidget owner;
         owner.setWindowIcon(QIcon(QPixmap(16, 16)));
         owner.show();
-        MessageWindow messages(&owner);
+        MessageChannel messages(&owner);
         QVERIFY(!messages.window()); // created on first use
         messages.showMessage(QStringLiteral("Block: id2 - NOT CONNECTED!"));
-        frm_mBox *box = messages.window();
+        MessageWindow *box = messages.window();
         QVERIFY(box);
         messages.showMessage(QStringLiteral("Cannot load function: sub1"));
         QCOMPARE(messages.window(), box); // one window for all messages
@@ -34,11 +34,11 @@ private slots:
 
     void okEmptiesAndHides()
     {
-        MessageWindow messages(nullptr);
+        MessageChannel messages(nullptr);
         messages.showMessage(QStringLiteral("one"));
         messages.showMessage(QString()); // an empty message adds an empty line
         QCOMPARE(messages.window()->log()->text(), QStringLiteral("one\r\n\r\n"));
-        frm_mBox *box = messages.window();
+        MessageWindow *box = messages.window();
         QTest::mouseClick(box->findChild<PushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
         QVERIFY(!box->isVisible());
         QCOMPARE(messages.window(), box); // it keeps existing
@@ -51,9 +51,9 @@ private slots:
 
     void closeBoxDiscardsTheText()
     {
-        MessageWindow messages(nullptr);
+        MessageChannel messages(nullptr);
         messages.showMessage(QStringLiteral("old"));
-        QPointer<frm_mBox> box = messages.window();
+        QPointer<MessageWindow> box = messages.window();
         box->close();
         QTRY_VERIFY(!box);
         QVERIFY(!messages.window());
@@ -69,7 +69,7 @@ private slots:
         QWidget main, other;
         main.show();
         other.show();
-        MessageWindow messages(&main);
+        MessageChannel messages(&main);
         messages.showMessage(QStringLiteral("a"), &other);
         QCOMPARE(messages.window()->parentWidget(), &other);
         messages.showMessage(QStringLiteral("b"));

@@ -4,8 +4,8 @@
 
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "shell/ui/frmmain.h"
-#include "shell/ui/frmsplash1.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/splashwindow.h"
 #include "shell/ui/pictures.h"
 #include "support/mainwindow.h"
 
@@ -37,7 +37,7 @@ private slots:
         ManualClock clock;
         ScriptedPrompter prompter;
         const auto shown = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
-        frmMain &w = *shown;
+        MainWindow &w = *shown;
         for (QGroupBox *frame : {w.Frame1, w.Frame3}) {
             int headings = frame->title().isEmpty() ? 0 : 1;
             for (QLabel *label : frame->findChildren<QLabel *>())
@@ -69,7 +69,7 @@ private slots:
 
     void splashShowsTheWholeTitle()
     {
-        frmSplash1 splash(QStringLiteral("5.0"));
+        SplashWindow splash(QStringLiteral("5.0"));
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         auto *picture = splash.findChild<QLabel *>(QStringLiteral("Image1"));

@@ -9,7 +9,7 @@
 #include "engine/ui/callstackwindow.h"
 #include "engine/ui/variableswindow.h"
 #include "shell/ui/runcontrol.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "support/mainwindow.h"
 
 #include <QTableView>
@@ -24,12 +24,12 @@ class TestRunControl : public QObject
     ManualClock clock;
     ScriptedPrompter prompter;
 
-    std::unique_ptr<frmMain> make()
+    std::unique_ptr<MainWindow> make()
     {
         return qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
     }
 
-    static bool menuEnabled(frmMain &w, const char *name)
+    static bool menuEnabled(MainWindow &w, const char *name)
     {
         return w.findChild<QMenu *>(QLatin1String(name))->menuAction()->isEnabled();
     }

@@ -8,8 +8,8 @@
 #include "controls/ui/pushbutton.h"
 #include "base/clock.h"
 #include "base/prompter.h"
-#include "shell/ui/form7.h"
-#include "shell/ui/frmsplash1.h"
+#include "shell/ui/welcomedialog.h"
+#include "shell/ui/splashwindow.h"
 #include "shell/ui/startup.h"
 #include "support/mainwindow.h"
 
@@ -23,9 +23,9 @@ class TestStartup : public QObject
     ScriptedPrompter prompter;
     int ended = 0;
 
-    frmMain::Services services(QList<SerialPortEntry> ports = {})
+    MainWindow::Services services(QList<SerialPortEntry> ports = {})
     {
-        frmMain::Services s = qvtest::mainServices(prompter, clock);
+        MainWindow::Services s = qvtest::mainServices(prompter, clock);
         s.portLister = [ports] { return ports; };
         s.endProgram = [this] { ++ended; };
         return s;
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(!startup.mainWindow()); // the splash stays its 2 seconds
         QVERIFY(startup.splash()->isVisible());
         clock.advance(1);
-        frmMain *main = startup.mainWindow();
+        MainWindow *main = startup.mainWindow();
         QVERIFY(main);
         QVERIFY(main->isVisible());
         QVERIFY(main->windowState() & Qt::WindowMaximized);
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(main->windowTitle(), QStringLiteral("Quorvel 6 Build: 17032024 Version 5.0"));
         QCOMPARE(main->Label16->text(), QStringLiteral("Quorvel 6.0 Ver 5.0"));
 
-        Form7 *welcome = main->welcomeDialog();
+        WelcomeDialog *welcome = main->welcomeDialog();
         QVERIFY(welcome);
         QVERIFY(welcome->isVisible());
         QCOMPARE(welcome->windowModality(), Qt::ApplicationModal);
@@ -76,10 +76,10 @@ private slots:
         Startup startup(services());
         startup.start();
         clock.advance(2000);
-        frmMain *main = startup.mainWindow();
+        MainWindow *main = startup.mainWindow();
         main->VScroll1->setValue(40);
         main->HScroll1->setValue(7);
-        QPointer<Form7> welcome = main->welcomeDialog();
+        QPointer<WelcomeDialog> welcome = main->welcomeDialog();
         QTest::mouseClick(welcome->Command1, Qt::LeftButton);
         QTRY_VERIFY(!welcome || !welcome->isVisible());
         QCOMPARE(main->VScroll1->Value(), 0);
@@ -94,7 +94,7 @@ private slots:
         Startup startup(services());
         startup.start();
         clock.advance(2000);
-        frmMain *main = startup.mainWindow();
+        MainWindow *main = startup.mainWindow();
         main->document()->setIsModified(true); // even then: Exit asks nothing
         QTest::mouseClick(main->welcomeDialog()->Command2, Qt::LeftButton);
         QCOMPARE(ended, 1);
@@ -106,9 +106,9 @@ private slots:
         Startup startup(services());
         startup.start();
         clock.advance(2000);
-        frmMain *main = startup.mainWindow();
+        MainWindow *main = startup.mainWindow();
         QTest::mouseClick(main->welcomeDialog()->Command1, Qt::LeftButton);
-        Form7 *again = main->showWelcome(false);
+        WelcomeDialog *again = main->showWelcome(false);
         QCOMPARE(again->windowTitle(), QStringLiteral("Welcome  to Tessaly 6 Ver 5.0"));
         QTest::mouseClick(again->Command2, Qt::LeftButton);
         QCOMPARE(ended, 1); // Exit ends the program from a later showing too
@@ -119,19 +119,19 @@ private slots:
         Startup startup(services());
         startup.start();
         clock.advance(2000);
-        frmMain *main = startup.mainWindow();
-        QList<Form7::Choice> seen;
+        MainWindow *main = startup.mainWindow();
+        QList<WelcomeDialog::Choice> seen;
         bool dialogVisibleDuringAction = true;
-        main->welcomeAction = [&](Form7::Choice c) {
+        main->welcomeAction = [&](WelcomeDialog::Choice c) {
             seen.append(c);
             dialogVisibleDuringAction = main->welcomeDialog() && main->welcomeDialog()->isVisible();
         };
         QTest::mouseClick(main->welcomeDialog()->Option3, Qt::LeftButton);
-        QCOMPARE(seen, QList<Form7::Choice>{Form7::Choice::OpenExisting});
+        QCOMPARE(seen, QList<WelcomeDialog::Choice>{WelcomeDialog::Choice::OpenExisting});
         QVERIFY(!dialogVisibleDuringAction);
         main->showWelcome(false);
         QTest::mouseClick(main->welcomeDialog()->Option2, Qt::LeftButton);
-        QCOMPARE(seen.last(), Form7::Choice::Sample);
+        QCOMPARE(seen.last(), WelcomeDialog::Choice::Sample);
     }
 
     void portDiscovery_data()
@@ -151,7 +151,7 @@ private slots:
     void portDiscovery()
     {
         QFETCH(QList<SerialPortEntry>, ports);
-        frmMain main(services(ports));
+        MainWindow main(services(ports));
         QTEST(main.cmbComPort->currentText(), "shown");
         QTEST(main.cmdOpenCom->isEnabled(), "openEnabled");
         QCOMPARE(main.Label27->text(), QStringLiteral("Not Connected"));

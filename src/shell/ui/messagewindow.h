@@ -13,11 +13,11 @@ namespace qv {
 class MessageLog;
 class PushButton;
 
-class frm_mBox : public QDialog
+class MessageWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frm_mBox(QWidget *owner);
+    explicit MessageWindow(QWidget *owner);
 
     MessageLog *log() const { return m_log; }
     QPlainTextEdit *txtMessage() const { return m_text; }
@@ -33,19 +33,19 @@ private:
 
 // The program's MessageSink: creates the message window on first use (again after its close
 // box discarded it) and shows it in front of its owner without waiting.
-class MessageWindow : public MessageSink
+class MessageChannel : public MessageSink
 {
 public:
-    explicit MessageWindow(QWidget *owner) : m_owner(owner) {}
+    explicit MessageChannel(QWidget *owner) : m_owner(owner) {}
     void showMessage(const QString &text) override;
     void showMessage(const QString &text, QWidget *owner);
 
     // The window, or null when it does not exist now.
-    frm_mBox *window() const { return m_box.data(); }
+    MessageWindow *window() const { return m_box.data(); }
 
 private:
     QPointer<QWidget> m_owner;
-    QPointer<frm_mBox> m_box;
+    QPointer<MessageWindow> m_box;
 };
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "shell/ui/frmmbox.h"
+#include "shell/ui/messagewindow.h"
 #include "controls/ui/pushbutton.h"
 #include "base/messagelog.h"
 #include "shell/ui/pictures.h"
@@ -13,7 +13,7 @@
 
 namespace qv {
 
-frm_mBox::frm_mBox(QWidget *owner)
+MessageWindow::MessageWindow(QWidget *owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_log(new MessageLog(MessageLog::kDefaultCap, this)),
       m_text(new QPlainTextEdit(this)),
@@ -52,16 +52,16 @@ frm_mBox::frm_mBox(QWidget *owner)
     main->addWidget(picture);
     main->addLayout(right, 1);
 
-    connect(m_log, &MessageLog::changed, this, &frm_mBox::refresh);
+    connect(m_log, &MessageLog::changed, this, &MessageWindow::refresh);
     connect(m_ok, &QPushButton::clicked, this, [this] {
         m_log->clear();
         hide();
     });
 }
 
-void frm_mBox::append(const QString &text) { m_log->showMessage(text); }
+void MessageWindow::append(const QString &text) { m_log->showMessage(text); }
 
-void frm_mBox::refresh()
+void MessageWindow::refresh()
 {
     // The box shows the lines without the final line break, so the newest line sits at the bottom.
     QString shown = m_log->text();
@@ -72,14 +72,14 @@ void frm_mBox::refresh()
     m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->maximum());
 }
 
-void MessageWindow::showMessage(const QString &text) { showMessage(text, nullptr); }
+void MessageChannel::showMessage(const QString &text) { showMessage(text, nullptr); }
 
-void MessageWindow::showMessage(const QString &text, QWidget *owner)
+void MessageChannel::showMessage(const QString &text, QWidget *owner)
 {
     QWidget *parent = owner ? owner : m_owner.data();
     const bool fresh = !m_box;
     if (fresh)
-        m_box = new frm_mBox(parent);
+        m_box = new MessageWindow(parent);
     else if (owner && m_box->parentWidget() != owner)
         m_box->setParent(owner, m_box->windowFlags());
     if (!m_box) {

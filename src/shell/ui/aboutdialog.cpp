@@ -1,4 +1,4 @@
-#include "shell/ui/frmabout.h"
+#include "shell/ui/aboutdialog.h"
 
 #include "base/ui/fixedwindow.h"
 #include "controls/ui/pushbutton.h"
@@ -10,7 +10,7 @@
 
 namespace qv {
 
-frmAbout::frmAbout(const QString &programVersion, QWidget *parent)
+AboutDialog::AboutDialog(const QString &programVersion, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setUpFixedWindow(*this, QStringLiteral("frmAbout"), QStringLiteral("About Quorvel 6"), QSize(7695 / 15, 4875 / 15));

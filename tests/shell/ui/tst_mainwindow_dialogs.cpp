@@ -6,8 +6,8 @@
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
 #include "editor/editor.h"
-#include "shell/ui/frmmain.h"
-#include "shell/ui/frmmain_dialogs.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/mainwindow_dialogs.h"
 #include "support/mainwindow.h"
 
 #include <QAbstractButton>
@@ -22,7 +22,7 @@ class TestFrmMainDialogs : public QObject
     ManualClock clock;
     ScriptedPrompter prompter;
 
-    std::unique_ptr<frmMain> make()
+    std::unique_ptr<MainWindow> make()
     {
         return qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
     }
@@ -89,4 +89,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFrmMainDialogs)
-#include "tst_frmmain_dialogs.moc"
+#include "tst_mainwindow_dialogs.moc"

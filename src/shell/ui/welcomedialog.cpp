@@ -1,4 +1,4 @@
-#include "shell/ui/form7.h"
+#include "shell/ui/welcomedialog.h"
 #include "base/ui/colours.h"
 #include "controls/ui/pushbutton.h"
 #include "shell/ui/pictures.h"
@@ -11,7 +11,7 @@
 
 namespace qv {
 
-Form7::Form7(const QString &programVersion, QWidget *parent)
+WelcomeDialog::WelcomeDialog(const QString &programVersion, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form7"));
@@ -67,7 +67,7 @@ Form7::Form7(const QString &programVersion, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void Form7::choose(Choice c)
+void WelcomeDialog::choose(Choice c)
 {
     m_choice = c;
     // Getting Started and Video Tutorials open outside documents; the dialog stays.

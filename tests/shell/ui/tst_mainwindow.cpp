@@ -20,9 +20,9 @@
 #include "base/clock.h"
 #include "base/messagelog.h"
 #include "base/prompter.h"
-#include "shell/ui/frmabout.h"
-#include "shell/ui/frmmain.h"
-#include "shell/ui/mrf.h"
+#include "shell/ui/aboutdialog.h"
+#include "shell/ui/mainwindow.h"
+#include "shell/ui/recentfilesdialog.h"
 #include "base/rootfolder.h"
 #include "base/ui/ontop.h"
 #include "editor/ui/options.h"
@@ -38,14 +38,14 @@ class TestFrmMain : public QObject
     ScriptedPrompter prompter;
     int ended = 0;
 
-    std::unique_ptr<frmMain> make()
+    std::unique_ptr<MainWindow> make()
     {
-        frmMain::Services s = qvtest::mainServices(prompter, clock);
+        MainWindow::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         return qvtest::shownMainWindow(s);
     }
 
-    static QRect inMain(frmMain &w, QWidget *child)
+    static QRect inMain(MainWindow &w, QWidget *child)
     {
         return QRect(child->mapTo(w.Picture3, QPoint(0, 0)), child->size());
     }
@@ -280,13 +280,13 @@ private slots:
         QTemporaryDir dir;
         QString chosen; // what the Save As dialog answers; "" = cancelled
         int dialogs = 0;
-        frmMain::Services s = qvtest::mainServices(prompter, clock);
+        MainWindow::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         s.fileDialog = [&](bool save, const QString &, const QString &, const QString &) {
             ++dialogs;
             return save ? chosen : QString();
         };
-        frmMain w(s);
+        MainWindow w(s);
         w.show();
         w.document()->setIsModified(true);
         prompter.push(PromptAnswer::Cancel);
@@ -332,11 +332,11 @@ private slots:
     {
         QTemporaryDir root;
         qputenv("QUORVEL_ROOT", root.path().toLocal8Bit());
-        frmMain::Services s = qvtest::mainServices(prompter, clock);
+        MainWindow::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         s.fileDialog = [](bool, const QString &, const QString &, const QString &) { return QString(); };
         s.pickRecent = [](const QStringList &) { return QString(); };
-        frmMain w(s);
+        MainWindow w(s);
         w.show();
         int triggered = 0;
         // A command may show a modal window of its own; close it as a user would.
@@ -370,8 +370,8 @@ private slots:
 
     void recentFilesWindow()
     {
-        MRF dlg({QStringLiteral("/w/c.kqm"), QStringLiteral("/w/b.kqm"), QString()});
-        QSignalSpy loaded(&dlg, &MRF::loaded);
+        RecentFilesDialog dlg({QStringLiteral("/w/c.kqm"), QStringLiteral("/w/b.kqm"), QString()});
+        QSignalSpy loaded(&dlg, &RecentFilesDialog::loaded);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Most recent Plovaprograms"));
         dlg.show();
         QCOMPARE(loaded.count(), 1);
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(dlg.chosen(), QStringLiteral("/w/b.kqm"));
         QVERIFY(!dlg.isVisible());
 
-        MRF again({QStringLiteral("/w/c.kqm")});
+        RecentFilesDialog again({QStringLiteral("/w/c.kqm")});
         again.show();
         QTest::mouseClick(again.Command1, Qt::LeftButton);
         QCOMPARE(again.chosen(), QString());
@@ -395,14 +395,14 @@ private slots:
         QStringList pickedRecent;
         QString saveAnswer = root.filePath(QStringLiteral("first.kqm"));
         QString openAnswer;
-        frmMain::Services s = qvtest::mainServices(prompter, clock);
+        MainWindow::Services s = qvtest::mainServices(prompter, clock);
         s.endProgram = [this] { ++ended; };
         s.fileDialog = [&](bool save, const QString &, const QString &, const QString &) { return save ? saveAnswer : openAnswer; };
         s.pickRecent = [&](const QStringList &entries) {
             pickedRecent = entries;
             return entries.value(0);
         };
-        frmMain w(s);
+        MainWindow w(s);
         w.show();
         w.document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
         QVERIFY(w.document()->isModified());
@@ -423,7 +423,7 @@ private slots:
         // Open Recent offers the recent-files file's lines and opens the chosen one.
         w.action(QStringLiteral("mrFile"))->trigger();
         QCOMPARE(pickedRecent.value(0), saveAnswer);
-        QVERIFY(w.state.mrfReady);
+        QVERIFY(w.state.recentFilesReady);
 
         // A press on the panel entry opens its full path; the right button only asks.
         w.document()->setIsModified(true);
@@ -522,13 +522,13 @@ private slots:
     {
         auto w = make();
         w->action(QStringLiteral("mnuHelp"))->trigger();
-        auto *about = w->findChild<frmAbout *>();
+        auto *about = w->findChild<AboutDialog *>();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY(about->isModal());
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("5.0"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Version :"));
-        QPointer<frmAbout> guard(about);
+        QPointer<AboutDialog> guard(about);
         QTest::mouseClick(about->findChild<PushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
         QTRY_VERIFY(!guard);
     }
@@ -585,4 +585,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFrmMain)
-#include "tst_frmmain.moc"
+#include "tst_mainwindow.moc"

@@ -1,11 +1,11 @@
-#include "shell/ui/frmmain_dialogs.h"
+#include "shell/ui/mainwindow_dialogs.h"
 
 #include "board/boardlink.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
 #include "editor/editor.h"
 #include "engine/interpreter.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/ui/runcontrol.h"
 
 #include <QPointer>
@@ -44,16 +44,16 @@ void ShellBlockDialogs::setRobotNewBlock(bool on) { m_manager.setRobotNewBlock(o
 
 bool ShellBlockDialogs::isShowing() const { return m_manager.isShowing(); }
 
-DialogManager *blockDialogs(const frmMain &main)
+DialogManager *blockDialogs(const MainWindow &main)
 {
     return main.findChild<DialogManager *>(QStringLiteral("blockDialogs"), Qt::FindDirectChildrenOnly);
 }
 
-DialogManager *attachBlockDialogs(frmMain &main)
+DialogManager *attachBlockDialogs(MainWindow &main)
 {
     if (DialogManager *existing = blockDialogs(main))
         return existing;
-    QPointer<frmMain> owner(&main);
+    QPointer<MainWindow> owner(&main);
     DialogManager::Services s;
     s.document = [owner] { return owner ? owner->document() : nullptr; };
     s.owner = &main;

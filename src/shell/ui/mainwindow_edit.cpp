@@ -1,4 +1,4 @@
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "board/boardlink.h"
 #include "document/ui/workspaceview.h"
 #include "editor/editor.h"
@@ -14,7 +14,7 @@ namespace qv {
 
 // The flowchart editor: the palette, the workspace's mouse and keys, and every editing command of
 // the menus, the toolbar and the two popup menus.
-void frmMain::wireEditing()
+void MainWindow::wireEditing()
 {
     m_editor = new Editor(m_doc, prompter(), this);
     m_editor->setRunningProbe([this] { return m_runControl && m_runControl->interpreter().isRunning(); });

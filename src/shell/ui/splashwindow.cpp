@@ -1,4 +1,4 @@
-#include "shell/ui/frmsplash1.h"
+#include "shell/ui/splashwindow.h"
 #include "shell/ui/pictures.h"
 
 #include <QLabel>
@@ -6,7 +6,7 @@
 
 namespace qv {
 
-frmSplash1::frmSplash1(const QString &programVersion, QWidget *parent)
+SplashWindow::SplashWindow(const QString &programVersion, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmSplash1"));

@@ -9,13 +9,13 @@ namespace qv {
 
 class PushButton;
 
-class Form7 : public QDialog
+class WelcomeDialog : public QDialog
 {
     Q_OBJECT
 public:
     enum class Choice { None, New, Exit, Sample, OpenExisting, GettingStarted, VideoTutorials };
 
-    explicit Form7(const QString &programVersion, QWidget *parent = nullptr);
+    explicit WelcomeDialog(const QString &programVersion, QWidget *parent = nullptr);
 
     Choice choice() const { return m_choice; }
 
@@ -27,7 +27,7 @@ public:
     QRadioButton *Option3 = nullptr;
 
 signals:
-    void chosen(qv::Form7::Choice choice);
+    void chosen(qv::WelcomeDialog::Choice choice);
 
 private:
     void choose(Choice c);

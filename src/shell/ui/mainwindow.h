@@ -8,8 +8,8 @@
 #include "shell/recentfiles.h"
 #include "base/colourmath.h"
 #include "shell/shellstate.h"
-#include "shell/ui/form7.h"
-#include "shell/ui/frmmbox.h"
+#include "shell/ui/welcomedialog.h"
+#include "shell/ui/messagewindow.h"
 #include "editor/ui/options.h"
 
 #include <QHash>
@@ -45,7 +45,7 @@ class SmoothScrollBar;
 class VirtualProjects;
 class PushButton;
 
-class frmMain : public QMainWindow, private DocCommandHost
+class MainWindow : public QMainWindow, private DocCommandHost
 {
     Q_OBJECT
 public:
@@ -58,19 +58,19 @@ public:
         std::function<void()> endProgram;  // empty: quit the application with status 0
         // The file dialogs (empty: the system's): save, title, folder, filter; "" = cancelled.
         std::function<QString(bool, const QString &, const QString &, const QString &)> fileDialog;
-        // The recent-files window (empty: MRF, modal): the entries in, the chosen path out.
+        // The recent-files window (empty: RecentFilesDialog, modal): the entries in, the chosen path out.
         std::function<QString(const QStringList &)> pickRecent;
     };
 
-    explicit frmMain(Services services, QWidget *parent = nullptr);
-    ~frmMain() override;
+    explicit MainWindow(Services services, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     ShellState state;
     ColourPickerState colourPicker;
 
     Prompter &prompter() const { return *m_services.prompter; }
     Clock &clock() const { return *m_services.clock; }
-    MessageWindow &messages() { return m_messages; }
+    MessageChannel &messages() { return m_messages; }
     void showMessage(const QString &text) { m_messages.showMessage(text); }
 
     // The commands on the open flowchart (document()).
@@ -105,7 +105,7 @@ public:
     QPushButton *cport = nullptr;
     QLabel *Shape3 = nullptr, *Label27 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
     ProgressBar *cProcessbar1 = nullptr; // port scan progress
-    // The main board link (frmmain_board.cpp); exists from load on. Its haltRun signal means the
+    // The main board link (mainwindow_board.cpp); exists from load on. Its haltRun signal means the
     // interpreter's timer must stop (the run halts where it is, without being ended).
     BoardLink *board = nullptr;
     QMenu *mnupopup = nullptr;    // workspace popup
@@ -127,20 +127,20 @@ public:
     void scanPortsAtLoad();
 
     // The welcome dialog, application-modal; returns at once. first: the start-up caption.
-    Form7 *showWelcome(bool first);
-    Form7 *welcomeDialog() const { return m_welcome.data(); }
+    WelcomeDialog *showWelcome(bool first);
+    WelcomeDialog *welcomeDialog() const { return m_welcome.data(); }
     // What a choice other than New and Exit does (set by the document commands).
-    std::function<void(Form7::Choice)> welcomeAction;
+    std::function<void(WelcomeDialog::Choice)> welcomeAction;
 
     void endProgram();
 
-    // The open flowchart and the run controller (set up in frmmain_run.cpp).
+    // The open flowchart and the run controller (set up in mainwindow_run.cpp).
     Document *document() const { return m_document; }
     RunControl *runControl() const { return m_runControl; }
-    // The flowchart editor and its share of the window (set up in frmmain_edit.cpp).
+    // The flowchart editor and its share of the window (set up in mainwindow_edit.cpp).
     Editor *editor() const { return m_editor; }
     EditorUi *editorUi() const { return m_editorUi; }
-    // The Virtual Projects, the robot maze and the media player (frmmain_virtual.cpp).
+    // The Virtual Projects, the robot maze and the media player (mainwindow_virtual.cpp).
     VirtualProjects *virtualProjects() const;
 
 public slots:
@@ -190,11 +190,11 @@ private:
     RecentFiles m_recent;
     RecentPanel m_panel;
     std::unique_ptr<DocCommands> m_docs;
-    MessageWindow m_messages;
+    MessageChannel m_messages;
     QHash<QString, QToolButton *> m_images;
     QHash<QString, QAction *> m_actions;
     QHash<QString, std::function<void()>> m_commands;
-    QPointer<Form7> m_welcome;
+    QPointer<WelcomeDialog> m_welcome;
     QList<QWidget *> m_rightPanels;
     bool m_exiting = false;
     Document *m_document = nullptr;

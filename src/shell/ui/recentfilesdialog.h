@@ -9,11 +9,11 @@ namespace qv {
 
 class PushButton;
 
-class MRF : public QDialog
+class RecentFilesDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MRF(const QStringList &entries, QWidget *parent = nullptr);
+    explicit RecentFilesDialog(const QStringList &entries, QWidget *parent = nullptr);
 
     // The path chosen ("" = nothing).
     QString chosen() const { return m_chosen; }

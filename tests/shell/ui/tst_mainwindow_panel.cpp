@@ -11,7 +11,7 @@
 #include "controls/ui/pushbutton.h"
 #include "document/document.h"
 #include "engine/enginerig.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "shell/ui/runcontrol.h"
 #include "support/ptyboard.h"
 #include "support/mainwindow.h"
@@ -32,7 +32,7 @@ private slots:
     {
         PtyBoard pty;
         QVERIFY(pty.isValid());
-        auto w = std::make_unique<frmMain>(qvtest::mainServices(prompter, clock));
+        auto w = std::make_unique<MainWindow>(qvtest::mainServices(prompter, clock));
         w->show();
 
         // The main link is open and a flowchart runs.
@@ -86,4 +86,4 @@ private slots:
 };
 
 QTEST_MAIN(TestFrmMainPanel)
-#include "tst_frmmain_panel.moc"
+#include "tst_mainwindow_panel.moc"

@@ -1,11 +1,11 @@
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include "document/document.h"
 #include "engine/interpreter.h"
 #include "engine/io/webrequester.h"
 #include "engine/ondelay_timers.h"
 #include "engine/ui/ondelaytimerwindow.h"
-#include "shell/ui/frmmain_monitors.h"
+#include "shell/ui/mainwindow_monitors.h"
 #include "shell/ui/runcontrol.h"
 
 namespace qv {
@@ -13,14 +13,14 @@ namespace qv {
 namespace {
 
 // The on-delay timers and web requests the run uses, and the window that shows the timers.
-void attachTimersAndWeb(frmMain &main, Interpreter &interpreter)
+void attachTimersAndWeb(MainWindow &main, Interpreter &interpreter)
 {
     auto *timers = new OnDelayTimers(&main.clock(), &main);
     timers->setMessageSink(&main.messages());
     auto *web = new QtWebRequester(&main);
     interpreter.services().timers = timers;
     interpreter.services().web = web;
-    QPointer<frmMain> owner(&main);
+    QPointer<MainWindow> owner(&main);
     main.setCommand(QStringLiteral("mnuTimer"), [owner, timers] {
         if (owner)
             OnDelayTimerWindow::showWindow(timers, owner);
@@ -30,7 +30,7 @@ void attachTimersAndWeb(frmMain &main, Interpreter &interpreter)
 } // namespace
 
 // Connects the execution panel, the run commands and the speed bar to the run controller.
-void frmMain::wireRun()
+void MainWindow::wireRun()
 {
     if (!m_document) {
         m_document = new Document(this);

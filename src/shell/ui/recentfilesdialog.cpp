@@ -1,4 +1,4 @@
-#include "shell/ui/mrf.h"
+#include "shell/ui/recentfilesdialog.h"
 #include "controls/ui/pushbutton.h"
 
 #include <QListWidget>
@@ -8,7 +8,7 @@
 
 namespace qv {
 
-MRF::MRF(const QStringList &entries, QWidget *parent)
+RecentFilesDialog::RecentFilesDialog(const QStringList &entries, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("MRF"));
@@ -33,13 +33,13 @@ MRF::MRF(const QStringList &entries, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MRF::showEvent(QShowEvent *event)
+void RecentFilesDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     emit loaded();
 }
 
-bool MRF::eventFilter(QObject *watched, QEvent *event)
+bool RecentFilesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -1,6 +1,6 @@
 // The main window's port bar, Comm menu and board entries of the Option menu, shown from and
 // forwarded to the board link.
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include "board/boardlink.h"
 #include "board/io/qtserialcontrol.h"
@@ -33,7 +33,7 @@ QString driversText()
 
 // The load handler's board detection: creates the link on first use, then finds the board by the
 // ports' names (no box when none is found).
-void frmMain::scanPortsAtLoad()
+void MainWindow::scanPortsAtLoad()
 {
     if (!board) {
         SerialControl *serial = m_services.serial;
@@ -50,7 +50,7 @@ void frmMain::scanPortsAtLoad()
         cProcessbar1->setObjectName(QStringLiteral("cProcessbar1"));
         cProcessbar1->setGeometry(cmbComPort->geometry().adjusted(0, 18, 0, 8));
         cProcessbar1->hide();
-        connect(board, &BoardLink::stateChanged, this, &frmMain::showBoardState);
+        connect(board, &BoardLink::stateChanged, this, &MainWindow::showBoardState);
         connect(board, &BoardLink::scanProgressChanged, this, [this](int value, int maximum) {
             cProcessbar1->setMax(std::max(maximum, 1));
             cProcessbar1->setValue(value);
@@ -70,7 +70,7 @@ void frmMain::scanPortsAtLoad()
     board->startUp();
 }
 
-void frmMain::showBoardState()
+void MainWindow::showBoardState()
 {
     if (!board)
         return;
@@ -119,7 +119,7 @@ void frmMain::showBoardState()
 }
 
 // Connects the port bar and the Comm menu to the board link.
-void frmMain::wireBoard()
+void MainWindow::wireBoard()
 {
     if (!board)
         scanPortsAtLoad();

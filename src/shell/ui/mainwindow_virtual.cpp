@@ -1,6 +1,6 @@
 // The Virtual Projects chooser, the Digital IO and Media Control entries and "Clear Visual IO
 // Bits"; the run-time windows' models handed to the interpreter.
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include "base/ui/filedialogs.h"
 #include "board/boardlink.h"
@@ -13,9 +13,9 @@
 
 namespace qv {
 
-VirtualProjects *frmMain::virtualProjects() const { return findChild<VirtualProjects *>(QString(), Qt::FindDirectChildrenOnly); }
+VirtualProjects *MainWindow::virtualProjects() const { return findChild<VirtualProjects *>(QString(), Qt::FindDirectChildrenOnly); }
 
-void frmMain::wireVirtual()
+void MainWindow::wireVirtual()
 {
     auto *hub = new VirtualProjects(this, clock(), prompter(), nullptr, this);
     hub->setFileChooser([this](const QString &filter, const QString &title, const QString &folder) {
@@ -47,7 +47,7 @@ void frmMain::wireVirtual()
     setCommand(QStringLiteral("mnuCL"), [this] { clearVirtualIoBits(); });
 }
 
-void frmMain::clearVirtualIoBits()
+void MainWindow::clearVirtualIoBits()
 {
     if (VirtualProjects *hub = virtualProjects())
         hub->clearVisualIoBits(m_runControl ? m_runControl->interpreter().services().timers : nullptr);

@@ -8,7 +8,7 @@
 namespace qv {
 
 class DialogManager;
-class frmMain;
+class MainWindow;
 
 // Forwards the editor's requests to the dialog manager; lives as long as the manager.
 class ShellBlockDialogs : public QObject, public BlockDialogs
@@ -28,8 +28,8 @@ private:
 
 // Creates the main window's dialog manager (once) and gives it to the editor, which places blocks
 // and runs Edit Block through it.
-DialogManager *attachBlockDialogs(frmMain &main);
+DialogManager *attachBlockDialogs(MainWindow &main);
 // The main window's dialog manager, or null before attachBlockDialogs.
-DialogManager *blockDialogs(const frmMain &main);
+DialogManager *blockDialogs(const MainWindow &main);
 
 } // namespace qv

@@ -1,16 +1,16 @@
-#include "shell/ui/frmmain_monitors.h"
+#include "shell/ui/mainwindow_monitors.h"
 
 #include "engine/interpreter.h"
 #include "runtime_windows/ui/monitorwindows.h"
 #include "runtime_windows/ui/userwindow.h"
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace qv {
 
-MonitorAttachment attachMonitorWindows(frmMain &main, Interpreter &interpreter)
+MonitorAttachment attachMonitorWindows(MainWindow &main, Interpreter &interpreter)
 {
     MonitorAttachment a;
     a.monitors = new MonitorWindows(main.clock(), &main);
@@ -27,7 +27,7 @@ MonitorAttachment attachMonitorWindows(frmMain &main, Interpreter &interpreter)
     main.setCommand(QStringLiteral("mnuProgress1"), [m] { if (m) m->showProgress(1); });
     main.setCommand(QStringLiteral("mnuProgress2"), [m] { if (m) m->showProgress(2); });
     // The popup's entries open what their View menu twins open.
-    QPointer<frmMain> owner(&main);
+    QPointer<MainWindow> owner(&main);
     main.setCommand(QStringLiteral("mnupcounter"), [owner] { if (owner) owner->runCommand(QStringLiteral("mnucounter")); });
     main.setCommand(QStringLiteral("mnupconsole"), [owner] { if (owner) owner->runCommand(QStringLiteral("mnuconsole")); });
 

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class frmMain;
+class MainWindow;
 class Interpreter;
 class MonitorWindows;
 class UserWindows;
@@ -15,6 +15,6 @@ struct MonitorAttachment
     UserWindows *userWindows = nullptr;
 };
 
-MonitorAttachment attachMonitorWindows(frmMain &main, Interpreter &interpreter);
+MonitorAttachment attachMonitorWindows(MainWindow &main, Interpreter &interpreter);
 
 } // namespace qv

@@ -1,6 +1,6 @@
 // The toolbar's "Arduino control and monitoring panel": closes the main board link, then shows the
 // board control panel on a link of its own.
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include "board/boardlink.h"
 #include "board/ui/boardpanelwindow.h"
@@ -14,7 +14,7 @@
 
 namespace qv {
 
-void frmMain::wirePanel()
+void MainWindow::wirePanel()
 {
     setCommand(QStringLiteral("Image28"), [this] {
         // The two links never use the board at the same time; the main link stays closed after.

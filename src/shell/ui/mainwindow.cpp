@@ -1,4 +1,4 @@
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 #include "board/boardlink.h"
 #include "base/ui/colours.h"
 #include "controls/ui/smoothscrollbar.h"
@@ -9,8 +9,8 @@
 #include "document/ui/workspaceview.h"
 #include "shell/ui/runcontrol.h"
 #include "base/ui/filedialogs.h"
-#include "shell/ui/frmabout.h"
-#include "shell/ui/frmmain_dialogs.h"
+#include "shell/ui/aboutdialog.h"
+#include "shell/ui/mainwindow_dialogs.h"
 #include "shell/ui/pictures.h"
 
 #include <QAction>
@@ -75,7 +75,7 @@ void setLamp(QLabel *lamp, uint32_t colour)
 
 } // namespace
 
-frmMain::frmMain(Services services, QWidget *parent)
+MainWindow::MainWindow(Services services, QWidget *parent)
     : QMainWindow(parent), m_services(std::move(services)), m_messages(this)
 {
     m_document = &m_doc;
@@ -103,14 +103,14 @@ frmMain::frmMain(Services services, QWidget *parent)
     wireVirtual();
 }
 
-frmMain::~frmMain()
+MainWindow::~MainWindow()
 {
     // The run controller works on the document member; it must go while the document still exists.
     delete m_runControl;
     m_runControl = nullptr;
 }
 
-void frmMain::addToolImage(const QString &name, const QString &picture, const QString &tip, int &x)
+void MainWindow::addToolImage(const QString &name, const QString &picture, const QString &tip, int &x)
 {
     auto *b = new QToolButton(Picture4);
     b->setObjectName(name);
@@ -127,7 +127,7 @@ void frmMain::addToolImage(const QString &name, const QString &picture, const QS
     connect(b, &QToolButton::clicked, this, [this, name] { runCommand(name); });
 }
 
-void frmMain::buildToolbar()
+void MainWindow::buildToolbar()
 {
     Picture4 = new QWidget(centralWidget());
     Picture4->setObjectName(QStringLiteral("Picture4"));
@@ -227,7 +227,7 @@ void frmMain::buildToolbar()
     Label17->setGeometry(6, 20, 180, 18);
 }
 
-void frmMain::buildPalette()
+void MainWindow::buildPalette()
 {
     Picture2 = new QWidget(centralWidget());
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -241,7 +241,7 @@ void frmMain::buildPalette()
     title->setFont(f);
 }
 
-void frmMain::buildMainArea()
+void MainWindow::buildMainArea()
 {
     Picture3 = new QWidget(centralWidget());
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -260,7 +260,7 @@ void frmMain::buildMainArea()
     Command11->setToolTip(QStringLiteral("Lock and Unlock Workspace"));
     Command11->resize(kBarThickness, kBarThickness);
     Command11->setFocusPolicy(Qt::NoFocus);
-    connect(Command11, &QPushButton::clicked, this, &frmMain::toggleWorkspaceLock);
+    connect(Command11, &QPushButton::clicked, this, &MainWindow::toggleWorkspaceLock);
 
     // Execution panel.
     Frame1 = new QGroupBox(QStringLiteral("Program Execution"), Picture3);
@@ -383,7 +383,7 @@ void frmMain::buildMainArea()
     m_rightPanels = {Frame1, Frame3, Picture1, Image3};
 }
 
-QAction *frmMain::addEntry(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut)
+QAction *MainWindow::addEntry(QMenu *menu, const QString &name, const QString &caption, const QString &shortcut)
 {
     auto *a = new QAction(caption, this);
     a->setObjectName(name);
@@ -399,7 +399,7 @@ QAction *frmMain::addEntry(QMenu *menu, const QString &name, const QString &capt
     return a;
 }
 
-void frmMain::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     QMenu *file = bar->addMenu(QStringLiteral("File"));
@@ -529,9 +529,9 @@ void frmMain::buildMenus()
     }
 }
 
-void frmMain::setCommand(const QString &name, std::function<void()> fn) { m_commands.insert(name, std::move(fn)); }
+void MainWindow::setCommand(const QString &name, std::function<void()> fn) { m_commands.insert(name, std::move(fn)); }
 
-void frmMain::runCommand(const QString &name)
+void MainWindow::runCommand(const QString &name)
 {
     const auto it = m_commands.constFind(name);
     if (it != m_commands.constEnd() && *it) {
@@ -549,12 +549,12 @@ void frmMain::runCommand(const QString &name)
     notAvailable(caption);
 }
 
-void frmMain::notAvailable(const QString &command)
+void MainWindow::notAvailable(const QString &command)
 {
     showMessage(QStringLiteral("\"%1\" is not available in this version.").arg(command.trimmed()));
 }
 
-void frmMain::load()
+void MainWindow::load()
 {
     // Each step stands alone: nothing here can stop the window from opening.
     state = ShellState();
@@ -587,7 +587,7 @@ void frmMain::load()
     setBack(Command11, 0x404040);
 }
 
-void frmMain::applyStandardScheme()
+void MainWindow::applyStandardScheme()
 {
     if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace)) {
         view->setSurfaceBackground(Qt::white);
@@ -616,7 +616,7 @@ void frmMain::applyStandardScheme()
     }
 }
 
-void frmMain::applyDarkScheme()
+void MainWindow::applyDarkScheme()
 {
     if (auto *view = qobject_cast<WorkspaceView *>(WorkSpace)) {
         view->setSurfaceBackground(QColor(30, 30, 30));
@@ -639,7 +639,7 @@ void frmMain::applyDarkScheme()
         setBack(w, box);
 }
 
-void frmMain::layoutMainWindow()
+void MainWindow::layoutMainWindow()
 {
     if (isMinimized() || !Picture3)
         return;
@@ -676,7 +676,7 @@ void frmMain::layoutMainWindow()
     Command11->raise();
 }
 
-void frmMain::toggleRightPanels()
+void MainWindow::toggleRightPanels()
 {
     QAction *check = action(QStringLiteral("HideShowPanel"));
     // The entry is checkable, so a click has already flipped it; the state is the truth here.
@@ -700,7 +700,7 @@ void frmMain::toggleRightPanels()
     Command11->move(HScroll1->width(), HScroll1->y());
 }
 
-void frmMain::toggleWorkspaceLock()
+void MainWindow::toggleWorkspaceLock()
 {
     if (WorkSpace->isEnabled()) {
         WorkSpace->setEnabled(false);
@@ -712,42 +712,42 @@ void frmMain::toggleWorkspaceLock()
 }
 
 
-void frmMain::showAbout()
+void MainWindow::showAbout()
 {
-    auto *about = new frmAbout(state.programVersion, this);
+    auto *about = new AboutDialog(state.programVersion, this);
     about->setWindowModality(Qt::ApplicationModal);
     about->show();
     const QRect r = frameGeometry();
     about->move(r.center() - about->rect().center());
 }
 
-Form7 *frmMain::showWelcome(bool first)
+WelcomeDialog *MainWindow::showWelcome(bool first)
 {
     if (m_welcome)
         m_welcome->close();
-    auto *dlg = new Form7(state.programVersion, this);
+    auto *dlg = new WelcomeDialog(state.programVersion, this);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     if (first)
         dlg->setWindowTitle(state.firstWelcomeCaption());
     dlg->setWindowModality(Qt::ApplicationModal);
     m_welcome = dlg;
-    connect(dlg, &Form7::chosen, this, [this](Form7::Choice c) {
+    connect(dlg, &WelcomeDialog::chosen, this, [this](WelcomeDialog::Choice c) {
         switch (c) {
-        case Form7::Choice::New:
+        case WelcomeDialog::Choice::New:
             VScroll1->setValue(0);
             HScroll1->setValue(0);
             break;
-        case Form7::Choice::Exit:
+        case WelcomeDialog::Choice::Exit:
             endProgram();
             break;
-        case Form7::Choice::GettingStarted: {
+        case WelcomeDialog::Choice::GettingStarted: {
             // The shell's answer is not looked at; a missing help file simply opens nothing.
             const QString help = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("gs.chm"));
             if (QFileInfo::exists(help))
                 QDesktopServices::openUrl(QUrl::fromLocalFile(help));
             break;
         }
-        case Form7::Choice::VideoTutorials: {
+        case WelcomeDialog::Choice::VideoTutorials: {
             const QString player = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dunmerexplayer.exe"));
             if (!QFileInfo::exists(player) || !QDesktopServices::openUrl(QUrl::fromLocalFile(player)))
                 prompter().ask(Prompt{PromptIcon::None, {},
@@ -755,13 +755,13 @@ Form7 *frmMain::showWelcome(bool first)
                                       PromptButtons::Ok});
             break;
         }
-        case Form7::Choice::Sample:
+        case WelcomeDialog::Choice::Sample:
             if (welcomeAction)
                 welcomeAction(c);
             else
                 m_docs->eLoadDoc();
             break;
-        case Form7::Choice::OpenExisting:
+        case WelcomeDialog::Choice::OpenExisting:
             if (welcomeAction)
                 welcomeAction(c);
             else
@@ -775,7 +775,7 @@ Form7 *frmMain::showWelcome(bool first)
     return dlg;
 }
 
-void frmMain::endProgram()
+void MainWindow::endProgram()
 {
     m_exiting = true;
     auto end = [fn = m_services.endProgram] {
@@ -793,9 +793,9 @@ void frmMain::endProgram()
     end();
 }
 
-void frmMain::exitApplication() { close(); }
+void MainWindow::exitApplication() { close(); }
 
-void frmMain::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (m_exiting) {
         event->accept();
@@ -809,14 +809,14 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
 }
 
-void frmMain::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !isMinimized())
         layoutMainWindow();
     QMainWindow::changeEvent(event);
 }
 
-bool frmMain::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (List1 && watched == List1->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(event);

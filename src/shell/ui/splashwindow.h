@@ -4,11 +4,11 @@
 namespace qv {
 
 // The borderless start-up window: a picture and the version label, centred on the screen.
-class frmSplash1 : public QWidget
+class SplashWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit frmSplash1(const QString &programVersion, QWidget *parent = nullptr);
+    explicit SplashWindow(const QString &programVersion, QWidget *parent = nullptr);
 };
 
 } // namespace qv

@@ -1,10 +1,10 @@
-#include "shell/ui/frmmain.h"
+#include "shell/ui/mainwindow.h"
 
 #include "base/ui/filedialogs.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "document/ui/workspaceview.h"
-#include "shell/ui/mrf.h"
+#include "shell/ui/recentfilesdialog.h"
 
 #include <QListWidget>
 #include <memory>
@@ -12,7 +12,7 @@
 namespace qv {
 
 // The open flowchart, its document commands, the recent-files panel and the file choosers.
-void frmMain::wireDocument()
+void MainWindow::wireDocument()
 {
     m_doc.setMessageSink(&m_messages);
     m_doc.setPrompter(m_services.prompter);
@@ -33,7 +33,7 @@ void frmMain::wireDocument()
         VScroll1->setValue(v);
         *syncing = false;
     });
-    connect(&m_panel, &RecentPanel::changed, this, &frmMain::refreshPanel);
+    connect(&m_panel, &RecentPanel::changed, this, &MainWindow::refreshPanel);
     List1->viewport()->installEventFilter(this);
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     refreshPanel();
@@ -54,7 +54,7 @@ void frmMain::wireDocument()
     });
 }
 
-void frmMain::refreshPanel()
+void MainWindow::refreshPanel()
 {
     List1->clear();
     for (const RecentPanel::Entry &e : m_panel.entries()) {
@@ -64,34 +64,34 @@ void frmMain::refreshPanel()
     cmdRemoveFile->setEnabled(List1->count() > 0);
 }
 
-void frmMain::openRecentFiles()
+void MainWindow::openRecentFiles()
 {
-    if (!state.mrfReady)
+    if (!state.recentFilesReady)
         return;
-    state.mrfReady = false;
+    state.recentFilesReady = false;
     const QStringList entries = m_recent.firstTen();
     QString chosen;
     if (m_services.pickRecent) {
-        state.mrfReady = true;
+        state.recentFilesReady = true;
         chosen = m_services.pickRecent(entries);
     } else {
-        MRF dlg(entries, this);
-        connect(&dlg, &MRF::loaded, this, [this] { state.mrfReady = true; });
+        RecentFilesDialog dlg(entries, this);
+        connect(&dlg, &RecentFilesDialog::loaded, this, [this] { state.recentFilesReady = true; });
         dlg.exec();
         chosen = dlg.chosen();
     }
-    state.mrfReady = true;
+    state.recentFilesReady = true;
     m_docs->openRecent(chosen);
 }
 
-QString frmMain::openFileName(const QString &title, const QString &folder, const QString &filter)
+QString MainWindow::openFileName(const QString &title, const QString &folder, const QString &filter)
 {
     if (m_services.fileDialog)
         return m_services.fileDialog(false, title, folder, filter);
     return fileDialog(false, filter, QString(), title, QStringLiteral("kqm"), folder, this);
 }
 
-QString frmMain::saveFileName(const QString &title, const QString &folder, const QString &filter)
+QString MainWindow::saveFileName(const QString &title, const QString &folder, const QString &filter)
 {
     if (m_services.fileDialog)
         return m_services.fileDialog(true, title, folder, filter);

@@ -4,11 +4,11 @@
 namespace qv {
 
 // The about window, shown modally from the About menu; created on each opening.
-class frmAbout : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmAbout(const QString &programVersion, QWidget *parent = nullptr);
+    explicit AboutDialog(const QString &programVersion, QWidget *parent = nullptr);
 };
 
 } // namespace qv
