@@ -30,8 +30,8 @@
 //
 //  3. Register it: add a row in a registration function (DialogCatalog::add with the spec, a factory,
 //     and optionally a guard that may refuse Edit Block, e.g. while no board is connected, after
-//     reporting why). The second set of dialogs registers in registerMoreDialogs()
-//     (dialogs/ui/catalog_more.cpp), so the dispatch code itself never changes.
+//     reporting why). Each family of dialogs registers in its own function, called from
+//     registerBlockDialogs() (dialogs/ui/dialogfamilies.cpp), so the dispatch code itself never changes.
 //
 // The protocol around it is written once (DialogManager): load on first touch, refill on activation,
 // OK = write code, write slots, rebuild the caption, hide, remember, mark the flowchart modified;

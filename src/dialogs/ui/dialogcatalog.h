@@ -37,10 +37,8 @@ private:
     QHash<QString, QString> m_dialogOfCode;
 };
 
-// The flow, text, variable and maths dialogs and the expression dialog.
-void registerBasicDialogs(DialogCatalog &catalog);
-// The timer, input/output, board, data-file, display, function-block and robot dialogs.
-void registerMoreDialogs(DialogCatalog &catalog);
+// Every block dialog, family by family (dialogfamilies.cpp).
+void registerBlockDialogs(DialogCatalog &catalog);
 
 // A factory for a dialog class whose constructor takes (spec, ctx, owner).
 template<class T>

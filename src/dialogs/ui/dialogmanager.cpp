@@ -17,8 +17,7 @@ DialogManager::DialogManager(Services services, QObject *parent)
     m_ctx.messages = m_services.messages;
     m_ctx.boardConnected = m_services.boardConnected;
     m_ctx.fileDialog = m_services.fileDialog;
-    registerBasicDialogs(m_catalog);
-    registerMoreDialogs(m_catalog);
+    registerBlockDialogs(m_catalog);
 }
 
 DialogManager::~DialogManager()

@@ -1,11 +1,10 @@
 // The dialogs of the SERVO, STEPPER and TONE blocks.
 #include "base/numbers.h"
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/lamps.h"
-#include "dialogs/ui/moredialogs.h"
 #include "document/block.h"
 
 #include <QCheckBox>

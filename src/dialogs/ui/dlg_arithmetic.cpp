@@ -1,5 +1,5 @@
 // The dialogs of the ADD/SUBTRACT/MULTIPLY/DIVIDE, RND, POWER, MAX, MIN and ROUND blocks.
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
 

@@ -2,11 +2,10 @@
 // DHT11 and LCDPANEL.
 #include "base/prompter.h"
 #include "dialogs/boardrules.h"
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/lamps.h"
-#include "dialogs/ui/moredialogs.h"
 #include "dialogs/ui/typinglimit.h"
 #include "document/block.h"
 

@@ -1,9 +1,8 @@
 // The dialogs of the board's digital blocks: ArDIO-ON/OFF, PulseOUT, SHIFT-ON/OFF and aINP.
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/lamps.h"
-#include "dialogs/ui/moredialogs.h"
 #include "dialogs/ui/typinglimit.h"
 #include "document/block.h"
 

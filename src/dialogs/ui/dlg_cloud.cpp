@@ -1,10 +1,9 @@
 // The dialogs of the VDISPLAY, IOT and EMAIL blocks. The IoT write key and the e-mail address are
 // private: they are never remembered in a recent list, and the key is typed as a password.
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
-#include "dialogs/ui/moredialogs.h"
 #include "dialogs/ui/typinglimit.h"
 #include "document/block.h"
 

@@ -1,5 +1,5 @@
 // The dialogs of the START, OUTPUT, INPUT, decision, FUNCTION and MEDIA blocks.
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 
 #include "base/prompter.h"

@@ -8,7 +8,7 @@
 #include "dialogs/functionrules.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
-#include "dialogs/ui/moredialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "document/block.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The dialog of the MATHEXPRESSION block, with the button that opens the expression builder.
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/expressionbuilderdialog.h"

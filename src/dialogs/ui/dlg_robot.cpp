@@ -7,7 +7,7 @@
 #include "dialogs/robotteach.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
-#include "dialogs/ui/moredialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "document/block.h"
 
 #include <QFrame>

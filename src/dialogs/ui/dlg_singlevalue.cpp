@@ -1,5 +1,5 @@
 // The dialogs of the SINE, SQR, ABS, COS, TAN, FIX and LOG blocks: "result = function(value)".
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
 

@@ -2,11 +2,10 @@
 #include "base/prompter.h"
 #include "controls/ui/pushbutton.h"
 #include "dialogs/timerrules.h"
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
-#include "dialogs/ui/moredialogs.h"
 #include "document/block.h"
 
 #include <QComboBox>

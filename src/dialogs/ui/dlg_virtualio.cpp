@@ -1,10 +1,9 @@
 // The dialogs of the blocks that act on the Virtual Projects: DIO-ON/DIO-OFF, vPulseOUT, INP,
 // MFWD and MRG.
-#include "dialogs/ui/basicdialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/lamps.h"
-#include "dialogs/ui/moredialogs.h"
 #include "document/block.h"
 
 #include <QComboBox>

@@ -1,10 +1,14 @@
-#include "dialogs/ui/dialogcatalog.h"
-#include "dialogs/ui/moredialogs.h"
+#include "dialogs/ui/dialogfamilies.h"
 
 namespace qv {
 
-void registerMoreDialogs(DialogCatalog &catalog)
+void registerBlockDialogs(DialogCatalog &catalog)
 {
+    registerFlowDialogs(catalog);
+    registerVariableDialogs(catalog);
+    registerArithmeticDialogs(catalog);
+    registerSingleValueDialogs(catalog);
+    registerMathExpressionDialog(catalog);
     registerTimerDialogs(catalog);
     registerVirtualIoDialogs(catalog);
     registerBoardDigitalDialogs(catalog);

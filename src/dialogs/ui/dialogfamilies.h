@@ -1,12 +1,17 @@
 #pragma once
-// Registration of the timer, input/output, board, data-file, display, function-block, robot and
-// actuator dialogs, one function per family.
+// The block dialogs come in families, one dlg_*.cpp file each; each family registers its dialogs in
+// the catalog. Below them, the shorthands the families' tables share.
 #include "dialogs/ui/dialogcatalog.h"
 
 #include <QStringList>
 
 namespace qv {
 
+void registerFlowDialogs(DialogCatalog &catalog);
+void registerVariableDialogs(DialogCatalog &catalog);
+void registerArithmeticDialogs(DialogCatalog &catalog);
+void registerSingleValueDialogs(DialogCatalog &catalog);
+void registerMathExpressionDialog(DialogCatalog &catalog);
 void registerTimerDialogs(DialogCatalog &catalog);
 void registerVirtualIoDialogs(DialogCatalog &catalog);
 void registerBoardDigitalDialogs(DialogCatalog &catalog);
@@ -16,6 +21,17 @@ void registerCloudDialogs(DialogCatalog &catalog);
 void registerFunctionsDialog(DialogCatalog &catalog);
 void registerRobotDialog(DialogCatalog &catalog);
 void registerActuatorDialogs(DialogCatalog &catalog);
+
+// Shorthands for the tables.
+inline Binding varBox(const QString &control, int slot, bool remember = true)
+{
+    return Binding{control, slot, ControlFill::Text, RecentList::VarsVals,
+                   remember ? RecentList::VarsVals : RecentList::None};
+}
+inline Binding textBox(const QString &control, int slot)
+{
+    return Binding{control, slot, ControlFill::Text, RecentList::None, RecentList::None};
+}
 
 // A binding that only takes part in the recent lists (no slot: the dialog writes it itself).
 inline Binding recentOnly(const QString &control, RecentList refill, RecentList remember)
