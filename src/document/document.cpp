@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "document/kqmformat.h"
 #include "document/shapes.h"
@@ -119,7 +120,7 @@ void Document::setSelector(cBlock *cb)
     m_selector.visible = true;
     if (before.visible && before.rect == m_selector.rect)
         return;
-    notifySelector(before.visible ? before.rect : QRectF());
+    notifySelector();
 }
 
 void Document::hideSelector()
@@ -127,7 +128,7 @@ void Document::hideSelector()
     if (!m_selector.visible)
         return;
     m_selector.visible = false;
-    notifySelector(m_selector.rect);
+    notifySelector();
 }
 
 void Document::setSelectorColor(uint32_t color)
@@ -136,20 +137,17 @@ void Document::setSelectorColor(uint32_t color)
         return;
     m_selector.borderColor = color;
     if (m_selector.visible)
-        notifySelector(QRectF());
+        notifySelector();
 }
 
-void Document::notifySelector(const QRectF &before)
+void Document::notifySelector()
 {
-    // The run moves the frame at every tick: only where it was and where it is are repainted.
     if (m_quiet) {
         m_pendingChange = true;
+        m_pendingSelector = true;
         return;
     }
-    if (!before.isEmpty())
-        emit areaChanged(before);
-    if (m_selector.visible)
-        emit areaChanged(m_selector.rect);
+    emit selectorChanged();
 }
 
 void Document::setScroll(int h, int v)
@@ -193,6 +191,7 @@ void Document::notifyChanged()
         return;
     }
     m_pendingChange = false;
+    m_pendingSelector = false;
     emit changed();
 }
 
@@ -203,6 +202,8 @@ void Document::endEdits(const QRectF &area)
     if (m_quiet == 0 && m_pendingChange) {
         m_pendingChange = false;
         emit areaChanged(area);
+        if (std::exchange(m_pendingSelector, false))
+            emit selectorChanged();
     }
 }
 

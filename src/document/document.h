@@ -134,8 +134,11 @@ public:
 
 signals:
     void changed();             // anything drawn changed: repaint
-    // Only this area changed (the selection frame moved or took another colour): repaint it.
+    // Only this area changed: repaint it.
     void areaChanged(const QRectF &area);
+    // The selection frame moved, showed, hid or took another colour (a run does this at every
+    // block): views repaint where they drew it and where it is now.
+    void selectorChanged();
     void flowchartReplaced();   // load_FILE / clearFlowchart ran
     void selectionChanged();
     void modifiedChanged(bool modified);
@@ -153,8 +156,7 @@ private:
     void setSurfaceTag(int index, const QString &tag);
     bool loadFrom(QIODevice *device, const QString &sfile, const QString &openError);
     bool loadLines(kqm::LineReader &reader, int16_t blocks, int16_t connectors, QString *error);
-    // The selection frame changed; before: where it was drawn (empty: nowhere).
-    void notifySelector(const QRectF &before);
+    void notifySelector();
 
     bool m_loadGUI = true;
     int m_selectedIndex = -1;
@@ -172,6 +174,7 @@ private:
     int m_vScroll = 0;
     int m_quiet = 0; // >0 while loading: per-item change notifications are held back
     bool m_pendingChange = false;
+    bool m_pendingSelector = false; // the frame changed while change notifications were held back
     MessageSink *m_sink = nullptr;
     Prompter *m_prompter = nullptr;
     const TextMeasurer *m_measurer = nullptr;

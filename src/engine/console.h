@@ -24,6 +24,7 @@ public:
     // The clock of the cursor blink and of the input's completion (null: no blink, the input
     // completes inside the key that ends it).
     void setClock(Clock *clock) { m_clock = clock; }
+    Clock *clock() const { return m_clock; }
     // Height of one text line and the window's inner height, in pixels; 0 height: the window is
     // tall enough for the whole buffer.
     void setViewMetrics(int lineHeight, int innerHeight);

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "document/document.h"
 #include "document/shapes.h"
@@ -25,7 +26,8 @@ constexpr int kWheelStep = 10;
 
 } // namespace
 
-WorkspaceView::WorkspaceView(Document *doc, QWidget *parent) : QWidget(parent)
+WorkspaceView::WorkspaceView(Document *doc, QWidget *parent)
+    : QWidget(parent), m_areaPacer([this] { repaintChangedAreas(); })
 {
     setObjectName(QStringLiteral("WorkSpace"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -46,19 +48,44 @@ void WorkspaceView::setDocument(Document *doc)
         disconnect(m_changedConn);
     if (m_areaConn)
         disconnect(m_areaConn);
+    if (m_selectorConn)
+        disconnect(m_selectorConn);
     if (m_doc && m_doc != doc && m_doc->customTextMeasurer() == &m_measurer)
         m_doc->setTextMeasurer(nullptr);
     m_doc = doc;
     if (doc) {
         m_changedConn = connect(doc, &Document::changed, this, qOverload<>(&QWidget::update));
         m_areaConn = connect(doc, &Document::areaChanged, this, [this](const QRectF &area) {
-            // The frame's pen reaches a pixel beyond its rectangle.
-            update(area.toAlignedRect().adjusted(-2, -2, 2, 2));
+            m_changedArea += area.toAlignedRect().adjusted(-2, -2, 2, 2);
+            m_areaPacer.request();
+        });
+        m_selectorConn = connect(doc, &Document::selectorChanged, this, [this] {
+            m_frameChanged = true;
+            m_areaPacer.request();
         });
         if (!doc->customTextMeasurer())
             doc->setTextMeasurer(&m_measurer);
     }
     update();
+}
+
+QRegion WorkspaceView::frameArea(const SelectionFrame &frame)
+{
+    // The frame's pen reaches a pixel beyond its rectangle.
+    return frame.visible ? QRegion(frame.rect.toAlignedRect().adjusted(-2, -2, 2, 2)) : QRegion();
+}
+
+void WorkspaceView::repaintChangedAreas()
+{
+    QRegion area = std::exchange(m_changedArea, QRegion());
+    if (std::exchange(m_frameChanged, false) && m_doc) {
+        // Where paints drew the frame (they note it) and where it is now: the frame went through
+        // many blocks between two screen frames, but only these places show it.
+        area += std::exchange(m_frameDrawn, QRegion());
+        area += frameArea(m_doc->selector());
+    }
+    if (!area.isEmpty())
+        update(area);
 }
 
 void WorkspaceView::setGridOn(bool on)
@@ -185,20 +212,27 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
     p.restore();
 }
 
-void WorkspaceView::paintConnectors(QPainter &p, const QRect &exposed)
+void WorkspaceView::paintConnectors(QPainter &p, const QRegion &exposed)
 {
     const QPen linePen(m_connectorColor, 2, Qt::SolidLine, Qt::RoundCap);
     const QFont labelFont = connectorLabelFont();
     const QColor dotBorder(128, 128, 128);
     const QColor labelBack(64, 64, 64);
     const QColor labelText(255, 255, 0);
-    const QRectF area = QRectF(exposed).adjusted(-12, -12, 12, 12);
+    // Only what reaches into the exposed parts is drawn: a frame that moved from one end of the
+    // flowchart to the other exposes two small areas, not the band between them.
+    QVector<QRectF> areas;
+    for (const QRect &r : exposed)
+        areas.append(QRectF(r).adjusted(-12, -12, 12, 12));
+    auto reaches = [&areas](const QRectF &r) {
+        return std::any_of(areas.cbegin(), areas.cend(), [&r](const QRectF &a) { return a.intersects(r); });
+    };
     p.setFont(labelFont);
     for (const auto &l : m_doc->theLineCollection) {
         const ConnectorDrawing &d = l->drawing();
         if (d.lineShown || d.arrowShown) {
             const QRectF bounds = QRectF(d.p1, d.p2).normalized().adjusted(-1, -1, 1, 1);
-            if (bounds.intersects(area) || bounds.width() < 2 || bounds.height() < 2) {
+            if (reaches(bounds) || bounds.width() < 2 || bounds.height() < 2) {
                 p.setPen(linePen);
                 if (d.lineShown)
                     p.drawLine(QLineF(d.p1, d.p2));
@@ -212,7 +246,7 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRect &exposed)
                 }
             }
         }
-        if (d.labelShown && d.label.intersects(area)) {
+        if (d.labelShown && reaches(d.label)) {
             p.fillRect(d.label, labelBack);
             p.setPen(labelText);
             p.drawText(d.label, Qt::AlignRight | Qt::AlignVCenter, l->sCaption());
@@ -223,6 +257,7 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRect &exposed)
 void WorkspaceView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
+    const QRegion &exposedArea = event->region();
     const QRect exposed = event->rect();
     p.fillRect(exposed, Qt::white);
     if (m_gridOn && m_gridStep > 1) {
@@ -239,10 +274,12 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
     if (!m_doc)
         return;
     if (m_doc->loadGUI())
-        paintConnectors(p, exposed);
+        paintConnectors(p, exposedArea);
 
     const SelectionFrame &sel = m_doc->selector();
     if (sel.visible) {
+        if (const QRegion drawn = frameArea(sel); exposedArea.intersects(drawn))
+            m_frameDrawn += drawn;
         p.setPen(QPen(toQColor(sel.borderColor, palette()), sel.borderWidth));
         p.setBrush(Qt::NoBrush);
         p.drawRect(sel.rect.adjusted(1, 1, -1, -1));
@@ -254,7 +291,7 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
         if (!b->Visible() || !b->hasSurface())
             continue;
         const QRect r(int(std::floor(b->shapeLeft())), int(std::floor(b->shapeTop())), b->shapeWidth() + 1, b->shapeHeight() + 1);
-        if (r.intersects(exposed))
+        if (exposedArea.intersects(r))
             shown.append(b.get());
     }
     if (m_doc->anySurfaceRaised())

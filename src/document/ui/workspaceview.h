@@ -3,8 +3,10 @@
 // blocks in their shapes, colours and captions). It keeps no drawing of its own; every paint
 // reads the Document, and only what lies in the exposed area is drawn.
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
+#include "base/framepacer.h"
 #include "document/document.h"
 #include "document/ui/fontmeasurer.h"
 
@@ -22,6 +24,9 @@ public:
 
     Document *document() const { return m_doc; }
     void setDocument(Document *doc);
+    // The clock that paces the repaints of small areas (the frame a run moves at every block) to
+    // the screen's refresh; null: the system clock.
+    void setClock(Clock *clock) { m_areaPacer.setClock(clock); }
 
     // Grid dots every gridStep pixels while gridOn (step 0 or 1: none).
     bool gridOn() const { return m_gridOn; }
@@ -56,7 +61,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void paintConnectors(QPainter &p, const QRect &exposed);
+    void paintConnectors(QPainter &p, const QRegion &exposed);
+    void repaintChangedAreas();
+    static QRegion frameArea(const SelectionFrame &frame);
 
     QPointer<Document> m_doc;
     bool m_gridOn = true;
@@ -65,6 +72,13 @@ private:
     QColor m_connectorColor = QColor(62, 62, 66);
     QMetaObject::Connection m_changedConn;
     QMetaObject::Connection m_areaConn;
+    QMetaObject::Connection m_selectorConn;
+    // Changed since the last repaint was asked for (a run moves the frame at every block: the
+    // repaints keep pace with the screen).
+    QRegion m_changedArea;
+    bool m_frameChanged = false;
+    QRegion m_frameDrawn; // where paints drew the frame since the last repaint was asked for it
+    FramePacer m_areaPacer;
     FontTextMeasurer m_measurer;
 };
 

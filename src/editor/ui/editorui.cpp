@@ -58,7 +58,13 @@ void QtEditorAsker::askText(const QString &prompt, const QString &title, std::fu
     dlg->open();
 }
 
-EditorUi::EditorUi(Editor &editor, const EditorWidgets &w) : QObject(w.window), m_editor(editor), m_w(w)
+EditorUi::EditorUi(Editor &editor, const EditorWidgets &w)
+    : QObject(w.window), m_editor(editor), m_w(w), m_sizePacer([this] {
+        if (!m_editorAlive)
+            return;
+        if (const cBlock *b = m_editor.document().selectedBlock())
+            emit m_editor.selectedSizeShown(b->shapeWidth(), b->shapeHeight());
+    }, w.clock)
 {
     m_editorAlive = &editor;
     m_asker = std::make_unique<QtEditorAsker>(w.window);
@@ -116,10 +122,9 @@ EditorUi::EditorUi(Editor &editor, const EditorWidgets &w) : QObject(w.window), 
             m_w.height->setValue(height);
         }
     });
-    connect(&editor.document(), &Document::selectionChanged, this, [this] {
-        if (const cBlock *b = m_editor.document().selectedBlock())
-            emit m_editor.selectedSizeShown(b->shapeWidth(), b->shapeHeight());
-    });
+    // A run selects the block it executes, a thousand times a second at its fastest pace: the
+    // spinners show the selected block's size as often as the screen can show it.
+    connect(&editor.document(), &Document::selectionChanged, this, [this] { m_sizePacer.request(); });
 
     if (QComboBox *combo = w.scrollSelector) {
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int index) {

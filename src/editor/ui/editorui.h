@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "base/framepacer.h"
 #include "editor/editor.h"
 #include "editor/ui/sizewindow.h"
 
@@ -35,6 +36,7 @@ struct EditorWidgets
     QRadioButton *back = nullptr, *text = nullptr, *border = nullptr;
     QSpinBox *width = nullptr, *height = nullptr;
     QComboBox *scrollSelector = nullptr;
+    Clock *clock = nullptr;             // paces the size spinners while a run selects block after block
 };
 
 // The colour dialog and the caption box, window-modal over the main window, answered through
@@ -78,6 +80,7 @@ private:
     QLabel *m_label = nullptr;
     QPointer<SizeWindow> m_size;
     int m_pressed = -1; // the block the mouse went down on; it gets the moves and the release
+    FramePacer m_sizePacer;
 };
 
 } // namespace qv

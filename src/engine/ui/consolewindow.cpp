@@ -15,6 +15,7 @@ namespace qv {
 ConsoleWindow::ConsoleWindow(Console &console, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_console(console)
+    , m_repaint([this] { update(); }, console.clock())
 {
     setObjectName(QStringLiteral("frmScreen"));
     setWindowTitle(QStringLiteral("Screen Console"));
@@ -36,7 +37,9 @@ ConsoleWindow::ConsoleWindow(Console &console, QWidget *parent)
     clear->setObjectName(QStringLiteral("mnuClearScreen"));
     connect(clear, &QAction::triggered, &m_console, &Console::clearScreen);
 
-    connect(&m_console, &Console::changed, this, qOverload<>(&QWidget::update));
+    // A run may print a line every millisecond: the window shows the newest text as often as the
+    // screen can show it.
+    connect(&m_console, &Console::changed, this, [this] { m_repaint.request(); });
     connect(&m_console, &Console::printed, this, [this] {
         if (isMinimized())
             showNormal();

@@ -3,6 +3,8 @@
 // font and feeds it the keys typed while it has the focus. Closing it only hides it.
 #include <QWidget>
 
+#include "base/framepacer.h"
+
 class QMenu;
 
 namespace qv {
@@ -33,6 +35,7 @@ private:
     Console &m_console;
     QMenu *m_popup;
     bool m_placed = false;
+    FramePacer m_repaint;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "engine/ui/variableswindow.h"
 
+#include "base/framepacer.h"
 #include "engine/variables.h"
 
 #include <QAbstractTableModel>
@@ -13,18 +14,24 @@ namespace qv {
 class VariablesModel : public QAbstractTableModel
 {
 public:
-    explicit VariablesModel(VariableStore &store, QObject *parent) : QAbstractTableModel(parent), m_store(store)
+    VariablesModel(VariableStore &store, QObject *parent, Clock *clock)
+        : QAbstractTableModel(parent), m_store(store), m_pacer([this] { showChangedValues(); }, clock)
     {
         connect(&store, &VariableStore::cleared, this, [this] {
             beginResetModel();
+            m_changedFrom = m_changedTo = -1;
             endResetModel();
         });
         connect(&store, &VariableStore::appended, this, [this](int i) {
             beginInsertColumns({}, i, i);
             endInsertColumns();
         });
+        // A loop changes a value at every block: the grid shows the newest values as often as the
+        // screen can show them, not at every change.
         connect(&store, &VariableStore::valueChanged, this, [this](int i) {
-            emit dataChanged(index(0, i), index(0, i), {Qt::DisplayRole});
+            m_changedFrom = m_changedFrom < 0 ? i : qMin(m_changedFrom, i);
+            m_changedTo = qMax(m_changedTo, i);
+            m_pacer.request();
         });
     }
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 1; }
@@ -45,17 +52,29 @@ public:
     }
 
 private:
+    void showChangedValues()
+    {
+        const int from = m_changedFrom;
+        const int to = qMin(m_changedTo, m_store.count() - 1);
+        m_changedFrom = m_changedTo = -1;
+        if (from >= 0 && from <= to)
+            emit dataChanged(index(0, from), index(0, to), {Qt::DisplayRole});
+    }
+
     VariableStore &m_store;
+    FramePacer m_pacer;
+    int m_changedFrom = -1; // the columns whose values changed since they were last shown
+    int m_changedTo = -1;
 };
 
-VariablesWindow::VariablesWindow(VariableStore &store, QWidget *parent)
+VariablesWindow::VariablesWindow(VariableStore &store, QWidget *parent, Clock *clock)
     : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("frmVars"));
     setWindowTitle(QStringLiteral("Variables"));
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grid"));
-    m_model = new VariablesModel(store, this);
+    m_model = new VariablesModel(store, this, clock);
     m_grid->setModel(m_model);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,6 +7,7 @@ class QTableView;
 
 namespace qv {
 
+class Clock;
 class VariableStore;
 class VariablesModel;
 
@@ -14,7 +15,8 @@ class VariablesWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VariablesWindow(VariableStore &store, QWidget *parent = nullptr);
+    // The clock paces the redrawing of values a run changes (null: the system clock).
+    explicit VariablesWindow(VariableStore &store, QWidget *parent = nullptr, Clock *clock = nullptr);
     QTableView *grid() const { return m_grid; }
 
 protected:

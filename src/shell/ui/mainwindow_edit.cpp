@@ -34,6 +34,9 @@ void MainWindow::wireEditing()
     w.width = txtWidth;
     w.height = txtHeight;
     w.scrollSelector = cmbMouseWheel;
+    w.clock = &clock();
+    if (w.workspace)
+        w.workspace->setClock(&clock());
     m_editorUi = new EditorUi(*m_editor, w);
 
     connect(m_editor, &Editor::workspacePopupRequested, this, [this] { mnupopup->popup(QCursor::pos()); });

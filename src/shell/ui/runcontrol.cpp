@@ -165,7 +165,7 @@ ConsoleWindow *RunControl::screen()
 VariablesWindow *RunControl::variablesWindow()
 {
     if (!m_vars)
-        m_vars = new VariablesWindow(m_interpreter->vars(), &m_main);
+        m_vars = new VariablesWindow(m_interpreter->vars(), &m_main, &m_main.clock());
     return m_vars;
 }
 

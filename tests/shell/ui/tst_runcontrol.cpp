@@ -13,6 +13,12 @@
 #include "support/mainwindow.h"
 
 #include <QTableView>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QSpinBox>
+#include <functional>
+
+#include "base/framepacer.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -32,6 +38,50 @@ class TestRunControl : public QObject
     static bool menuEnabled(MainWindow &w, const char *name)
     {
         return w.findChild<QMenu *>(QLatin1String(name))->menuAction()->isEnabled();
+    }
+
+    // Counts a widget's paints and keeps what it was about to show at the last one.
+    struct PaintLog : QObject
+    {
+        PaintLog(QWidget *w, std::function<QString()> probe = {}) : probe(std::move(probe)) { w->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                ++count;
+                for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+                    rects.append(r);
+                if (probe)
+                    lastShown = probe();
+            }
+            return false;
+        }
+        std::function<QString()> probe;
+        int count = 0;
+        QList<QRect> rects;
+        QString lastShown;
+    };
+
+    // The widget's pixels as its window last drew them on the screen (not a fresh rendering).
+    static QImage shownPixels(QWidget *w)
+    {
+        QWidget *top = w->window();
+        const QImage all = top->screen()->grabWindow(top->winId()).toImage();
+        return all.copy(QRect(w->mapTo(top, QPoint(0, 0)), w->size())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A point on the top edge of the frame drawn around the block.
+    static QPoint frameTop(const cBlock &b)
+    {
+        return QPoint(int(b.shapeLeft()) + b.shapeWidth() / 2, int(b.shapeTop()) - 1);
+    }
+
+    static bool greenFrameAbove(const QImage &img, const cBlock &b)
+    {
+        const QPoint p = frameTop(b);
+        for (int dy = -2; dy <= 0; ++dy)
+            if (img.pixel(p + QPoint(0, dy)) == qRgb(0, 255, 0))
+                return true;
+        return false;
     }
 
     // START, then three blocks in a ring: runs until stopped.
@@ -162,26 +212,103 @@ private slots:
         QCOMPARE(w->action(QStringLiteral("AutoConnect"))->isChecked(), !autoConnect);
     }
 
-    // At a run delay of 1 ms each tick repaints where the frame was and where it is, not the
-    // whole workspace.
-    void ticksRepaintOnlyTheFrame()
+    // A run at a delay of 1 ms changes the frame, the size spinners, the console and the variables
+    // a thousand times a second; the windows draw them as often as a screen can show them, only
+    // where they changed, and always end up showing the newest state.
+    void framePaintedAtScreenPaceOnTheRunningBlock()
     {
         auto w = make();
         Interpreter &in = w->runControl()->interpreter();
-        EngineRig::buildInto(*w->document(), ring());
+        Document &doc = *w->document();
+        EngineRig::buildInto(doc, ring());
+        const QList<int> widths{90, 100, 130, 160};
+        int k = 0;
+        for (const auto &b : doc.theBlockCollection) { // side by side, each its own width
+            b->setShapeLeft(float(20 + 200 * k));
+            b->setShapeTop(60);
+            b->setShapeWidth(widths.at(k++));
+        }
+        doc.theLineCollection.updateAllLines();
+        doc.setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(1);
+        QCoreApplication::processEvents();
+
+        PaintLog paints(w->WorkSpace);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        for (int ms = 0; ms < 155; ++ms) { // not a whole number of frames
+            clock.advance(1);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(in.blocksExecuted() >= 155u);
+        QVERIFY2(paints.count <= 155 / FramePacer::kFrameMs + 2, qPrintable(QString::number(paints.count)));
+        QVERIFY(paints.count >= 155 / FramePacer::kFrameMs - 2);
+        for (const QRect &r : std::as_const(paints.rects))
+            QVERIFY2(r.width() <= 180 && r.height() <= 50, qPrintable(QStringLiteral("%1x%2").arg(r.width()).arg(r.height())));
+
+        // Paused between two frames: the next frame shows where the run stands.
+        QTest::mouseClick(w->Image14, Qt::LeftButton);
+        clock.advance(FramePacer::kFrameMs);
+        QCoreApplication::processEvents();
+        const cBlock *running = in.currentBlock();
+        QVERIFY(running);
+        const QImage screen = shownPixels(w->WorkSpace);
+        for (const auto &b : doc.theBlockCollection)
+            QCOMPARE(greenFrameAbove(screen, *b), b.get() == running);
+        // The block executed last is the selected one; the spinners show its size.
+        const QHash<QString, QString> executedBefore{{"id2", "id4"}, {"id3", "id2"}, {"id4", "id3"}};
+        QCOMPARE(doc.selectedBlock()->TagID(), executedBefore.value(running->TagID()));
+        QCOMPARE(w->txtWidth->value(), int(doc.selectedBlock()->shapeWidth()));
+
+        // Stopped: the next frame shows it red.
+        w->runCommand("Image13");
+        clock.advance(FramePacer::kFrameMs);
+        QCoreApplication::processEvents();
+        QVERIFY(!greenFrameAbove(shownPixels(w->WorkSpace), *running));
+        QCOMPARE(shownPixels(w->WorkSpace).pixel(frameTop(*running)), qRgb(255, 0, 0));
+    }
+
+    void consoleAndVariablesShowTheNewestAtScreenPace()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), {"id1 START", "id2 ADD|i|1|i", "id3 OUTPUT|n|i", "id4 IF_LESS|i|100000",
+                                              "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id2 YES", "id4>id5 NO"});
         w->document()->setIsModified(false);
         w->scroll_ExecutionDelay->setValue(1);
+        w->runCommand("mnuconsole");
+        w->runCommand("mnuVariable");
+        QCoreApplication::processEvents();
+        ConsoleWindow *screen = w->runControl()->screen();
+        QTableView *grid = w->runControl()->variablesWindow()->grid();
+        const Console &console = w->runControl()->console();
+        // What each window draws, as it draws it.
+        PaintLog consolePaints(screen, [&] { return console.screenLines().value(console.screenLines().size() - 1); });
+        PaintLog gridPaints(grid->viewport(), [&] {
+            const QAbstractItemModel *m = grid->model();
+            for (int c = 0; c < m->columnCount(); ++c)
+                if (m->headerData(c, Qt::Horizontal).toString() == QLatin1String("i"))
+                    return m->index(0, c).data().toString();
+            return QString();
+        });
+
         QTest::mouseClick(w->Image11, Qt::LeftButton);
-        QSignalSpy whole(w->document(), &Document::changed);
-        QSignalSpy areas(w->document(), &Document::areaChanged);
-        clock.advance(100);
-        QCOMPARE(in.blocksExecuted(), 100u);
-        QCOMPARE(whole.size(), 0);
-        QVERIFY(areas.size() >= 100);
-        for (const auto &args : areas) {
-            const QRectF area = args.at(0).toRectF();
-            QVERIFY(area.width() < 200 && area.height() < 100);
+        for (int ms = 0; ms < 240; ++ms) {
+            clock.advance(1);
+            QCoreApplication::processEvents();
         }
+        QTest::mouseClick(w->Image14, Qt::LeftButton);
+        clock.advance(FramePacer::kFrameMs);
+        QCoreApplication::processEvents();
+
+        const QString i = in.vars().ifVarGetValue(QStringLiteral("i"));
+        QVERIFY(i.toInt() >= 70);
+        // One paint a frame, and a few for the run's start (cleared, columns added).
+        for (const PaintLog *log : {&consolePaints, &gridPaints}) {
+            QVERIFY2(log->count <= 256 / FramePacer::kFrameMs + 4, qPrintable(QStringLiteral("%1 paints of %2").arg(log->count).arg(log == &consolePaints ? "the console" : "the variables")));
+            QVERIFY(log->count >= 240 / FramePacer::kFrameMs - 2);
+        }
+        QCOMPARE(consolePaints.lastShown, QStringLiteral("n ") + i);
+        QCOMPARE(gridPaints.lastShown, i);
         w->runCommand("Image13");
     }
 
