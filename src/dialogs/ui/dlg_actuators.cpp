@@ -93,8 +93,12 @@ public:
             setChecked(QStringLiteral("Check2"), true);
         if (b.zParam(3) == u"S1-ON")
             setChecked(QStringLiteral("Check3"), true);
-        for (int n = 1; n <= 3; ++n)
+        // As the stepper's: the box shows the stored text, which a slider that takes the number rewrites;
+        // a text it cannot take ("abc", "300") stays as it was stored.
+        for (int n = 1; n <= 3; ++n) {
+            setText(QStringLiteral("SsPEED%1").arg(n), b.zParam(6 + n));
             fillSlider(this, QStringLiteral("SPScroll%1").arg(n), b.zParam(6 + n));
+        }
     }
 
     void writeExtra(cBlock &b) override

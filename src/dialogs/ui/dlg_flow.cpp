@@ -5,7 +5,6 @@
 #include "base/prompter.h"
 #include "base/rootfolder.h"
 #include "base/textutil.h"
-#include "base/ui/filedialogs.h"
 #include "controls/ui/pushbutton.h"
 
 #include <QCheckBox>
@@ -185,11 +184,7 @@ private:
         const QString folder = rootPath(QStringLiteral("Media Files\\"));
         const QString filter = QStringLiteral(
             "*.wav, *.mp2, *.mp3, *.bmp, *.jpg, *.mid,*.mpg,*.avi,*.wmv|*.wav;*.mp2;*.mp3;*.bmp;*.jpg;*.mid;*.mpg;*.avi;*.wmv");
-        QString chosen;
-        if (ctx().fileDialog)
-            chosen = ctx().fileDialog(false, QString(), folder, filter);
-        else
-            chosen = openFileDialog(filter, QString(), QString(), QString(), folder, this);
+        const QString chosen = ctx().fileDialog ? ctx().fileDialog(false, QString(), folder, filter) : QString();
         if (chosen.isEmpty() || !fileExists(chosen)) {
             if (ctx().prompter)
                 ctx().prompter->inform(QStringLiteral("Please select a file"), QStringLiteral("Error"));

@@ -143,6 +143,12 @@ public:
     // The Virtual Projects, the robot maze and the media player (mainwindow_virtual.cpp).
     VirtualProjects *virtualProjects() const;
 
+    // The program's one open/save file chooser: every window that lets the user pick a file asks it
+    // (the test's fileDialog service, else the system's dialog). Filter in the classic
+    // "Description|*.a;*.b" form; "" when cancelled.
+    QString chooseFile(bool save, const QString &title, const QString &folder, const QString &filter,
+                       const QString &defaultExtension = {});
+
 public slots:
     void layoutMainWindow();
     void toggleRightPanels();

@@ -166,7 +166,9 @@ void TestDeviceDialogs::roundTrip_data()
     QTest::newRow("EClock") << "EClock" << QStringList{"10:15:00", "t"} << "frmFunctions";
     QTest::newRow("LoadCell") << "LoadCell" << QStringList{"w"} << "frmFunctions";
     QTest::newRow("SERVO") << "SERVO" << QStringList{"S2-ON", "S3-OFF", "S1-ON", "90", "a", "45", "20", "0", "255"} << "RCServo";
+    QTest::newRow("SERVO, speeds the sliders cannot take") << "SERVO" << QStringList{"S2-OFF", "S3-OFF", "S1-OFF", "0", "0", "0", "abc", "300", "00"} << "RCServo";
     QTest::newRow("STEPPER") << "STEPPER" << QStringList{"200", "120", "CCW"} << "Stepper";
+    QTest::newRow("STEPPER, speeds the slider cannot take") << "STEPPER" << QStringList{"200", "abc", "CW"} << "Stepper";
     QTest::newRow("TONE") << "TONE" << QStringList{"6", "440", "250"} << "TONE";
     QTest::newRow("ROBOT") << "ROBOT" << QStringList{"L90,45,30,60,100,20,50"} << "RT2";
 }
@@ -551,7 +553,9 @@ void TestDeviceDialogs::badNumbersFromAFile()
         r.settle();
     }
     cBlock *servo = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
-    QCOMPARE(servo->zParam(7), QStringLiteral("0")); // the speed boxes kept their design value
+    // A speed the slider cannot take is kept as stored, by the servo as by the stepper.
+    QCOMPARE(params(servo).mid(6, 3), (QStringList{"abc", "1e400", "-"}));
+    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zParam(2), QStringLiteral("1e400"));
     QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id3"))->zParam(2), QStringLiteral("1e400"));
 }
 

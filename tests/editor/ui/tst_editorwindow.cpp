@@ -2,7 +2,10 @@
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -304,6 +307,70 @@ private slots:
         QCOMPARE(QSize(c->shapeWidth(), c->shapeHeight()), QSize(21, 21));
         QCOMPARE(w->txtHeight->value(), 21);
         size->close();
+    }
+
+    // "Add Caption To Line" through the real input dialog: typed, then OK by mouse or Enter, from the
+    // Shape menu or the block popup. The caption reaches the saved file and marks the flowchart modified.
+    void captionThroughTheInputDialog_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("menu, OK by mouse") << "mnuAddCaptionToLine" << false;
+        QTest::newRow("menu, Enter") << "mnuAddCaptionToLine" << true;
+        QTest::newRow("popup, OK by mouse") << "mnuCaptionline" << false;
+        QTest::newRow("popup, Enter") << "mnuCaptionline" << true;
+    }
+    void captionThroughTheInputDialog()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, enter);
+        QTemporaryDir dir;
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        a->zAction = QStringLiteral("START");
+        cBlock *b = doc.theBlockCollection.AddShape(1, QStringLiteral("id2"), 110, 319);
+        b->zAction = QStringLiteral("STOP");
+        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QStringLiteral("old"));
+        saveAs = dir.filePath(QStringLiteral("caption.kqm"));
+        w->runCommand(QStringLiteral("mnuSave"));
+        QVERIFY(!doc.isModified());
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(b));
+
+        w->action(entry)->trigger();
+        QInputDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = w->findChild<QInputDialog *>(QStringLiteral("InputBox"))) && dlg->isVisible());
+        QCOMPARE(dlg->labelText(), QStringLiteral("Enter the caption"));
+        auto *box = dlg->findChild<QLineEdit *>();
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("Yes"));
+        if (enter) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            auto *buttons = dlg->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+        QTRY_COMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
+        QVERIFY(doc.isModified());
+        w->runCommand(QStringLiteral("mnuSave"));
+        QFile saved(saveAs);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains("Yes"));
+        QVERIFY(!bytes.contains("old"));
+
+        // Cancel changes nothing.
+        w->action(entry)->trigger();
+        QTRY_VERIFY((dlg = w->findChild<QInputDialog *>(QStringLiteral("InputBox"))) && dlg->isVisible());
+        QTest::keyClicks(dlg->findChild<QLineEdit *>(), QStringLiteral("No"));
+        QTest::keyClick(dlg->findChild<QLineEdit *>(), Qt::Key_Escape);
+        QTRY_VERIFY(!w->findChild<QInputDialog *>(QStringLiteral("InputBox")));
+        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
+        QVERIFY(!doc.isModified());
     }
 
     void colourPickerAndDialogCommands()
