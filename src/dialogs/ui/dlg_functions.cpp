@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "base/rootfolder.h"
 #include "base/textutil.h"
+#include "base/ui/colours.h"
 #include "controls/ui/pushbutton.h"
 #include "dialogs/datafilerules.h"
 #include "dialogs/functionrules.h"
@@ -49,7 +50,7 @@ public:
         auto *buttons = new QVBoxLayout;
         for (int k = 0; k < 9; ++k) {
             PushButton *b = button(QStringLiteral("FB%1").arg(k + 1), kButtonCaptions.at(k));
-            b->setBackColor(0x0080C0FF);
+            b->setBackColor(toQColor(0x0080C0FF)); // light orange, stored as 0x00BBGGRR
             b->setFont(boldFont(font().family(), 8.25));
             connect(b, &QAbstractButton::clicked, this, [this, k] { chooseKind(k); });
             m_kindButtons << b;

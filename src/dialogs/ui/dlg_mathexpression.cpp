@@ -47,7 +47,9 @@ private:
         // One builder for the program: shown again with its state after it was minimised.
         ExpressionBuilderDialog *calc = qobject_cast<ExpressionBuilderDialog *>(ctx().expressionBuilder.data());
         if (!calc) {
-            calc = new ExpressionBuilderDialog(ctx().prompter);
+            // Owned by the main window (which the dialogs' own windows are not: they come and go), and
+            // a tool window of it, so the builder has no task bar entry of its own.
+            calc = new ExpressionBuilderDialog(ctx().prompter, parentWidget());
             calc->setWindowIcon(windowIcon());
             ctx().expressionBuilder = calc;
         }

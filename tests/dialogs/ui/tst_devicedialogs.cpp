@@ -7,6 +7,8 @@
 #include "board/boardlink.h"
 #include "board/io/qtserialcontrol.h"
 #include "board/protocol.h"
+#include "controls/buttonmath.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
 #include "support/ptyboard.h"
@@ -116,6 +118,7 @@ private slots:
     void lcdLineLength();
     void dataFileChooserAndNames();
     void functionFileChoosers();
+    void kindButtonsLightOrangeAndReadable();
     void outbitRowsFromClicks();
     void rgbFillShowsZeroOnlyInTheBox();
     void privateTexts();
@@ -342,6 +345,37 @@ void TestDeviceDialogs::dataFileChooserAndNames()
     name->clear();
     QTest::keyClicks(name, QString(25, u'n'));
     QCOMPARE(name->text(), QString(20, u'n'));
+}
+
+// The kind buttons have a light orange face; the disabled ones (Edit Block leaves one enabled) keep a
+// caption that stands out from their face.
+void TestDeviceDialogs::kindButtonsLightOrangeAndReadable()
+{
+    Rig r;
+    r.block(QStringLiteral("id1"), QStringLiteral("ShowNumber"), {"42"});
+    BlockDialog *d = r.edit(QStringLiteral("id1"));
+    QVERIFY(d);
+    auto *enabled = d->findChild<PushButton *>(QStringLiteral("FB6"));
+    auto *disabled = d->findChild<PushButton *>(QStringLiteral("FB1"));
+    QVERIFY(enabled->isEnabled() && !disabled->isEnabled());
+    QCOMPARE(enabled->BackColor(), QColor(255, 192, 128));
+    // Orange on the screen: red over green over blue in the middle of the face.
+    const QImage face = enabled->grab().toImage();
+    const QColor mid = face.pixelColor(4, face.height() / 2);
+    QVERIFY2(mid.red() > mid.green() && mid.green() > mid.blue(), qPrintable(mid.name()));
+
+    // The darkest caption pixel against the face's own colour beside the caption.
+    const QImage off = disabled->grab().toImage();
+    const QColor back = off.pixelColor(4, off.height() / 2);
+    QColor darkest = back;
+    for (int y = 2; y < off.height() - 2; ++y)
+        for (int x = 2; x < off.width() - 2; ++x)
+            if (off.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = off.pixelColor(x, y);
+    const auto rgb = [](const QColor &c) { return buttonrules::Rgb{c.red(), c.green(), c.blue()}; };
+    QVERIFY2(buttonrules::contrast(rgb(darkest), rgb(back)) >= 4.5,
+             qPrintable(darkest.name() + QStringLiteral(" on ") + back.name()));
+    Rig::click(d, d->spec().exitButton);
 }
 
 void TestDeviceDialogs::functionFileChoosers()

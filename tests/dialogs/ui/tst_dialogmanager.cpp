@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QLayout>
+#include <QWindow>
 #include <QtTest>
 
 using namespace qv;
@@ -512,6 +514,33 @@ private slots:
         }
     }
 
+    // The Pi dialog can be resized, and resizing moves and stretches none of its controls.
+    void piDialogResizesWithoutMovingAnything()
+    {
+        Rig rig;
+        cBlock *b = rig.addBlock(QString());
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmPi"), b->TagID(), {}));
+        BlockDialog *d = rig.manager.loaded(QStringLiteral("frmPi"));
+        QVERIFY(d->minimumSize() != d->maximumSize());
+        const QStringList names{"piVarName", "piValue", "lblDefVarName", "lblDefValue", "frame(1)", "cmdOK", "Command1"};
+        auto places = [&] {
+            QList<QRect> r;
+            for (const QString &n : names) {
+                QWidget *w = d->findChild<QWidget *>(n);
+                r.append(QRect(w->mapTo(d, QPoint(0, 0)), w->size()));
+            }
+            return r;
+        };
+        const QList<QRect> before = places();
+        for (const QSize &grown : {d->size() + QSize(300, 200), d->size() + QSize(40, 0)}) {
+            d->resize(grown);
+            QCOMPARE(d->size(), grown);
+            d->layout()->activate();
+            QCOMPARE(places(), before);
+        }
+        click(d, QStringLiteral("Command1"));
+    }
+
     void mediaChooserReportsNoFile()
     {
         Rig rig;
@@ -553,6 +582,12 @@ private slots:
 
         ExpressionBuilderDialog *calc = openBuilder();
         QVERIFY(calc);
+        // Out of the task bar: a borderless tool window that the main window owns, always on top.
+        QCOMPARE(calc->windowType(), Qt::Tool);
+        QVERIFY(calc->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+        QCOMPARE(calc->parentWidget(), &rig.owner);
+        QVERIFY(calc->windowHandle());
+        QCOMPARE(calc->windowHandle()->transientParent(), rig.owner.windowHandle());
         QCOMPARE(display(calc)->text(), QStringLiteral("0"));
         QCOMPARE(display(calc)->selectedText(), QStringLiteral("0"));
         // Keys through the window: 7 + 2, then Undo and Redo.
