@@ -30,6 +30,8 @@
 #include "editor/ui/sizewindow.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagewindow.h"
+#include "shell/ui/runcontrol.h"
+#include "engine/interpreter.h"
 #include "support/mainwindow.h"
 
 using namespace qv;
@@ -371,6 +373,51 @@ private slots:
         QTRY_VERIFY(!w->findChild<QInputDialog *>(QStringLiteral("InputBox")));
         QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
         QVERIFY(!doc.isModified());
+    }
+
+    // During a run the flowchart is not edited: keys, toolbar buttons, the palette and a drag each
+    // say what was refused.
+    void refusalsDuringARunNameTheAction()
+    {
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        a->zAction = QStringLiteral("START");
+        cBlock *b = doc.theBlockCollection.AddShape(2, QStringLiteral("id2"), 310, 319);
+        b->zAction = QStringLiteral("INTERSECTION");
+        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id2"), QString());
+        doc.setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(250);
+        QTest::mouseClick(w->Image11, Qt::LeftButton); // runs until stopped; the manual clock never ticks
+        QVERIFY(w->runControl() && w->runControl()->interpreter().isRunning());
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600)); // the workspace takes the focus
+        prompter.asked.clear();
+
+        QTest::keyClick(w->WorkSpace, Qt::Key_B, Qt::ControlModifier);
+        QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
+        QTest::mouseClick(w->image(QStringLiteral("Image21")), Qt::LeftButton);
+        QTest::mouseClick(w->image(QStringLiteral("Image22")), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(0)")), Qt::LeftButton);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, 100));
+        w->action(QStringLiteral("mnuCancel"))->trigger();
+        mouse(w->WorkSpace, QEvent::MouseButtonPress, middle(a), Qt::LeftButton, Qt::LeftButton);
+        mouse(w->WorkSpace, QEvent::MouseMove, QPoint(400, 120), Qt::NoButton, Qt::LeftButton);
+        mouse(w->WorkSpace, QEvent::MouseButtonRelease, QPoint(400, 120), Qt::LeftButton, Qt::NoButton);
+
+        QStringList texts;
+        for (const Prompt &p : prompter.asked)
+            texts.append(p.text);
+        QCOMPARE(texts, (QStringList{kStopToDeleteBlock, kStopToConnect, kStopToDeleteLine, kStopToDeleteBlock,
+                                     kStopToPlace, kStopToDrag}));
+        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        QCOMPARE(doc.theLineCollection.Count(), 2);
+        QCOMPARE(QPointF(a->shapeLeft(), a->shapeTop()), QPointF(100, 100));
+        QVERIFY(!doc.isModified());
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
     }
 
     void colourPickerAndDialogCommands()
