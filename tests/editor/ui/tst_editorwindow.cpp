@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -305,9 +308,43 @@ private slots:
         // A circle stays round through the main window's spinner.
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(c));
         QCOMPARE(size->txtWidth->text(), QStringLiteral("20"));
-        w->txtWidth->stepUp();
+        w->txtWidth->stepDown();
         QCOMPARE(QSize(c->shapeWidth(), c->shapeHeight()), QSize(21, 21));
         QCOMPARE(w->txtHeight->value(), 21);
+
+        // The same arrow steps the same way in the panel and in the Size window: the upper arrow
+        // lowers the size, the lower arrow raises it.
+        const auto panelArrow = [&](QSpinBox *spin, QStyle::SubControl arrow) {
+            QStyleOptionSpinBox o;
+            o.initFrom(spin);
+            o.subControls = QStyle::SC_All;
+            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            o.buttonSymbols = spin->buttonSymbols();
+            o.frame = spin->hasFrame();
+            QTest::mouseClick(spin, Qt::LeftButton, {},
+                              spin->style()->subControlRect(QStyle::CC_SpinBox, &o, arrow, spin).center());
+        };
+        const auto windowArrow = [&](QScrollBar *bar, QStyle::SubControl arrow) {
+            QStyleOptionSlider o;
+            o.initFrom(bar);
+            o.orientation = Qt::Vertical;
+            o.minimum = bar->minimum();
+            o.maximum = bar->maximum();
+            o.sliderPosition = o.sliderValue = bar->value();
+            o.singleStep = bar->singleStep();
+            o.pageStep = bar->pageStep();
+            o.subControls = QStyle::SC_All;
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, arrow, bar).center());
+        };
+        panelArrow(w->txtWidth, QStyle::SC_SpinBoxUp);
+        QCOMPARE(c->shapeWidth(), 20);
+        windowArrow(size->UpDownWidth, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(c->shapeWidth(), 19);
+        panelArrow(w->txtHeight, QStyle::SC_SpinBoxDown);
+        QCOMPARE(c->shapeHeight(), 20);
+        windowArrow(size->UpDownHeight, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(c->shapeHeight(), 21);
         size->close();
     }
 
