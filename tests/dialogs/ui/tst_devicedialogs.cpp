@@ -291,6 +291,26 @@ void TestDeviceDialogs::lcdLineLength()
     QCOMPARE(b->zParam(1), QString(16, u'a'));
     QCOMPARE(b->zParam(3), QStringLiteral("0"));
     QCOMPARE(r.prompter.asked.size(), 2);
+
+    // The dialog counts what the board receives, as the run does: a character written with two
+    // UTF-16 units is one character on the LCD, and a line the dialog takes is a line the run sends.
+    const QString smile = QStringLiteral("\U0001F600");
+    for (const QString &line : {QString(15, u'a') + smile, QString(16, u'a') + smile, QString(14, u'a') + smile + smile,
+                                QString(16, u'a') + QStringLiteral("\r\n")}) {
+        d = r.place(QStringLiteral("LCDPanel"), r.doc.theBlockCollection.getFreeTagID());
+        QVERIFY(d);
+        d->setText(QStringLiteral("LCDText1"), line);
+        d->setText(QStringLiteral("cboxVarName"), QStringLiteral("v"));
+        const qsizetype asked = r.prompter.asked.size();
+        Rig::ok(d);
+        r.settle();
+        const bool taken = r.prompter.asked.size() == asked;
+        QCOMPARE(taken, board::lcdLineCommand(1, line).has_value());
+        QCOMPARE(taken, board::lcdLineLength(line) <= 16);
+        if (!taken)
+            Rig::click(d, d->spec().exitButton);
+    }
+    QCOMPARE(board::wireBytes(*board::lcdLineCommand(1, QString(15, u'a') + smile)), QByteArray("4aaaaaaaaaaaaaaa?\n"));
 }
 
 void TestDeviceDialogs::dataFileChooserAndNames()
@@ -514,21 +534,29 @@ void TestDeviceDialogs::privateTexts()
 
 void TestDeviceDialogs::longNamesShownWhole()
 {
+    // The temperature box holds 16 characters: a longer stored name is cut to its first 16 by the
+    // edit fill (a character of two UTF-16 units is not split), and typing stops there.
     Rig r;
-    const QString longName(20, u't');
-    cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("DHT11"), {longName, "h"});
-    BlockDialog *d = r.edit(QStringLiteral("id1"));
-    auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
-    QCOMPARE(temp->text(), longName);
-    temp->setFocus();
-    temp->end(false);
-    QTest::keyClick(temp, Qt::Key_X);
-    QCOMPARE(temp->text(), longName); // typing stops, nothing is cut
-    Rig::ok(d);
-    QCOMPARE(b->zParam(1), longName);
+    const QString smile = QStringLiteral("\U0001F600");
+    for (const QString &stored : {QString(20, u't'), QString(15, u't') + smile + QStringLiteral("tt")}) {
+        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("DHT11"), {stored, "h"});
+        BlockDialog *d = r.edit(QStringLiteral("id1"));
+        auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
+        const QString first16 = stored.startsWith(QString(16, u't')) ? QString(16, u't') : QString(15, u't') + smile;
+        QCOMPARE(temp->text(), first16);
+        temp->setFocus();
+        temp->end(false);
+        QTest::keyClick(temp, Qt::Key_X);
+        QCOMPARE(temp->text(), first16);
+        Rig::ok(d);
+        r.settle();
+        QCOMPARE(b->zParam(1), first16);
+        QCOMPARE(b->zParam(2), QStringLiteral("h"));
+        r.doc.theBlockCollection.removeShape(b->surfaceIndex());
+    }
 
-    d = r.place(QStringLiteral("DHT11"), QStringLiteral("id2"));
-    temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
+    BlockDialog *d = r.place(QStringLiteral("DHT11"), QStringLiteral("id2"));
+    auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
     temp->clear();
     QTest::keyClicks(temp, QString(18, u'a'));
     QCOMPARE(temp->text(), QString(16, u'a'));
