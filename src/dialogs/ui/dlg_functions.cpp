@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "base/rootfolder.h"
 #include "base/textutil.h"
+#include "controls/ui/plainscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "dialogs/datafilerules.h"
 #include "dialogs/functionrules.h"
@@ -265,7 +266,7 @@ private:
         const QStringList pins{"6", "9", "10"};
         for (int n = 0; n < 3; ++n) {
             g->addWidget(label(pinLabels.at(n), pins.at(n)), 2 + n, 0);
-            auto *bar = new QScrollBar(Qt::Horizontal, p);
+            auto *bar = new PlainScrollBar(Qt::Horizontal, p);
             bar->setObjectName(kRgbBars.at(n));
             bar->setRange(0, 255);
             m_bars << bar;
