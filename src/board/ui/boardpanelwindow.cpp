@@ -7,6 +7,7 @@
 #include "controls/ui/progressbar.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
+#include "controls/ui/themedcombobox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -241,6 +242,7 @@ BoardPanelWindow::BoardPanelWindow(Services services, QWidget *parent)
     m_panel->setMailer(m_mailer.get());
 
     build();
+    new ThemedComboBox(this); // the port box's flat look
     wire();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     m_panel->load();

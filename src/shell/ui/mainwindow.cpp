@@ -2,6 +2,7 @@
 #include "board/boardlink.h"
 #include "base/ui/colours.h"
 #include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/themedcombobox.h"
 #include "controls/ui/pushbutton.h"
 #include "base/clock.h"
 #include "shell/exitflow.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
     buildToolbar();
     buildPalette();
+    new ThemedComboBox(this); // the flat look of the window's combo boxes
     buildMainArea();
     buildMenus();
     load();

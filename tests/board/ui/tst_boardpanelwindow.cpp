@@ -191,6 +191,9 @@ private slots:
         QVERIFY(r.outputsDisabled());
         QVERIFY(r.w->pwmSlider[0]->isEnabled() && r.w->HScroll2->isEnabled() && r.w->Command2->isEnabled());
         QVERIFY(!r.w->axisSlider[0]->isEnabled());
+        // The port box wears the flat look: a one-pixel border in the window's border colour.
+        const QImage port = r.w->cmbComPort->grab().toImage();
+        QCOMPARE(port.pixel(0, port.height() / 2), r.w->palette().color(QPalette::Dark).rgb());
 
         QVERIFY(r.open());
         QCOMPARE(r.w->Label21->text(), QStringLiteral("Connected to arduino board via ") + r.pty.path());

@@ -105,6 +105,9 @@ private slots:
         StripChartWindow *g = m.showChart();
         QCOMPARE(g->windowTitle(), QStringLiteral("Analysis Chart"));
         QCOMPARE(g->cboDrawStyle->currentIndex(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        const QImage look = g->cboDrawStyle->grab().toImage(); // the flat look's one-pixel border
+        QCOMPARE(look.pixel(0, look.height() / 2), g->palette().color(QPalette::Dark).rgb());
         QCOMPARE(g->HScroll2->value(), 25);
         QCOMPARE(g->lblTime->text(), QStringLiteral("25"));
         QCOMPARE(g->hsGridX->maximum(), 481);

@@ -77,6 +77,10 @@ private slots:
         QVERIFY(!w->Frame7->isVisible());
         QCOMPARE(w->cmbMouseWheel->count(), 3);
         QCOMPARE(w->cmbMouseWheel->currentText(), QStringLiteral("Idle"));
+        for (QComboBox *box : {w->cmbMouseWheel, w->cmbComPort}) {
+            const QImage look = box->grab().toImage(); // the flat look's one-pixel border
+            QCOMPARE(look.pixel(0, look.height() / 2), w->palette().color(QPalette::Dark).rgb());
+        }
         QCOMPARE(w->Label27->text(), QStringLiteral("Not Connected"));
         QVERIFY(w->WorkSpace->isEnabled());
         QCOMPARE(w->Command11->palette().color(QPalette::Button), QColor(64, 64, 64));
