@@ -402,6 +402,23 @@ private slots:
         QCOMPARE(r.prompter.asked.size(), 1);
     }
 
+    // A click on the servo speed slider's thumb, without a drag, leaves it on its track at the value.
+    void servoSpeedThumbClickStaysOnItsTrack()
+    {
+        SteppedTimerSource timers;
+        ScopedTimerSource scope(timers);
+        PanelRig r;
+        SmoothScrollBar *speed = r.w->SSpd;
+        QCOMPARE(speed->Value(), 10);
+        const int home = speed->thumbPos();
+        QCOMPARE(home, speed->layout().arrow1.right);
+        QTest::mouseClick(speed, Qt::LeftButton, {}, QPoint(home + 2, speed->height() / 2));
+        timers.advance(500);
+        QCOMPARE(speed->thumbPos(), home);
+        QCOMPARE(speed->Value(), 10);
+        QCOMPARE(r.w->SDV->text(), QStringLiteral("10"));
+    }
+
     // The arm's sliders: one command per completed drag, arrow click or track click; the wheel
     // does not move them.
     void armSliderSendsOncePerGesture()
