@@ -154,7 +154,8 @@ private:
         m_syncing = true;
         for (int row = 0; row < RobotTeach::kRows; ++row) {
             QScrollBar *s = m_sliders[size_t(row)];
-            {
+            // A thumb being dragged stays under the pointer; its value arrives when it is dropped.
+            if (!s->isSliderDown()) {
                 const QSignalBlocker b(s);
                 s->setValue(m_model->slider(row));
             }
