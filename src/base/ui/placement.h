@@ -9,5 +9,8 @@ namespace qv {
 void centreOnOwnerOnce(QWidget &window, bool &placed);
 // Centred on the screen the window is on.
 void centreOnScreenOnce(QWidget &window, bool &placed);
+// Shrinks the window so that it fits, frame included, in the available area of its screen, and
+// moves it there: its title bar and buttons stay on screen, and so does the desktop's task bar.
+void keepWithinScreen(QWidget &window);
 
 } // namespace qv
