@@ -273,7 +273,7 @@ void UserWindow::changeEvent(QEvent *event)
 
 void UserWindow::showEvent(QShowEvent *event)
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
     keepWithinScreen(*this);
     QWidget::showEvent(event);
 }
