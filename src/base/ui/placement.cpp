@@ -105,4 +105,21 @@ void placeOnceAt(QWidget &window, bool &placed, QPoint topLeft)
     placed = true;
 }
 
+void keepWithinScreen(QWidget &window)
+{
+    const QRect screen = freeScreenArea(window);
+    if (screen.isEmpty())
+        return;
+    const QSize frame = (frameSize(window) - window.size()).expandedTo(QSize(0, 0));
+    const QSize most = (screen.size() - frame).expandedTo(QSize(0, 0));
+    if (window.width() > most.width() || window.height() > most.height())
+        window.resize(window.size().boundedTo(most));
+    const QSize size = frameSize(window);
+    const QPoint at = window.pos();
+    const QPoint to(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())),
+                    std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+    if (to != at)
+        window.move(to);
+}
+
 } // namespace qv

@@ -29,5 +29,8 @@ enum class FirstPlace {
 void placeOnce(QWidget &window, bool &placed, FirstPlace where);
 // The same with a wanted top-left corner of the window's frame, in global coordinates.
 void placeOnceAt(QWidget &window, bool &placed, QPoint topLeft);
+// Shrinks the window so that it fits, frame included, in the free area of its screen, and moves it
+// there: its title bar and buttons stay on the screen, and so does the desktop's task bar.
+void keepWithinScreen(QWidget &window);
 
 } // namespace qv

@@ -164,8 +164,11 @@ void StripChartWindow::initChart()
 
 void StripChartWindow::tick()
 {
-    Label2->setText(m_chart.takeInput(Label2->text(), toInt16(leadingNumber(lblValue->text())).value_or(0)));
-    updateGraph();
+    QString box = Label2->text();
+    const bool fits = m_chart.takeInput(box, toInt16(leadingNumber(lblValue->text())).value_or(0));
+    Label2->setText(box);
+    if (fits)
+        updateGraph();
 }
 
 void StripChartWindow::drawGrid(QPainter &p)
