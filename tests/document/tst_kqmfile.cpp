@@ -204,17 +204,22 @@ private slots:
         QCOMPARE(lines[10], QByteArray("255       \t <--BORDERCOLOR\r"));
     }
 
-    void lineBreaksInParametersAreAlwaysMarked_data()
+    // A line break that would end the line is marked; a lone LF does not end a line, so it is
+    // written as it is and comes back unchanged.
+    void lineBreaksInParametersComeBack_data()
     {
         QTest::addColumn<QString>("param");
-        QTest::newRow("CR LF") << QString("a\r\nb");
-        QTest::newRow("lone LF") << QString("a\nb");
-        QTest::newRow("lone CR") << QString("a\rb");
-        QTest::newRow("mixed") << QString("a\n\r\nb\r");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CR LF") << QString("a\r\nb") << QString("a\r\nb");
+        QTest::newRow("lone LF") << QString("a\nb") << QString("a\nb");
+        QTest::newRow("lone LF at both ends") << QString("\nab\n") << QString("\nab\n");
+        QTest::newRow("lone CR") << QString("a\rb") << QString("a\r\nb");
+        QTest::newRow("mixed") << QString("a\n\r\nb\r\n\r") << QString("a\n\r\nb\r\n\r\n");
     }
-    void lineBreaksInParametersAreAlwaysMarked()
+    void lineBreaksInParametersComeBack()
     {
         QFETCH(QString, param);
+        QFETCH(QString, expected);
         Document doc;
         attach(doc);
         cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
@@ -224,15 +229,45 @@ private slots:
         const QString path = m_dir.filePath("breaks.kqm");
         QVERIFY(doc.SAVE_FILE(path));
         const QByteArray bytes = readAll(path);
-        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\r'));
         Document back;
         attach(back);
         QVERIFY(back.load_FILE(path));
-        QString expected = param;
-        expected.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
         QCOMPARE(back.theBlockCollection.Item("id1")->zParam(1), expected);
         QCOMPARE(back.theBlockCollection.Item("id1")->zParam(2), QString("after"));
+        // Saving what was read gives the same file again.
+        const QString again = m_dir.filePath("breaks-again.kqm");
+        QVERIFY(back.SAVE_FILE(again));
+        Document third;
+        attach(third);
+        QVERIFY(third.load_FILE(again));
+        QCOMPARE(third.theBlockCollection.Item("id1")->zParam(1), expected);
+        QCOMPARE(third.serialize(), readAll(again));
         QVERIFY(m_sink.lines.isEmpty());
+    }
+
+    // A file with a lone LF in a parameter opens, saves and opens again as the same flowchart:
+    // the value, and so the caption and the width made for it, do not change.
+    void loneLineFeedSurvivesAResave()
+    {
+        const QByteArray file = fileOf({blockRecord("id1", 0, "10", "20", 90, 30, 0, 0, 0, "OUTPUT", {"first\nsecond"})}, {});
+        const QString path = write("lf-resave.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(path));
+        const cBlock *b = doc.theBlockCollection.Item("id1");
+        const QString caption = b->sCaption();
+        const int width = b->shapeWidth();
+        const QByteArray saved = doc.serialize();
+        QVERIFY(saved.contains("first\nsecond\r\n"));
+        Document back;
+        attach(back);
+        QVERIFY(back.loadBytes(saved, path));
+        const cBlock *c = back.theBlockCollection.Item("id1");
+        QCOMPARE(c->zParam(1), QString("first\nsecond"));
+        QCOMPARE(c->sCaption(), caption);
+        QCOMPARE(c->shapeWidth(), width);
+        QCOMPARE(back.serialize(), saved);
     }
 
     void lineEndingsAndEncoding()
