@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
 #include <limits>
@@ -330,33 +331,36 @@ bool Document::loadBytes(const QByteArray &bytes, const QString &sfile)
 
 namespace {
 
-// A count line is a whole number of at most 16 bits, then nothing, or a blank, a tab or the
-// marker "<--" with its label; no control characters. Anything else means the file is not a
-// flowchart or is damaged, and the flowchart on screen must not be replaced by it.
-bool countLine(QByteArrayView raw, int16_t *out)
+enum class CountLine { Count, NotACount, OutOfRange };
+
+// A count line is read as every numeric line is (the number it begins with, rounded to 16 bits),
+// but only when it still looks like one: a number first, then nothing, a blank and any text, or
+// anything up to the separator's "<--" and its label; no control characters. Anything else means
+// the file is not a flowchart or is damaged, and the flowchart on screen must not be replaced by it.
+CountLine countLine(QByteArrayView raw, int16_t *out)
 {
-    qsizetype i = 0;
-    while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
-        ++i;
-    const qsizetype start = i;
-    qint64 v = 0;
-    while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') {
-        v = v * 10 + (raw[i] - '0');
-        if (v > 32767)
-            return false;
-        ++i;
-    }
-    if (i == start)
-        return false;
-    if (i < raw.size() && raw[i] != ' ' && raw[i] != '\t' && raw[i] != '<')
-        return false;
-    for (; i < raw.size(); ++i) {
-        const uchar c = uchar(raw[i]);
+    for (const char ch : raw) {
+        const uchar c = uchar(ch);
         if ((c < 0x20 && c != '\t') || c == 0x7F)
-            return false;
+            return CountLine::NotACount;
     }
-    *out = int16_t(v);
-    return true;
+    const QString text = kqm::decodeLine(raw);
+    QString packed = text;
+    packed.remove(u' ').remove(u'\t');
+    static const QRegularExpression numberFirst(
+        QStringLiteral("^(?:[+-]?(?:[0-9]|\\.[0-9])|&[Hh][0-9A-Fa-f]|&[Oo][0-7])"));
+    if (!numberFirst.match(packed).hasMatch())
+        return CountLine::NotACount;
+    static const QRegularExpression wholeWordNumber(QStringLiteral(
+        "^[ \t]*(?:[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[EeDd][+-]?[0-9]+)?|&[Hh][0-9A-Fa-f]+|&[Oo][0-7]+)(?:[ \t]|$)"));
+    if (!wholeWordNumber.match(text).hasMatch() && !text.contains(QLatin1String("<--")))
+        return CountLine::NotACount;
+    const std::optional<double> value = leadingNumberInRange(text);
+    const std::optional<int16_t> count = value ? toInt16(*value) : std::nullopt;
+    if (!count)
+        return CountLine::OutOfRange;
+    *out = *count;
+    return CountLine::Count;
 }
 
 } // namespace
@@ -381,11 +385,21 @@ bool Document::loadFrom(QIODevice *device, const QString &sfile, const QString &
                 error = reader->error().isEmpty()
                             ? QStringLiteral("Input past end of file (line %1 is missing).").arg(k + 1)
                             : reader->error();
-            } else if (!countLine(raw, count[k])) {
-                error = QStringLiteral("Line %1 is not the %2 (a whole number followed by \"<--%3\"): the file is "
-                                       "not a flowchart or it is damaged.")
-                            .arg(k + 1)
-                            .arg(QLatin1String(what[k]), QLatin1String(label[k]));
+            } else {
+                switch (countLine(raw, count[k])) {
+                case CountLine::Count: break;
+                case CountLine::NotACount:
+                    error = QStringLiteral("Line %1 is not the %2 (a whole number followed by \"<--%3\"): the file "
+                                           "is not a flowchart or it is damaged.")
+                                .arg(k + 1)
+                                .arg(QLatin1String(what[k]), QLatin1String(label[k]));
+                    break;
+                case CountLine::OutOfRange:
+                    error = QStringLiteral("Overflow: the %1 on line %2 is out of range (a count is at most 32767).")
+                                .arg(QLatin1String(what[k]))
+                                .arg(k + 1);
+                    break;
+                }
             }
         }
         if (!error.isEmpty()) {

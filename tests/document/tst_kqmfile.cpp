@@ -345,6 +345,7 @@ private slots:
     void damagedCountsKeepTheOpenFlowchart_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
         const QByteArray one = blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START");
         auto counts = [&](const QByteArray &shapes, const QByteArray &lines) {
             QByteArray f = fileOf({one}, {});
@@ -352,21 +353,28 @@ private slots:
             f.replace("0       \t <--LINES", lines);
             return f;
         };
-        QTest::newRow("empty file") << QByteArray();
+        const QString notCount = "is not the";
+        const QString range = "out of range";
+        QTest::newRow("empty file") << QByteArray() << "past end";
         static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0";
-        QTest::newRow("picture") << QByteArray(png, sizeof png - 1);
-        QTest::newRow("text") << QByteArray("Dear diary,\r\ntoday I wrote a flowchart.\r\n");
-        QTest::newRow("NUL for a digit") << counts(QByteArray("1\0       \t <--SHAPES", 20), "0       \t <--LINES");
-        QTest::newRow("NUL first") << counts(QByteArray("\0       \t <--SHAPES", 19), "0       \t <--LINES");
-        QTest::newRow("1e309") << counts("1e309       \t <--SHAPES", "0       \t <--LINES");
-        QTest::newRow("400 digits") << counts(QByteArray(400, '7') + "       \t <--SHAPES", "0       \t <--LINES");
-        QTest::newRow("count of two billion") << counts("2000000000       \t <--SHAPES", "0       \t <--LINES");
-        QTest::newRow("damaged connector count") << counts("1       \t <--SHAPES", "x       \t <--LINES");
-        QTest::newRow("second line missing") << QByteArray("1       \t <--SHAPES\r\n");
+        QTest::newRow("picture") << QByteArray(png, sizeof png - 1) << notCount;
+        QTest::newRow("text") << QByteArray("Dear diary,\r\ntoday I wrote a flowchart.\r\n") << notCount;
+        QTest::newRow("text with the marker") << counts("Dear diary <--SHAPES", "0       \t <--LINES") << notCount;
+        QTest::newRow("NUL for a digit") << counts(QByteArray("1\0       \t <--SHAPES", 20), "0       \t <--LINES") << notCount;
+        QTest::newRow("NUL first") << counts(QByteArray("\0       \t <--SHAPES", 19), "0       \t <--LINES") << notCount;
+        QTest::newRow("1X alone") << counts("1X", "0       \t <--LINES") << notCount;
+        QTest::newRow("1e309") << counts("1e309       \t <--SHAPES", "0       \t <--LINES") << range;
+        QTest::newRow("400 digits") << counts(QByteArray(400, '7') + "       \t <--SHAPES", "0       \t <--LINES") << range;
+        QTest::newRow("count of two billion") << counts("2000000000       \t <--SHAPES", "0       \t <--LINES") << range;
+        QTest::newRow("32768") << counts("32768", "0       \t <--LINES") << range;
+        QTest::newRow("connector count 40000") << counts("1       \t <--SHAPES", "40000       \t <--LINES") << range;
+        QTest::newRow("damaged connector count") << counts("1       \t <--SHAPES", "x       \t <--LINES") << notCount;
+        QTest::newRow("second line missing") << QByteArray("1       \t <--SHAPES\r\n") << "past end";
     }
     void damagedCountsKeepTheOpenFlowchart()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
         const QString good = m_dir.filePath("good.kqm");
         QVERIFY(writeGoodChart(good));
         Document doc;
@@ -378,6 +386,7 @@ private slots:
         QVERIFY(!doc.load_FILE(path));
         QCOMPARE(m_sink.lines.size(), 1);
         QVERIFY2(m_sink.lines[0].startsWith("Error loading: " + path + "\r\n"), qPrintable(m_sink.lines[0]));
+        QVERIFY2(m_sink.lines[0].contains(reason), qPrintable(m_sink.lines[0]));
         QCOMPARE(doc.theBlockCollection.Count(), 2);
         QCOMPARE(doc.theLineCollection.Count(), 1);
         QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(1), QString("edited"));
@@ -385,6 +394,46 @@ private slots:
         QCOMPARE(doc.windowCaption(), "Vuriz Program - " + good);
         QVERIFY(doc.isModified());
         QCOMPARE(readAll(path), file);
+    }
+
+    // A count line is read as every number line is: the number it begins with, rounded to a
+    // whole number, as long as the line still ends as a count line does.
+    void countLinesReadByTheNumberRule_data()
+    {
+        QTest::addColumn<QByteArray>("shapes");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("connectors");
+        const QByteArray sep = "       \t <--";
+        QTest::newRow("as written") << "2" + sep + "SHAPES" << "1" + sep + "LINES" << 2 << 1;
+        QTest::newRow("letter after the number") << "2X" + sep + "SHAPES" << "1X" + sep + "LINES" << 2 << 1;
+        QTest::newRow("plus sign") << "+2" + sep + "SHAPES" << "+1" + sep + "LINES" << 2 << 1;
+        QTest::newRow("decimal point") << "2.0" + sep + "SHAPES" << "1.0" + sep + "LINES" << 2 << 1;
+        QTest::newRow("exponent") << "2e0" + sep + "SHAPES" << "1E0" + sep + "LINES" << 2 << 1;
+        QTest::newRow("rounded, halves to even") << "2.5" + sep + "SHAPES" << "0.6" + sep + "LINES" << 2 << 1;
+        QTest::newRow("hexadecimal") << "&H2" + sep + "SHAPES" << "&h1" + sep + "LINES" << 2 << 1;
+        QTest::newRow("alone") << QByteArray("+2") << QByteArray("1.0") << 2 << 1;
+        QTest::newRow("another label") << QByteArray("2 blocks") << QByteArray("1 line") << 2 << 1;
+        QTest::newRow("no connectors read") << "2" + sep + "SHAPES" << "-1" + sep + "LINES" << 2 << 0;
+    }
+    void countLinesReadByTheNumberRule()
+    {
+        QFETCH(QByteArray, shapes);
+        QFETCH(QByteArray, lines);
+        QFETCH(int, blocks);
+        QFETCH(int, connectors);
+        QByteArray file = fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START"),
+                                  blockRecord("id2", 0, "0", "100", 90, 30, 0, 0, 0, "STOP")},
+                                 {"id1,id2", ""});
+        file.replace("2       \t <--SHAPES", shapes);
+        file.replace("1       \t <--LINES", lines);
+        const QString path = write("counts.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY2(doc.load_FILE(path), qPrintable(m_sink.lines.join('|')));
+        QCOMPARE(doc.theBlockCollection.Count(), blocks);
+        QCOMPARE(doc.theLineCollection.Count(), connectors);
+        QVERIFY(m_sink.lines.isEmpty());
     }
 
     void loneLineFeedStaysInAParameter()
