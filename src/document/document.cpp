@@ -3,12 +3,15 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unistd.h>
 
 #include "document/kqmformat.h"
 #include "document/shapes.h"
@@ -284,26 +287,72 @@ QByteArray Document::serialize() const
     return out.toUtf8();
 }
 
+namespace {
+
+// Writes every byte and makes sure it reached the file. Unbuffered, because QSaveFile's commit does
+// not notice when the flush of its buffer fails on a full disk (it would then put a cut-off file
+// in place of the user's); a write that takes only part of the bytes is tried again, so the
+// system says why it stopped.
+QString writeWhole(QSaveFile &file, const QByteArray &bytes)
+{
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return file.errorString();
+        done += n;
+    }
+    // Some file systems find that they are short of space only when the data goes to the disk.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return qt_error_string(errno);
+    return {};
+}
+
+// A save killed between the two steps of QSaveFile's commit leaves a whole copy of the flowchart
+// under QSaveFile's own temporary name, the file's name followed by a dot and six random letters.
+// Such a copy holds the newest save, so it is not deleted: it is given a name that says what it
+// is, and a suffix the Open dialog shows.
+void nameInterruptedSaves(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir dir = target.absoluteDir();
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.([A-Za-z]{6})")));
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        if (name.size() != target.fileName().size() + 7)
+            continue;
+        const QRegularExpressionMatch m = leftover.match(name);
+        if (!m.hasMatch() || QFileInfo(dir.filePath(name)).isSymLink())
+            continue;
+        const QString suffix = target.suffix().isEmpty() ? QString() : QStringLiteral(".") + target.suffix();
+        const QString shown = target.completeBaseName() + QStringLiteral(" (interrupted save ") + m.captured(1)
+                              + QStringLiteral(")") + suffix;
+        QFile::rename(dir.filePath(name), dir.filePath(shown)); // never over an existing file
+    }
+}
+
+} // namespace
+
 bool Document::SAVE_FILE(const QString &path)
 {
     const QByteArray bytes = serialize();
     QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (file.write(bytes) != bytes.size())
-        error = file.errorString();
+    QString error = writeWhole(file, bytes);
     if (error.isEmpty() && !file.commit())
         error = file.errorString();
     if (!error.isEmpty()) {
         file.cancelWriting();
-        const QString text = QStringLiteral("Error on SAVE_FILE: ") + error;
+        const QString text = QStringLiteral("Error on SAVE_FILE: ") + path + QStringLiteral(": ") + error;
         if (m_prompter)
             m_prompter->ask(Prompt{PromptIcon::None, QString(), text, PromptButtons::Ok});
         else
             showMessage(text);
         return false;
     }
+    nameInterruptedSaves(path);
     setIsModified(false);
     return true;
 }

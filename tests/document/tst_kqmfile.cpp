@@ -1,6 +1,9 @@
 // Reading and writing Plovaprogram files.
 #include <QtTest>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "document/document.h"
 #include "document/kqmformat.h"
@@ -49,6 +52,32 @@ QByteArray fileOf(const QList<QByteArray> &blocks, const QList<QByteArray> &line
         f += lines[i] + "\r\nreserved 1\r\n" + lines[i + 1] + "\r\n";
     return f;
 }
+
+// Files this process writes may grow only to the given size while it lives: a full disk as far as
+// the save can tell, with no need to mount one.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+    void (*m_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -514,6 +543,80 @@ private slots:
         QCOMPARE(readAll(existing), kEmpty);
         QVERIFY(QFileInfo(m_dir.filePath("existing.kqm.dir")).isDir());
         QVERIFY(doc.isModified());
+    }
+
+    // A save that runs out of room says why and names the file; the file it was to replace stays
+    // as it was. Below the size of the writer's buffer the failure shows only when the buffer goes
+    // out; above it the first write stops part way.
+    void saveOntoAFullDiskSaysWhy_data()
+    {
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("small flowchart") << 1;
+        QTest::newRow("larger than a buffer") << 80;
+    }
+    void saveOntoAFullDiskSaysWhy()
+    {
+        QFETCH(int, blocks);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("full.kqm");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(kEmpty);
+        old.close();
+        Document doc;
+        attach(doc);
+        for (int i = 1; i <= blocks; ++i)
+            doc.theBlockCollection.AddShape(0, "id" + QString::number(i), 0, 0)->setZParam(1, QString(200, u'x'));
+        QVERIFY(doc.serialize().size() > (blocks > 1 ? 16384 : 300));
+        bool saved = true;
+        {
+            FileSizeLimit limit(kEmpty.size());
+            QVERIFY(limit.isSet());
+            saved = doc.SAVE_FILE(path);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QCOMPARE(m_prompter.asked[0].text,
+                 "Error on SAVE_FILE: " + path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(readAll(path), kEmpty);
+        QVERIFY(doc.isModified());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.kqm"});
+    }
+
+    // A save killed between the two last steps of its commit leaves a whole copy under the
+    // temporary name (the file's name, a dot, six letters). The next save of that file gives such
+    // a copy a name that says what it is; nothing else beside the file is touched.
+    void interruptedSaveCopiesAreNamed()
+    {
+        QTemporaryDir dir;
+        auto put = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put("x.kqm", kEmpty);
+        put("x.kqm.fXebIm", "newest save");
+        const QStringList others = {"x.kqm.fXebI1", "x.kqm.fXebImm", "x.kqm.fXebI", "y.kqm.fXebIm", "x.kqmxfXebIm",
+                                    "xx.kqm.fXebIm"};
+        for (const QString &name : others)
+            put(name, name.toUtf8());
+        QVERIFY(QDir(dir.path()).mkdir("x.kqm.Folder"));
+        QVERIFY(QFile::link(dir.filePath("y.kqm.fXebIm"), dir.filePath("x.kqm.Linked")));
+
+        Document doc;
+        attach(doc);
+        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        QVERIFY(doc.SAVE_FILE(dir.filePath("x.kqm")));
+        QCOMPARE(readAll(dir.filePath("x (interrupted save fXebIm).kqm")), QByteArray("newest save"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("x.kqm.fXebIm")));
+        for (const QString &name : others)
+            QCOMPARE(readAll(dir.filePath(name)), name.toUtf8());
+        QVERIFY(QFileInfo(dir.filePath("x.kqm.Folder")).isDir());
+        QVERIFY(QFileInfo(dir.filePath("x.kqm.Linked")).isSymLink());
+        QCOMPARE(readAll(dir.filePath("x.kqm")), doc.serialize());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+                 others.size() + 4);
+        QVERIFY(m_prompter.asked.isEmpty());
     }
 
     void recordOnlyLoad()

@@ -24,14 +24,14 @@ int cmdResave(const QStringList &args)
             std::fprintf(stderr, "Error loading: %s\r\nThe file does not exist.\n", args.at(0).toLocal8Bit().constData());
         return 1;
     }
-    // The program's own box says only the system's reason; the tool names the file too.
+    // The tool says it in its own words: which file, and the system's reason.
     qv::RecordingMessageSink saveMessages;
     doc.setPrompter(nullptr);
     doc.setMessageSink(&saveMessages);
     if (doc.SAVE_FILE(args.at(1)))
         return 0;
     QString reason = saveMessages.lines.value(0);
-    reason.remove(QStringLiteral("Error on SAVE_FILE: "));
+    reason.remove(QStringLiteral("Error on SAVE_FILE: ") + args.at(1) + QStringLiteral(": "));
     std::fprintf(stderr, "qvtool resave: cannot write %s: %s\n", args.at(1).toLocal8Bit().constData(),
                  reason.toLocal8Bit().constData());
     return 1;
