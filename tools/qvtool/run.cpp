@@ -66,7 +66,7 @@ int cmdRun(const QStringList &args)
     doc.setPrompter(&prompter);
     if (!doc.load_FILE(file)) {
         if (sink.count == 0)
-            std::fprintf(stderr, "Error loading: %s\r\nThe file does not exist.\n", file.toLocal8Bit().constData());
+            printLine(QStringLiteral("Error loading: ") + file + QStringLiteral("\r\nThe file does not exist."));
         return 1;
     }
 

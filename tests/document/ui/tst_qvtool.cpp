@@ -92,6 +92,29 @@ private slots:
         QCOMPARE(run({"resave", bad}), 2);
     }
 
+    // A message quoting the file is printed whole, its control characters shown as \xHH.
+    void loadErrorsArePrintedWhole()
+    {
+        auto record = [](const QByteArray &tag, const QByteArray &action) {
+            const QByteArray sep = "       \t <--";
+            QByteArray r = tag + "\r\n0" + sep + "TYPE\r\n";
+            for (const char *label : {"LEFT", "TOP", "WIDTH", "HEIGHT", "BACKCOLOR", "BORDERCOLOR", "BORDERCOLOR"})
+                r += "50" + sep + label + "\r\n";
+            r += "-reserved 1-\r\n-reserved 2-\r\n" + action + "\r\n" + QByteArray(15, '\n').replace("\n", "\r\n");
+            return r;
+        };
+        const QString bad = m_dir.filePath("nul-tag.kqm");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("2       \t <--SHAPES\r\n0       \t <--LINES\r\n" + record(QByteArray("i\0d1\x1b[2J", 8), "START")
+                + record(QByteArray("I\0D1\x1b[2j", 8), "STOP") + "  \r\n---- LINES ---- from,to ----\r\n");
+        f.close();
+        QByteArray err;
+        QCOMPARE(run({"resave", bad, m_dir.filePath("never.kqm")}, &err), 1);
+        QVERIFY2(err.contains("Error loading: " + bad.toLocal8Bit() + "\r\nLine 30: "), err.constData());
+        QVERIFY2(err.contains("\"I\\x00D1\\x1B[2j\" is used by another block.\n"), err.constData());
+    }
+
     void resaveNamesTheFileItCannotWrite()
     {
         QByteArray err;
