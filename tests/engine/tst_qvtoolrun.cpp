@@ -123,6 +123,32 @@ private slots:
         QVERIFY2(r.err.contains("the run of " + f + " ended with an error"), qPrintable(r.err));
     }
 
+    // Every example the program ships runs to its STOP block from the command line as well.
+    void shippedExamples_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("greeting") << "Greeting.kqm" << QByteArray("Ada\n") << "What is your name? >Ada\nHello, Ada\n" << 5;
+        QTest::newRow("counting loop") << "Counting Loop.kqm" << QByteArray()
+                                       << "Count: 1\nCount: 2\nCount: 3\nCount: 4\nCount: 5\nDone!\n" << 20;
+        QTest::newRow("sub-program call") << "Square Call.kqm" << QByteArray("7\n") << "Type a number: >7\nIts square is 49\n" << 9;
+        QTest::newRow("decision") << "Decision.kqm" << QByteArray("12\n") << "Type a number: >12\nBigger than 10: 12\n" << 6;
+        QTest::newRow("traffic light") << "Traffic Light.kqm" << QByteArray() << "" << 11;
+    }
+    void shippedExamples()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, blocks);
+        const Result r = run(QStringLiteral(QV_SOURCE_DIR "/data/Programming Examples/") + file, typed);
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, shown);
+        QVERIFY2(r.err.contains(QStringLiteral("Blocks executed: %1\n").arg(blocks)), qPrintable(r.err));
+    }
+
     void missingFile()
     {
         const Result r = run(m_dir.filePath("nothere.kqm"));

@@ -37,10 +37,10 @@ QStringList zeroTo(int last)
     return l;
 }
 
-class FrmFunctions : public BlockDialog
+class FunctionsDialog : public BlockDialog
 {
 public:
-    FrmFunctions(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    FunctionsDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Functions"));
         setWindowIcon(QIcon()); // the default window icon, not the main window's
@@ -415,7 +415,7 @@ void registerFunctionsDialog(DialogCatalog &catalog)
     s.bindings << recentOnly(QStringLiteral("Combo5"), RecentList::VarsVals, RecentList::None);
     for (const char *box : {"Combo3", "Combo4", "Combo6", "Combo7"})
         s.bindings << recentOnly(QString::fromLatin1(box), RecentList::VarsVals, RecentList::VarsVals);
-    catalog.add({s, makeDialog<FrmFunctions>(), {}});
+    catalog.add({s, makeDialog<FunctionsDialog>(), {}});
 }
 
 } // namespace qv

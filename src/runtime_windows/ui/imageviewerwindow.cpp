@@ -69,7 +69,7 @@ void ImageViewerWindow::changeEvent(QEvent *event)
 
 void ImageViewerWindow::showEvent(QShowEvent *event)
 {
-    centreOnScreenOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnScreen);
     QWidget::showEvent(event);
 }
 

@@ -269,7 +269,7 @@ void UserWindow::changeEvent(QEvent *event)
 
 void UserWindow::showEvent(QShowEvent *event)
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
     QWidget::showEvent(event);
 }
 

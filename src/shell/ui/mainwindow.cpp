@@ -676,6 +676,13 @@ void MainWindow::layoutMainWindow()
     Command11->raise();
 }
 
+QRect MainWindow::openingArea() const
+{
+    if (!Picture3 || !Picture3->isVisible())
+        return {};
+    return QRect(Picture3->mapToGlobal(QPoint(0, 0)), Picture3->size());
+}
+
 void MainWindow::toggleRightPanels()
 {
     QAction *check = action(QStringLiteral("HideShowPanel"));
