@@ -124,6 +124,7 @@ void Interpreter::run()
     // A tick still waiting belongs to the previous run from here on; it must not act on this one.
     ++m_generation;
     m_tickBusy = false;
+    m_endedWithoutBlock = false;
     cancelTimer();
     dropCallers();
     if (auto *c = m_services.console) {
@@ -284,6 +285,7 @@ void Interpreter::runTick()
 {
     cBlock *cb = currentBlock();
     if (!cb) {
+        m_endedWithoutBlock = true;
         TerminateExecution();
         return;
     }

@@ -107,6 +107,10 @@ private slots:
         QTest::newRow("run-time error") << QStringList{"id1 START", "id2 TIMER|soon", "id3 STOP", "id1>id2", "id2>id3"}
                                         << "Type mismatch";
         QTest::newRow("not connected") << QStringList{"id1 START", "id2 OUTPUT|x", "id1>id2"} << "NOT CONNECTED";
+        QTest::newRow("no START") << QStringList{"id1 OUTPUT|x", "id2 STOP", "id1>id2"} << "Block: START - not found!\n";
+        QTest::newRow("connector to a missing block")
+            << QStringList{"id1 START", "id2 OUTPUT|x", "id3 STOP", "id1>id2", "id2>ghost", "id2>id3"}
+            << "a connector leads to a block that does not exist";
     }
     void errorReportsEndWithAFailure()
     {
