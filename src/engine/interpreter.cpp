@@ -124,6 +124,7 @@ void Interpreter::run()
     // A tick still waiting belongs to the previous run from here on; it must not act on this one.
     ++m_generation;
     m_tickBusy = false;
+    m_endedWithoutBlock = false;
     cancelTimer();
     dropCallers();
     if (auto *c = m_services.console) {
@@ -284,6 +285,7 @@ void Interpreter::runTick()
 {
     cBlock *cb = currentBlock();
     if (!cb) {
+        m_endedWithoutBlock = true;
         TerminateExecution();
         return;
     }
@@ -490,7 +492,10 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
             m_doc.currentBlock = m_doc.theBlockCollection.Item(returnTag);
         showMessage(QStringLiteral("Cannot load function: ") + name);
         m_doc.setSelector(currentBlock());
+        // The run ends here, once: an end inside the window's resize handler leaves the window
+        // open, and a second end from the next tick would close it after all.
         TerminateExecution();
+        return;
     }
     StartExecution();
 }

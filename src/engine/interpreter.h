@@ -102,6 +102,9 @@ public:
     // The last run ended because of a report (a run-time error, a block not connected, a
     // sub-program that cannot be loaded), not by its STOP block or the Stop command.
     bool endedByError() const { return m_endedByError; }
+    // The last run ended because there was no block to execute: no START block, a block not
+    // connected, or a connector that leads to a block that does not exist (no report for that).
+    bool endedWithoutBlock() const { return m_endedWithoutBlock; }
 
     // Runs a tick now, as the timer would (does nothing while one is in progress).
     void tick();
@@ -187,6 +190,7 @@ private:
     quint64 m_generation = 0;
     quint64 m_blocksExecuted = 0;
     bool m_endedByError = false;
+    bool m_endedWithoutBlock = false;
     qint64 m_tickDue = -1; // while a timed tick runs: when it was due
 };
 
