@@ -123,7 +123,7 @@ private slots:
     void outbitRowsFromClicks();
     void rgbFillShowsZeroOnlyInTheBox();
     void privateTexts();
-    void longNamesShownWhole();
+    void longNamesKeepTheirFirst16();
     void lampsFollowTheSelection();
     void badNumbersFromAFile();
     void robotWithoutBoard();
@@ -534,7 +534,7 @@ void TestDeviceDialogs::privateTexts()
     QVERIFY(r.sink.lines.isEmpty());
 }
 
-void TestDeviceDialogs::longNamesShownWhole()
+void TestDeviceDialogs::longNamesKeepTheirFirst16()
 {
     // The temperature box holds 16 characters: a longer stored name is cut to its first 16 by the
     // edit fill (a character of two UTF-16 units is not split), and typing stops there.
