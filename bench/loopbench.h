@@ -136,13 +136,15 @@ inline HeadlessRate measureHeadlessRate(const LoopFlowchart &f, int repeats)
     HeadlessRun h(f);
     HeadlessRate r;
     std::vector<double> rates;
-    for (int k = 0; k < repeats; ++k) {
+    // One run first, unmeasured: the processor may still be clocked down.
+    for (int k = -1; k < repeats; ++k) {
         const quint64 before = h.in->blocksExecuted();
         const double cpu = threadCpuSeconds();
         h.in->run();
         QCoreApplication::exec();
         const double used = std::max(1e-6, threadCpuSeconds() - cpu);
-        rates.push_back(double(h.in->blocksExecuted() - before) / used);
+        if (k >= 0)
+            rates.push_back(double(h.in->blocksExecuted() - before) / used);
         r.finished = r.finished && h.in->vars().ifVarGetValue(f.counter) == f.expected && h.sink.lines.isEmpty();
     }
     std::sort(rates.begin(), rates.end());
