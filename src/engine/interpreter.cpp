@@ -605,7 +605,10 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
             m_doc.currentBlock = m_doc.theBlockCollection.Item(returnTag);
         showMessage(QStringLiteral("Cannot load function: ") + name);
         m_doc.setSelector(currentBlock());
+        // The run ends here, once: an end inside the window's resize handler leaves the window
+        // open, and a second end from the next tick would close it after all.
         TerminateExecution();
+        return;
     }
     StartExecution();
 }

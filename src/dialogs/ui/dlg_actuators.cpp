@@ -1,5 +1,6 @@
 // The dialogs of the SERVO, STEPPER and TONE blocks.
 #include "base/numbers.h"
+#include "controls/ui/plainscrollbar.h"
 #include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/cornerpictures.h"
@@ -21,7 +22,7 @@ namespace {
 // A speed slider that writes its value into its box when the value changes.
 QScrollBar *speedSlider(BlockDialog *d, const QString &name, int max, const QString &box)
 {
-    auto *s = new QScrollBar(Qt::Horizontal, d);
+    auto *s = new PlainScrollBar(Qt::Horizontal, d);
     s->setObjectName(name);
     s->setRange(0, max);
     s->setSingleStep(1);

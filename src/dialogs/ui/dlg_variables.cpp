@@ -12,10 +12,10 @@ namespace qv {
 namespace {
 
 // DEFINITION and ASSIGN: a variable and its value, each box under its label.
-class FrmVarValue : public BlockDialog
+class VariableValueDialog : public BlockDialog
 {
 public:
-    FrmVarValue(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool assign)
+    VariableValueDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool assign)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(assign ? QStringLiteral("Assign a Text to a Variable") : QStringLiteral("Sert a value to a variable"));
@@ -37,10 +37,10 @@ public:
     }
 };
 
-class FrmPi : public BlockDialog
+class PiDialog : public BlockDialog
 {
 public:
-    FrmPi(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    PiDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Assign Pi value"));
@@ -68,10 +68,10 @@ public:
     }
 };
 
-class FrmString : public BlockDialog
+class StringDialog : public BlockDialog
 {
 public:
-    FrmString(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    StringDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("String Operation"));
@@ -111,20 +111,20 @@ void registerVariableDialogs(DialogCatalog &catalog)
         s.bindings = {varBox(QStringLiteral("cboxVarName"), 1),
                       assign ? varBox(QStringLiteral("txtVarValue"), 2) : textBox(QStringLiteral("txtVarValue"), 2)};
         catalog.add({s, [assign](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
-                         return new FrmVarValue(spec, ctx, owner, assign);
+                         return new VariableValueDialog(spec, ctx, owner, assign);
                      }, {}});
     }
 
     DialogSpec pi = fixedCodeSpec(QStringLiteral("frmPi"), QStringLiteral("Pi"));
     pi.bindings = {Binding{QStringLiteral("piVarName"), 1, ControlFill::Text, RecentList::None, RecentList::VarsVals},
                    textBox(QStringLiteral("piValue"), 2)};
-    catalog.add({pi, makeDialog<FrmPi>(), {}});
+    catalog.add({pi, makeDialog<PiDialog>(), {}});
 
     DialogSpec str = listCodeSpec(QStringLiteral("frmString"), QStringLiteral("cboxStringOperation"),
                                   {QStringLiteral("JOIN"), QStringLiteral("COMP")});
     str.bindings = {varBox(QStringLiteral("cboxString1"), 1), varBox(QStringLiteral("cboxString2"), 2),
                     varBox(QStringLiteral("cboxStringResult"), 3)};
-    catalog.add({str, makeDialog<FrmString>(), {}});
+    catalog.add({str, makeDialog<StringDialog>(), {}});
 }
 
 } // namespace qv

@@ -188,12 +188,8 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
 void WorkspaceView::paintConnectors(QPainter &p, const QRect &exposed)
 {
     const QPen linePen(m_connectorColor, 2, Qt::SolidLine, Qt::RoundCap);
-    const QFont labelFont = connectorLabelFont();
     const QColor dotBorder(128, 128, 128);
-    const QColor labelBack(64, 64, 64);
-    const QColor labelText(255, 255, 0);
     const QRectF area = QRectF(exposed).adjusted(-12, -12, 12, 12);
-    p.setFont(labelFont);
     for (const auto &l : m_doc->theLineCollection) {
         const ConnectorDrawing &d = l->drawing();
         if (d.lineShown || d.arrowShown) {
@@ -212,9 +208,20 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRect &exposed)
                 }
             }
         }
-        if (d.labelShown && d.label.intersects(area)) {
+    }
+}
+
+void WorkspaceView::paintConnectorCaptions(QPainter &p, const QRect &exposed)
+{
+    // Over the blocks: a YES or NO whose line runs beneath a block must still tell the branches apart.
+    const QColor labelBack(64, 64, 64);
+    const QColor labelText(255, 255, 0);
+    p.setFont(connectorLabelFont());
+    p.setPen(labelText);
+    for (const auto &l : m_doc->theLineCollection) {
+        const ConnectorDrawing &d = l->drawing();
+        if (d.labelShown && d.label.intersects(exposed)) {
             p.fillRect(d.label, labelBack);
-            p.setPen(labelText);
             p.drawText(d.label, Qt::AlignRight | Qt::AlignVCenter, l->sCaption());
         }
     }
@@ -267,6 +274,8 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
         paintBlock(p, *b, palette(), m_surfaceBackground);
         p.restore();
     }
+    if (m_doc->loadGUI())
+        paintConnectorCaptions(p, exposed);
 }
 
 void WorkspaceView::mousePressEvent(QMouseEvent *event)

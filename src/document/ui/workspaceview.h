@@ -57,6 +57,7 @@ protected:
 
 private:
     void paintConnectors(QPainter &p, const QRect &exposed);
+    void paintConnectorCaptions(QPainter &p, const QRect &exposed);
 
     QPointer<Document> m_doc;
     bool m_gridOn = true;

@@ -2,6 +2,7 @@
 #include "board/boardlink.h"
 #include "base/ui/colours.h"
 #include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/themedcombobox.h"
 #include "controls/ui/pushbutton.h"
 #include "base/clock.h"
 #include "shell/exitflow.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
     buildToolbar();
     buildPalette();
+    new ThemedComboBox(this); // the flat look of the window's combo boxes
     buildMainArea();
     buildMenus();
     load();
@@ -674,6 +676,13 @@ void MainWindow::layoutMainWindow()
     VScroll1->raise();
     HScroll1->raise();
     Command11->raise();
+}
+
+QRect MainWindow::openingArea() const
+{
+    if (!Picture3 || !Picture3->isVisible())
+        return {};
+    return QRect(Picture3->mapToGlobal(QPoint(0, 0)), Picture3->size());
 }
 
 void MainWindow::toggleRightPanels()

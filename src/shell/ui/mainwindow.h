@@ -11,6 +11,7 @@
 #include "shell/ui/welcomedialog.h"
 #include "shell/ui/messagewindow.h"
 #include "editor/ui/options.h"
+#include "base/ui/placement.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -45,7 +46,7 @@ class SmoothScrollBar;
 class VirtualProjects;
 class PushButton;
 
-class MainWindow : public QMainWindow, private DocCommandHost
+class MainWindow : public QMainWindow, public OpeningArea, private DocCommandHost
 {
     Q_OBJECT
 public:
@@ -133,6 +134,9 @@ public:
     std::function<void(WelcomeDialog::Choice)> welcomeAction;
 
     void endProgram();
+
+    // The windows it owns open over the main area: the menu bar, the toolbar and the palette stay in reach.
+    QRect openingArea() const override;
 
     // The open flowchart and the run controller (set up in mainwindow_run.cpp).
     Document *document() const { return m_document; }

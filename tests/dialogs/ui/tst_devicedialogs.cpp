@@ -10,6 +10,7 @@
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
 #include "support/ptyboard.h"
+#include "support/sliderinput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -124,6 +125,7 @@ private slots:
     void badNumbersFromAFile();
     void robotWithoutBoard();
     void robotTeachOnTheBoard();
+    void speedBoxWaitsForTheDrop();
 };
 
 void TestDeviceDialogs::roundTrip_data()
@@ -612,6 +614,21 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     QVERIFY(pty.waitForBytes(14));
     pty.clearReceived();
 
+    // A drag of an axis moves the arm once, when the thumb is dropped; the wheel does not move it.
+    auto *axis3 = d->findChild<QScrollBar *>(QStringLiteral("HScroll5"));
+    qvtest::dragThumb(axis3, 3, 12);
+    const int dropped = axis3->value();
+    QVERIFY(dropped > 16);
+    qvtest::wheelNotch(axis3, 1);
+    QCOMPARE(axis3->value(), dropped);
+    const QByteArray once = QStringLiteral("R%1,20\n").arg(dropped).toLatin1();
+    QVERIFY(pty.waitForBytes(int(once.size())));
+    QTest::qWait(50);
+    QCOMPARE(pty.received(), once);
+    axis3->setValue(16);
+    QVERIFY(pty.waitForBytes(int(once.size()) + 7));
+    pty.clearReceived();
+
     // The editor's duplicate command fills the serial-command box directly.
     r.mgr->fill(QStringLiteral("RT2"), QStringLiteral("Text9"), ControlFill::Text, QStringLiteral("L96,56,16,33,96,50,20\n"));
     Rig::click(d, QStringLiteral("Command4")); // Create Block
@@ -650,6 +667,27 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     QTest::qWait(30);
     QCOMPARE(pty.received(), QByteArray());
     QVERIFY(!r.mgr->loaded(QStringLiteral("RT2")));
+}
+
+// The speed box shows the slider's value once the thumb is dropped, not while it is dragged.
+void TestDeviceDialogs::speedBoxWaitsForTheDrop()
+{
+    Rig r;
+    BlockDialog *d = r.place(QStringLiteral("RCServo"), QStringLiteral("id1"));
+    QVERIFY(d);
+    auto *bar = d->findChild<QScrollBar *>(QStringLiteral("SPScroll1"));
+    QVERIFY(bar);
+    const QPoint grab = qvtest::scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    for (int x = 5; x <= 40; x += 5)
+        QTest::mouseMove(bar, grab + QPoint(x, 0));
+    QVERIFY(bar->sliderPosition() > 0);
+    QCOMPARE(d->text(QStringLiteral("SsPEED1")), QStringLiteral("0"));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(40, 0));
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(d->text(QStringLiteral("SsPEED1")), QString::number(bar->value()));
+    qvtest::wheelNotch(bar, -1);
+    QCOMPARE(d->text(QStringLiteral("SsPEED1")), QString::number(bar->value()));
 }
 
 QTEST_MAIN(TestDeviceDialogs)
