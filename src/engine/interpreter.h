@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/callstack.h"
 #include "base/messages.h"
+#include "engine/connectorindex.h"
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "engine/variables.h"
@@ -140,6 +142,24 @@ private:
     void showMessage(const QString &text);
     Clock &clock();
 
+    // What a tick needs of a block, worked out once and checked cheaply at every later tick: the
+    // effect its action code names and the connectors leaving it. Each part is kept with the text
+    // it was worked out from and is worked out again when that text, the registry or the
+    // connector index moved on.
+    struct BlockMemo
+    {
+        const cBlock *block = nullptr;
+        QString action;
+        const EffectRegistry::Entry *effect = nullptr;
+        quint64 registryRevision = ~0ull;
+        QString tag;
+        const ConnectorIndex::Exits *exits = nullptr;
+        quint64 indexBuild = 0;
+    };
+    BlockMemo &memoOf(const cBlock *block);
+    const EffectRegistry::Entry *effectOf(const cBlock *block);
+    const ConnectorIndex::Exits *exitsOf(const cBlock *block);
+
 public:
     // Sub-program calls keep the caller in memory (edits included) and restore it exactly.
     struct SavedCaller
@@ -174,6 +194,11 @@ private:
     };
 
     Document &m_doc;
+    ConnectorIndex m_connectors;
+    // Slots by block address; a block that meets another's slot only costs a fresh look-up.
+    std::array<BlockMemo, 256> m_memo;
+    // The last tick's record, used again by the next one unless a suspended tick still holds it.
+    std::shared_ptr<Tick> m_spareTick;
     ReportWatch m_reports;
     EngineServices m_services;
     VariableStore m_vars;
