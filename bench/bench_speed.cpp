@@ -1,6 +1,8 @@
 // Blocks per second at the run delays a user picks on the speed bar (1 ms and 10 ms), with the
 // main window shown and the frame following the run, against the ideal of one block per delay.
-// Also how long one block takes with the window, so a shortfall can be told from a busy machine.
+// Also how long one block takes with the window, so a shortfall can be told from a busy machine,
+// and first the full speed without a window (blocks per CPU second, so other work on the machine
+// does not count against it).
 //   bench_speed [seconds per delay]      (default 3)
 #include "loopbench.h"
 
@@ -65,6 +67,19 @@ double measureHeadless(int delayMs, int seconds)
     return rate;
 }
 
+// Full speed without a window, as qvtool run goes: a counting loop of 1,000,000 passes.
+void measureFullSpeed()
+{
+    qvbench::LoopFlowchart f;
+    f.blocks = {"START", "ADD|i|1|i", "IF_LESS|i|1000000", "STOP"};
+    f.lines = {{1, 2, ""}, {2, 3, ""}, {3, 2, "YES"}, {3, 4, "NO"}};
+    f.counter = QStringLiteral("i");
+    f.expected = QStringLiteral("1000000");
+    const qvbench::HeadlessRate r = qvbench::measureHeadlessRate(f, 5);
+    std::printf("delay    0 ms: %11.0f blocks/s per CPU second without a window (median of 5), best %11.0f%s\n",
+                r.median, r.best, r.finished ? "" : " - the loop did not finish");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,6 +90,7 @@ int main(int argc, char **argv)
     const int seconds = int(qvbench::passesArgument(argc, argv, 3));
     qvbench::ShownMainWindow shown;
     MainWindow &w = shown.window;
+    measureFullSpeed();
     measureHeadless(1, seconds);
     const double one = measure(w, 1, seconds);
     const double ten = measure(w, 10, seconds);

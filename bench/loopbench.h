@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "board/portdiscovery.h"
 #include "controls/ui/smoothscrollbar.h"
@@ -29,6 +33,7 @@ struct LoopFlowchart
     QList<std::tuple<int, int, QString>> lines;    // from, to, caption
     QString counter;                               // variable that must hold `expected` at the end
     QString expected;
+    int fillerConnectors = 0;                      // connectors between other blocks, listed first
 };
 
 inline void buildFlowchart(Document &doc, const LoopFlowchart &f)
@@ -44,6 +49,14 @@ inline void buildFlowchart(Document &doc, const LoopFlowchart &f)
             b->setZParam(p, parts.at(p));
         b->setCaptionToAction();
     }
+    // A chain of blocks the run never reaches, whose connectors come before the loop's own.
+    for (int k = 1; k <= f.fillerConnectors + 1 && f.fillerConnectors > 0; ++k) {
+        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("f%1").arg(k), x, 200);
+        b->zAction = QStringLiteral("INTERSECTION");
+        b->setCaptionToAction();
+    }
+    for (int k = 1; k <= f.fillerConnectors; ++k)
+        doc.theLineCollection.AddLine(QStringLiteral("f%1").arg(k), QStringLiteral("f%1").arg(k + 1), QString());
     for (const auto &[from, to, caption] : f.lines)
         doc.theLineCollection.AddLine(QStringLiteral("id%1").arg(from), QStringLiteral("id%1").arg(to), caption);
     doc.setIsModified(false);
@@ -65,28 +78,79 @@ inline void quitWhenDone(Interpreter &in)
     QObject::connect(&in, &Interpreter::terminated, qApp, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
 }
 
-inline bool runHeadless(const LoopFlowchart &f)
+// The flowchart run without a window at delay 0 on the real clock, as qvtool runs it.
+struct HeadlessRun
 {
     RecordingMessageSink sink;
     ScriptedPrompter prompter;
     Document doc;
-    doc.setLoadGUI(false);
-    buildFlowchart(doc, f);
-    EngineServices services;
-    services.messages = &sink;
-    services.prompter = &prompter;
-    services.clock = &SystemClock::instance();
-    Interpreter in(doc, services);
-    in.setInterval(0);
-    quitWhenDone(in);
+    std::unique_ptr<Interpreter> in;
+
+    explicit HeadlessRun(const LoopFlowchart &f)
+    {
+        doc.setLoadGUI(false);
+        buildFlowchart(doc, f);
+        EngineServices services;
+        services.messages = &sink;
+        services.prompter = &prompter;
+        services.clock = &SystemClock::instance();
+        in = std::make_unique<Interpreter>(doc, services);
+        in->setInterval(0);
+        quitWhenDone(*in);
+    }
+};
+
+inline bool runHeadless(const LoopFlowchart &f)
+{
+    HeadlessRun h(f);
     QElapsedTimer t;
     t.start();
-    in.run();
+    h.in->run();
     QApplication::exec();
-    const bool ok = report("headless", in.blocksExecuted(), t.nsecsElapsed(), in, f);
-    if (!sink.lines.isEmpty())
-        std::printf("  messages: %s\n", qPrintable(sink.lines.join(" | ")));
-    return ok && sink.lines.isEmpty();
+    const bool ok = report("headless", h.in->blocksExecuted(), t.nsecsElapsed(), *h.in, f);
+    if (!h.sink.lines.isEmpty())
+        std::printf("  messages: %s\n", qPrintable(h.sink.lines.join(" | ")));
+    return ok && h.sink.lines.isEmpty();
+}
+
+// CPU seconds of the calling thread: unlike the wall clock, not stretched when other work shares
+// the machine.
+inline double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Blocks per CPU second of a headless run at delay 0 (what qvtool run does), the best and the
+// median of `repeats` runs; the flowchart is built once, outside the measurement.
+struct HeadlessRate
+{
+    double best = 0;
+    double median = 0;
+    bool finished = true;
+};
+
+inline HeadlessRate measureHeadlessRate(const LoopFlowchart &f, int repeats)
+{
+    HeadlessRun h(f);
+    HeadlessRate r;
+    std::vector<double> rates;
+    // One run first, unmeasured: the processor may still be clocked down.
+    for (int k = -1; k < repeats; ++k) {
+        const quint64 before = h.in->blocksExecuted();
+        const double cpu = threadCpuSeconds();
+        h.in->run();
+        QCoreApplication::exec();
+        const double used = std::max(1e-6, threadCpuSeconds() - cpu);
+        if (k >= 0)
+            rates.push_back(double(h.in->blocksExecuted() - before) / used);
+        r.finished = r.finished && h.in->vars().ifVarGetValue(f.counter) == f.expected && h.sink.lines.isEmpty();
+    }
+    std::sort(rates.begin(), rates.end());
+    r.best = rates.back();
+    r.median = rates[rates.size() / 2];
+    return r;
 }
 
 // The main window as a user sees it, on the real clock, with no board and no one to answer a

@@ -9,9 +9,35 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Without any display Qt ends in an abort and advice to reinstall it; a user needs to hear what is
+// missing instead. A display named in the environment or on the command line is left to Qt.
+bool displayNamed(int argc, char **argv)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (!displayNamed(argc, argv)) {
+        std::fputs("quorvel: no display to show its window on (DISPLAY and WAYLAND_DISPLAY are not set): "
+                   "start it inside a desktop session\n",
+                   stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     // The application object takes the user's locale for the C library too; numbers in files and
     // blocks are read and written with "." whatever the user's settings.

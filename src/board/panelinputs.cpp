@@ -23,14 +23,11 @@ bool PanelInputs::apply(const board::FrameScan &scan)
         }
     };
 
+    // The panel shows the board's analog values as they came, whatever they hold.
     for (int ch = 0; ch < 4; ++ch) {
         const std::optional<QString> &v = scan.values[size_t(ch)];
-        if (!v)
-            continue;
-        const std::optional<double> n = strictNumber(*v);
-        if (!n || !toInt16(*n))
-            continue; // a garbled reading: this channel keeps what it showed
-        set(m_analog[size_t(ch)], m_shown[size_t(ch)] ? *v : QStringLiteral("0"));
+        if (v)
+            set(m_analog[size_t(ch)], m_shown[size_t(ch)] ? *v : QStringLiteral("0"));
     }
 
     static constexpr ValueFrame sensors[4] = {ValueFrame::Sonar, ValueFrame::Humidity, ValueFrame::Temperature,
@@ -40,7 +37,9 @@ bool PanelInputs::apply(const board::FrameScan &scan)
         if (!v)
             continue;
         const std::optional<double> n = strictNumber(*v);
-        if (n && *n > 0)
+        if (!n)
+            return changed; // a garbled sensor reading ends this read: the rest waits for the next
+        if (*n > 0)
             set(m_sensor[size_t(k)], *v);
     }
 
@@ -68,7 +67,7 @@ bool PanelInputs::updateBars()
         if (m_shown[i]) {
             const std::optional<int16_t> n = toInt16(leadingNumber(m_analog[i]));
             if (!n)
-                continue; // beyond what a bar can take: it keeps its place
+                break; // beyond what a bar can take: it and the bars after it keep their places
             bar = *n;
         }
         if (bar != m_bars[i]) {

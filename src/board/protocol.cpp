@@ -10,9 +10,25 @@ QByteArray wireBytes(const QString &command)
 {
     QByteArray out;
     out.reserve(command.size());
-    for (QChar c : command)
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        const QChar c = command.at(i);
+        if (c.isHighSurrogate() && i + 1 < command.size() && command.at(i + 1).isLowSurrogate())
+            ++i; // one character, one byte
         out.append(c.unicode() <= 0xFF ? char(c.unicode()) : '?');
+    }
     return out;
+}
+
+qsizetype wireLength(const QString &text)
+{
+    qsizetype n = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            --n;
+            ++i;
+        }
+    }
+    return n;
 }
 
 QString lineSafe(const QString &value)
@@ -96,12 +112,18 @@ QString clockCommand(int hour, int minute)
     return line(QLatin1Char('2') + QString::number(hour) + QLatin1Char(',') + QString::number(minute));
 }
 
+qsizetype lcdLineLength(const QString &text)
+{
+    return wireLength(lineSafe(text));
+}
+
 std::optional<QString> lcdLineCommand(int line, const QString &text)
 {
     const QString safe = lineSafe(text);
-    if (safe.size() > kLcdWidth)
+    const qsizetype length = wireLength(safe);
+    if (length > kLcdWidth)
         return std::nullopt;
-    return board::line(QLatin1Char(line == 1 ? '4' : '5') + safe + QString(kLcdWidth - safe.size(), u' '));
+    return board::line(QLatin1Char(line == 1 ? '4' : '5') + safe + QString(kLcdWidth - length, u' '));
 }
 
 QString lcdNumberText(double value)

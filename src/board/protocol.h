@@ -15,9 +15,12 @@ namespace qv::board {
 
 inline constexpr char LF = '\n';
 
-// The bytes that go on the wire for a command text (one byte per character; characters beyond
-// Latin-1 become "?", as the firmware knows nothing wider).
+// The bytes that go on the wire for a command text (one byte per character; a character beyond
+// Latin-1, even one written with two UTF-16 units, becomes one "?", as the firmware knows nothing
+// wider).
 QByteArray wireBytes(const QString &command);
+// How many characters of a text the board receives: one byte each.
+qsizetype wireLength(const QString &text);
 
 // A value as it may be put inside a command: CR and LF removed.
 QString lineSafe(const QString &value);
@@ -46,6 +49,9 @@ QString clockCommand(int hour, int minute);               // "2" + hour + "," + 
 
 // ---- LCD ---------------------------------------------------------------------------------------
 inline constexpr int kLcdWidth = 16;
+// The characters a text takes on an LCD line, counted as the board receives them (line ends
+// dropped). The LCD dialog and the run check the same count.
+qsizetype lcdLineLength(const QString &text);
 // "4" (line 1) or "5" (line 2) + text + blanks up to 16 characters + LF; none when the text is
 // longer than 16 characters.
 std::optional<QString> lcdLineCommand(int line, const QString &text);

@@ -29,6 +29,30 @@ Rgb addCapped(Rgb c, int dr, int dg, int db)
     return {std::min(c.r + dr, 255), std::min(c.g + dg, 255), std::min(c.b + db, 255)};
 }
 
+namespace {
+double luminance(Rgb c)
+{
+    auto part = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * part(c.r) + 0.7152 * part(c.g) + 0.0722 * part(c.b);
+}
+} // namespace
+
+double contrast(Rgb a, Rgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb readableOn(Rgb text, Rgb face, double minContrast)
+{
+    while (contrast(text, face) < minContrast && (text.r | text.g | text.b) != 0)
+        text = {text.r * 7 / 8, text.g * 7 / 8, text.b * 7 / 8};
+    return text;
+}
+
 int xpGradientStep(int h, int i, int span)
 {
     if (h <= 0)

@@ -28,6 +28,12 @@ inline Rgb flatPressedFace(Rgb highlight) { return addCapped(highlight, 156, 139
 // normal look, 15 for the pressed one.
 inline Rgb xpBase(Rgb back) { return shiftColor(back, 48); }
 int xpGradientStep(int h, int i, int span);
+// The contrast of two colours, 1 (the same lightness) to 21 (black on white), from their relative
+// luminance (sRGB).
+double contrast(Rgb a, Rgb b);
+// The text colour darkened, as little as needed, until it stands out from the face by at least the
+// given contrast (a disabled caption stays readable on a light face).
+Rgb readableOn(Rgb text, Rgb face, double minContrast = 4.5);
 
 // The access key of a caption, in lower case, or a null QChar for none. "&&" is a literal
 // ampersand.

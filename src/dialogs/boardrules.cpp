@@ -4,27 +4,28 @@
 
 namespace qv {
 
-namespace {
-qsizetype characters(const QString &text)
-{
-    // Characters as the user sees them, so a letter outside the basic plane counts once.
-    return text.toUcs4().size();
-}
-} // namespace
-
 QString lcdLengthProblem(const QString &line1, const QString &line2)
 {
-    if (characters(line1) > kLcdLineLength)
+    // Counted as the run counts what it sends, so a line the dialog takes is a line the run sends.
+    if (board::lcdLineLength(line1) > kLcdLineLength)
         return QStringLiteral("Enter only 16 char for Message #1");
-    if (characters(line2) > kLcdLineLength)
+    if (board::lcdLineLength(line2) > kLcdLineLength)
         return QStringLiteral("Enter only 16 char for Message #2");
     return {};
 }
 
+QString firstCharacters(const QString &text, int n)
+{
+    qsizetype i = 0;
+    for (int taken = 0; taken < n && i < text.size(); ++taken)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+    return text.left(i);
+}
+
 bool typingAllowed(const QString &before, const QString &after, int limit)
 {
-    const qsizetype n = characters(after);
-    return n <= limit || n <= characters(before);
+    const qsizetype n = board::wireLength(after);
+    return n <= limit || n <= board::wireLength(before);
 }
 
 } // namespace qv

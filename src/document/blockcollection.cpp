@@ -77,6 +77,7 @@ cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLe
     m_blocks.push_back(std::move(owned));
     m_byKey.emplace(folded, b);
     m_byExactKey.emplace(sKey, b);
+    ++m_revision;
     if (m_doc)
         m_doc->notifyChanged();
     return b;
@@ -120,6 +121,7 @@ bool Block_Collection::removeAt(size_t i)
     m_byKey.erase(keyOf(key));
     m_byExactKey.erase(key);
     m_blocks.erase(m_blocks.begin() + qsizetype(i));
+    ++m_revision;
     if (m_doc)
         m_doc->notifyChanged();
     return true;
@@ -220,6 +222,7 @@ void Block_Collection::clear()
         m_blocks.pop_back();
     m_byKey.clear();
     m_byExactKey.clear();
+    ++m_revision;
     if (m_doc)
         m_doc->notifyChanged();
 }

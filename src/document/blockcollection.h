@@ -64,6 +64,9 @@ public:
     // Room for n blocks (the file reader knows how many are coming).
     void reserve(int n);
 
+    // Goes up with every block added or removed: what a tag id found before may be stale.
+    quint64 revision() const { return m_revision; }
+
 signals:
     void linkError(const QString &sERROR);
 
@@ -81,6 +84,7 @@ private:
     using TagMap = std::unordered_map<QString, cBlock *, TagHash>;
     TagMap m_byKey;      // case-folded tag -> block
     TagMap m_byExactKey; // tag as added -> block
+    quint64 m_revision = 0;
 };
 
 } // namespace qv

@@ -3,12 +3,16 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <unistd.h>
 
 #include "document/kqmformat.h"
 #include "document/shapes.h"
@@ -284,26 +288,72 @@ QByteArray Document::serialize() const
     return out.toUtf8();
 }
 
+namespace {
+
+// Writes every byte and makes sure it reached the file. Unbuffered, because QSaveFile's commit does
+// not notice when the flush of its buffer fails on a full disk (it would then put a cut-off file
+// in place of the user's); a write that takes only part of the bytes is tried again, so the
+// system says why it stopped.
+QString writeWhole(QSaveFile &file, const QByteArray &bytes)
+{
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return file.errorString();
+        done += n;
+    }
+    // Some file systems find that they are short of space only when the data goes to the disk.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return qt_error_string(errno);
+    return {};
+}
+
+// A save killed between the two steps of QSaveFile's commit leaves a whole copy of the flowchart
+// under QSaveFile's own temporary name, the file's name followed by a dot and six random letters.
+// Such a copy holds the newest save, so it is not deleted: it is given a name that says what it
+// is, and a suffix the Open dialog shows.
+void nameInterruptedSaves(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir dir = target.absoluteDir();
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.([A-Za-z]{6})")));
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QString &name : names) {
+        if (name.size() != target.fileName().size() + 7)
+            continue;
+        const QRegularExpressionMatch m = leftover.match(name);
+        if (!m.hasMatch() || QFileInfo(dir.filePath(name)).isSymLink())
+            continue;
+        const QString suffix = target.suffix().isEmpty() ? QString() : QStringLiteral(".") + target.suffix();
+        const QString shown = target.completeBaseName() + QStringLiteral(" (interrupted save ") + m.captured(1)
+                              + QStringLiteral(")") + suffix;
+        QFile::rename(dir.filePath(name), dir.filePath(shown)); // never over an existing file
+    }
+}
+
+} // namespace
+
 bool Document::SAVE_FILE(const QString &path)
 {
     const QByteArray bytes = serialize();
     QSaveFile file(path);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (file.write(bytes) != bytes.size())
-        error = file.errorString();
+    QString error = writeWhole(file, bytes);
     if (error.isEmpty() && !file.commit())
         error = file.errorString();
     if (!error.isEmpty()) {
         file.cancelWriting();
-        const QString text = QStringLiteral("Error on SAVE_FILE: ") + error;
+        const QString text = QStringLiteral("Error on SAVE_FILE: ") + path + QStringLiteral(": ") + error;
         if (m_prompter)
             m_prompter->ask(Prompt{PromptIcon::None, QString(), text, PromptButtons::Ok});
         else
             showMessage(text);
         return false;
     }
+    nameInterruptedSaves(path);
     setIsModified(false);
     return true;
 }
@@ -331,33 +381,36 @@ bool Document::loadBytes(const QByteArray &bytes, const QString &sfile)
 
 namespace {
 
-// A count line is a whole number of at most 16 bits, then nothing, or a blank, a tab or the
-// marker "<--" with its label; no control characters. Anything else means the file is not a
-// flowchart or is damaged, and the flowchart on screen must not be replaced by it.
-bool countLine(QByteArrayView raw, int16_t *out)
+enum class CountLine { Count, NotACount, OutOfRange };
+
+// A count line is read as every numeric line is (the number it begins with, rounded to 16 bits),
+// but only when it still looks like one: a number first, then nothing, a blank and any text, or
+// anything up to the separator's "<--" and its label; no control characters. Anything else means
+// the file is not a flowchart or is damaged, and the flowchart on screen must not be replaced by it.
+CountLine countLine(QByteArrayView raw, int16_t *out)
 {
-    qsizetype i = 0;
-    while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t'))
-        ++i;
-    const qsizetype start = i;
-    qint64 v = 0;
-    while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') {
-        v = v * 10 + (raw[i] - '0');
-        if (v > 32767)
-            return false;
-        ++i;
-    }
-    if (i == start)
-        return false;
-    if (i < raw.size() && raw[i] != ' ' && raw[i] != '\t' && raw[i] != '<')
-        return false;
-    for (; i < raw.size(); ++i) {
-        const uchar c = uchar(raw[i]);
+    for (const char ch : raw) {
+        const uchar c = uchar(ch);
         if ((c < 0x20 && c != '\t') || c == 0x7F)
-            return false;
+            return CountLine::NotACount;
     }
-    *out = int16_t(v);
-    return true;
+    const QString text = kqm::decodeLine(raw);
+    QString packed = text;
+    packed.remove(u' ').remove(u'\t');
+    static const QRegularExpression numberFirst(
+        QStringLiteral("^(?:[+-]?(?:[0-9]|\\.[0-9])|&[Hh][0-9A-Fa-f]|&[Oo][0-7])"));
+    if (!numberFirst.match(packed).hasMatch())
+        return CountLine::NotACount;
+    static const QRegularExpression wholeWordNumber(QStringLiteral(
+        "^[ \t]*(?:[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[EeDd][+-]?[0-9]+)?|&[Hh][0-9A-Fa-f]+|&[Oo][0-7]+)(?:[ \t]|$)"));
+    if (!wholeWordNumber.match(text).hasMatch() && !text.contains(QLatin1String("<--")))
+        return CountLine::NotACount;
+    const std::optional<double> value = leadingNumberInRange(text);
+    const std::optional<int16_t> count = value ? toInt16(*value) : std::nullopt;
+    if (!count)
+        return CountLine::OutOfRange;
+    *out = *count;
+    return CountLine::Count;
 }
 
 } // namespace
@@ -382,11 +435,21 @@ bool Document::loadFrom(QIODevice *device, const QString &sfile, const QString &
                 error = reader->error().isEmpty()
                             ? QStringLiteral("Input past end of file (line %1 is missing).").arg(k + 1)
                             : reader->error();
-            } else if (!countLine(raw, count[k])) {
-                error = QStringLiteral("Line %1 is not the %2 (a whole number followed by \"<--%3\"): the file is "
-                                       "not a flowchart or it is damaged.")
-                            .arg(k + 1)
-                            .arg(QLatin1String(what[k]), QLatin1String(label[k]));
+            } else {
+                switch (countLine(raw, count[k])) {
+                case CountLine::Count: break;
+                case CountLine::NotACount:
+                    error = QStringLiteral("Line %1 is not the %2 (a whole number followed by \"<--%3\"): the file "
+                                           "is not a flowchart or it is damaged.")
+                                .arg(k + 1)
+                                .arg(QLatin1String(what[k]), QLatin1String(label[k]));
+                    break;
+                case CountLine::OutOfRange:
+                    error = QStringLiteral("Overflow: the %1 on line %2 is out of range (a count is at most 32767).")
+                                .arg(QLatin1String(what[k]))
+                                .arg(k + 1);
+                    break;
+                }
             }
         }
         if (!error.isEmpty()) {

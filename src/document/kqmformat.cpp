@@ -110,7 +110,7 @@ QString floatText(float value)
 
 QString encodeParam(const QString &text)
 {
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
+    if (!text.contains(u'\r'))
         return text;
     QString out;
     out.reserve(text.size() + 8);
@@ -119,8 +119,6 @@ QString encodeParam(const QString &text)
         if (c == u'\r') {
             if (i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
-            out += QStringLiteral("[\\n]");
-        } else if (c == u'\n') {
             out += QStringLiteral("[\\n]");
         } else {
             out += c;

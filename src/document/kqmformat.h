@@ -26,8 +26,9 @@ QString decodeLine(QByteArrayView bytes);
 // below 1E+07 ("120", "-9", "12.5", "1E+08").
 QString floatText(float value);
 
-// A parameter as stored on its line: every line break (CR LF, or a lone CR or LF) becomes the
-// four characters "[\n]".
+// A parameter as stored on its line: a CR LF pair, and a lone CR (which would end the line),
+// becomes the four characters "[\n]". A lone LF is written as it is: a line does not end there,
+// so it reads back as the same lone LF.
 QString encodeParam(const QString &text);
 // A parameter line back to its text: "[\n]" in any case becomes CR LF; a lone LF stays.
 QString decodeParam(const QString &line);

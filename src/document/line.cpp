@@ -14,6 +14,20 @@ const QSizeF kDotSize(4, 4);
 bool sameTruncated(double a, double b) { return std::trunc(a) == std::trunc(b); }
 } // namespace
 
+void cLine::setSFrom(const QString &tag)
+{
+    m_from = tag;
+    if (m_doc)
+        m_doc->theLineCollection.touch();
+}
+
+void cLine::setSTo(const QString &tag)
+{
+    m_to = tag;
+    if (m_doc)
+        m_doc->theLineCollection.touch();
+}
+
 void cLine::setSCaption(const QString &text)
 {
     m_caption = text;
@@ -94,6 +108,7 @@ cLine *Line_Collection::AddLine(const QString &sFrom, const QString &sTo, const 
     l->setSFrom(sFrom);
     l->setSTo(sTo);
     m_lines.push_back(std::move(owned));
+    touch();
     if (!gui) {
         l->setSCaption(sCaption);
         return l;
@@ -138,6 +153,7 @@ bool Line_Collection::Remove(int position)
     if (position < 1 || position > Count())
         return false;
     m_lines.erase(m_lines.begin() + (position - 1));
+    touch();
     if (m_doc)
         m_doc->notifyChanged();
     return true;
@@ -158,6 +174,7 @@ void Line_Collection::deleteLine(int xFrom, int xTo)
         if ((l->sTo() == p && l->sFrom() == q) || (l->sTo() == q && l->sFrom() == p))
             m_lines.erase(m_lines.begin() + (pos - 1));
     }
+    touch();
     m_doc->notifyChanged();
 }
 
@@ -178,6 +195,7 @@ void Line_Collection::clear()
 {
     while (!m_lines.empty())
         m_lines.pop_back();
+    touch();
     if (m_doc)
         m_doc->notifyChanged();
 }

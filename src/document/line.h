@@ -34,9 +34,9 @@ public:
     explicit cLine(Document *doc = nullptr) : m_doc(doc) {}
 
     const QString &sFrom() const { return m_from; }
-    void setSFrom(const QString &tag) { m_from = tag; }
+    void setSFrom(const QString &tag);
     const QString &sTo() const { return m_to; }
-    void setSTo(const QString &tag) { m_to = tag; }
+    void setSTo(const QString &tag);
     const QString &sCaption() const { return m_caption; }
     // Stores the caption; on a drawn connector also resizes the label and shows it only while
     // the caption is not empty.
@@ -96,12 +96,20 @@ public:
 
     void clear();
 
+    // Goes up with every change of which connectors there are, of their order and of the blocks
+    // they join (captions excepted): what has been worked out from them is stale when it moved.
+    quint64 revision() const { return m_revision; }
+
 signals:
     void linkError(const QString &sERROR);
 
 private:
+    friend class cLine;
+    void touch() { ++m_revision; }
+
     Document *m_doc;
     Storage m_lines;
+    quint64 m_revision = 0;
 };
 
 } // namespace qv

@@ -159,7 +159,7 @@ void Editor::workspacePress(Qt::MouseButton button, QPointF pos)
     if (!row || m_placing)
         return;
     // A block placed while a flowchart runs could be written by the run's selection.
-    if (refusedWhileRunning(kStopToEdit))
+    if (refusedWhileRunning(kStopToPlace))
         return;
     place(*row, pos);
 }
@@ -237,6 +237,7 @@ void Editor::blockPress(int index, Qt::MouseButton button, QPointF pos)
         return;
     m_blockFocus = true;
     m_dragIndex = index;
+    m_dragRefused = false;
     if (m_doc.selectedIndex() != index) {
         m_doc.setPreviousIndex(m_doc.selectedIndex());
         m_doc.setSelectedIndex(index);
@@ -251,7 +252,7 @@ void Editor::blockPress(int index, Qt::MouseButton button, QPointF pos)
 void Editor::blockMove(int index, Qt::MouseButtons buttons, QPointF pos)
 {
     Q_UNUSED(index);
-    if (buttons != Qt::LeftButton || m_dragIndex == -1 || isRunning())
+    if (buttons != Qt::LeftButton || m_dragIndex == -1)
         return;
     cBlock *b = m_doc.blockOfSurface(m_dragIndex);
     if (!b)
@@ -261,6 +262,11 @@ void Editor::blockMove(int index, Qt::MouseButtons buttons, QPointF pos)
     const QPointF to = draggedTopLeft(step, m_gridOn, m_gridStep, m_workspace);
     if (to == topLeft)
         return;
+    if (isRunning()) {
+        // Not said here: a box opened while the button is down would take the mouse from the drag.
+        m_dragRefused = true;
+        return;
+    }
     // Only the block and its connectors change: the workspace repaints just where they were and are.
     QRectF area = drawnArea(m_doc, *b);
     m_doc.beginEdits();
@@ -280,6 +286,8 @@ void Editor::blockRelease(int index, Qt::MouseButton button, QPointF pos)
         if (m_dragIndex != -1)
             m_doc.setSelector(m_doc.blockOfSurface(m_dragIndex));
         m_dragIndex = -1;
+        if (std::exchange(m_dragRefused, false))
+            m_prompter.ask(Prompt{PromptIcon::Warning, QString(), kStopToDrag, PromptButtons::Ok});
         if (m_autoConnect && !isRunning())
             autoConnect();
     } else if (button == Qt::RightButton) {
@@ -345,7 +353,7 @@ void Editor::scrollSelector(const QString &item)
 
 void Editor::connectSelected()
 {
-    if (refusedWhileRunning(kStopToUseMenu))
+    if (refusedWhileRunning(kStopToConnect))
         return;
     connectPair(m_showConnectWarnings);
 }
@@ -386,7 +394,7 @@ void Editor::connectPair(bool warn)
 
 void Editor::deleteLine()
 {
-    if (refusedWhileRunning(kStopToUseMenu))
+    if (refusedWhileRunning(kStopToDeleteLine))
         return;
     const int before = m_doc.theLineCollection.Count();
     m_doc.theLineCollection.deleteLine(m_doc.selectedIndex(), m_doc.previousIndex());
@@ -396,7 +404,7 @@ void Editor::deleteLine()
 
 void Editor::captionLine()
 {
-    if (refusedWhileRunning(kStopToUseMenu))
+    if (refusedWhileRunning(kStopToCaption))
         return;
     const cBlock *from = m_doc.blockOfSurface(m_doc.previousIndex());
     const cBlock *to = m_doc.blockOfSurface(m_doc.selectedIndex());
@@ -437,7 +445,7 @@ void Editor::deleteBlock()
 {
     if (m_doc.selectedIndex() == -1)
         return;
-    if (refusedWhileRunning(kStopToUseMenu))
+    if (refusedWhileRunning(kStopToDeleteBlock))
         return;
     const int before = m_doc.theBlockCollection.Count();
     m_doc.theBlockCollection.removeShape(m_doc.selectedIndex());
@@ -457,7 +465,7 @@ void Editor::changeColour(ColourTarget target)
     cBlock *b = m_doc.selectedBlock();
     if (!b)
         return;
-    if (refusedWhileRunning(kStopToUseMenu))
+    if (refusedWhileRunning(kStopToColour))
         return;
     if (!m_asker)
         return;
@@ -489,7 +497,7 @@ Editor::Pick Editor::pickColour(QPointF pos, QSize picture, const std::function<
         return pick;
     if (isRunning()) {
         if (press)
-            refusedWhileRunning(kStopToUseMenu);
+            refusedWhileRunning(kStopToColour);
         return pick;
     }
     if (target == ColourTarget::Back)
@@ -512,7 +520,7 @@ void Editor::resizeSelected(bool width, int value)
     if (!b)
         return;
     if (isRunning()) {
-        refusedWhileRunning(kStopToUseMenu);
+        refusedWhileRunning(kStopToResize);
         showSelectedSize();
         return;
     }
@@ -542,7 +550,7 @@ void Editor::editBlock()
         showMessage(QStringLiteral("Block not selected!"));
         return;
     }
-    if (refusedWhileRunning(kStopToEdit))
+    if (refusedWhileRunning(kStopToEditBlock))
         return;
     if (!m_dialogs) {
         if (m_notAvailable)

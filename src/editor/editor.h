@@ -33,8 +33,18 @@ public:
 
 enum class ColourTarget { Back, Text, Border };
 
+// A flowchart is not edited while it runs; each refusal says what the user tried.
 inline const QString kStopToUseMenu = QStringLiteral("Please Stop Program Execution and then Right click on block to Pop-up the menu");
 inline const QString kStopToEdit = QStringLiteral("Stop Program Execution first then double click to edit");
+inline const QString kStopToEditBlock = QStringLiteral("Stop Program Execution first then edit the block");
+inline const QString kStopToPlace = QStringLiteral("Stop Program Execution first then place the block");
+inline const QString kStopToDrag = QStringLiteral("Stop Program Execution first then drag the block");
+inline const QString kStopToConnect = QStringLiteral("Stop Program Execution first then connect the blocks");
+inline const QString kStopToDeleteLine = QStringLiteral("Stop Program Execution first then delete the line");
+inline const QString kStopToDeleteBlock = QStringLiteral("Stop Program Execution first then delete the block");
+inline const QString kStopToCaption = QStringLiteral("Stop Program Execution first then add the caption to the line");
+inline const QString kStopToColour = QStringLiteral("Stop Program Execution first then change the block's colour");
+inline const QString kStopToResize = QStringLiteral("Stop Program Execution first then change the block's size");
 
 class Editor : public QObject
 {
@@ -152,6 +162,7 @@ private:
     QString m_flyout;
     bool m_placing = false;
     int m_dragIndex = -1;
+    bool m_dragRefused = false; // a drag tried during a run: said once, at the release
     QPointF m_pressPoint;
     bool m_blockFocus = false;
     bool m_gridOn = true;

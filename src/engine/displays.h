@@ -2,11 +2,12 @@
 // What the display and window blocks (VDISPLAY, ImageViewer, WINDOW) reach outside the engine.
 // The windows themselves live above the engine; the shell plugs them in through
 // EngineServices::monitors and EngineServices::userWindowHost. A null pointer means that no such
-// window exists in this program (qvtool, tests): the blocks then do nothing and go on.
+// window exists in this program (qvtool, tests): the blocks then make their own checks and go on.
 #include <QString>
 #include <optional>
 
 #include "engine/effects.h"
+#include "engine/userwindowdef.h"
 
 namespace qv {
 
@@ -31,25 +32,22 @@ public:
     virtual void showImage(const QString &path, const QString &caption) = 0;
 };
 
-// The window a WINDOW block defines. The block pauses the run and hands its three parameters
-// here; the window's events then call flowchart functions through the interpreter.
+// The window a WINDOW block defines. The block pauses the run and hands the window here; the
+// window's events then call flowchart functions through the interpreter. The engine reads and
+// checks the definition itself, so a run without windows refuses the same definitions.
 class UserWindowHost
 {
 public:
     struct Definition
     {
-        QString size;      // zParam1: "width|height|" in twips
-        QString objects;   // zParam2: the object records
-        QString functions; // zParam3: "onLoad|onResize|"
-        QString tag;       // the WINDOW block's tag
-        QString file;      // the flowchart file that holds it
+        WindowDefinition window; // read from the block when the window is not loaded; else empty
+        QString tag;             // the WINDOW block's tag
+        QString file;            // the flowchart file that holds it
     };
 
     // What the WINDOW block does next.
     struct Entry
     {
-        // The window could not be built (it is gone again): the tick fails with this.
-        std::optional<RunError> failure;
         // The user closed the window while one of its functions ran: the run goes on past the
         // block instead of waiting.
         bool continuePast = false;
@@ -58,7 +56,9 @@ public:
     };
 
     virtual ~UserWindowHost() = default;
-    // Loads the window from the definition unless it is loaded, and shows it (or, after a noted
+    // Whether the block will show a window that exists (its definition is not read again).
+    virtual bool windowLoaded() const = 0;
+    // Builds the window from the definition unless it is loaded, and shows it (or, after a noted
     // close, unloads it and says so).
     virtual Entry enterWindowBlock(const Definition &definition) = 0;
 };

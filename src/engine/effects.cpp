@@ -24,7 +24,7 @@ QString EffectContext::ifVarGetValue(const QString &s) { return vars().ifVarGetV
 
 QString EffectContext::getVar(const QString &name) { return vars().getVar(name); }
 
-void EffectContext::setVar(const QString &name, const QString &value) { vars().setVar(name, value); }
+void EffectContext::setVar(const QString &name, QString value) { vars().setVar(name, std::move(value)); }
 
 void EffectContext::showMessage(const QString &text)
 {

@@ -83,14 +83,26 @@ public:
     // zParam1..zParam15 as written ("" outside that range or without a block).
     virtual QString param(int n) const = 0;
     // zParam n through ifVarGetValue.
-    QString value(int n) { return ifVarGetValue(param(n)); }
+    QString value(int n) { return valueRef(n); }
+    // param(n) and value(n) without a copy, for reading at once: the reference holds until the
+    // effect next asks for one of the same kind, sets a variable or changes the flowchart.
+    virtual const QString &paramRef(int n)
+    {
+        m_param = param(n);
+        return m_param;
+    }
+    virtual const QString &valueRef(int n)
+    {
+        m_value = ifVarGetValue(param(n));
+        return m_value;
+    }
 
     // The variable store and call stack of the run.
     virtual VariableStore &vars() = 0;
     virtual CallStack &stack() = 0;
     QString ifVarGetValue(const QString &s);
     QString getVar(const QString &name); // reports "Variable: x - not defined!" and gives "0"
-    void setVar(const QString &name, const QString &value);
+    void setVar(const QString &name, QString value);
 
     virtual EngineServices &services() = 0;
     void showMessage(const QString &text);
@@ -118,6 +130,10 @@ public:
     void wait(double seconds, std::function<void(EffectContext &)> rest);
 
     virtual Interpreter &interpreter() = 0;
+
+private:
+    QString m_param;
+    QString m_value;
 };
 
 using Effect = std::function<void(EffectContext &)>;
@@ -133,11 +149,25 @@ class EffectRegistry
 {
 public:
     // A second registration of a code replaces the first.
-    void add(const QString &code, Effect effect) { m_effects[code] = std::move(effect); }
-    const Effect *find(const QString &code) const
+    void add(const QString &code, Effect effect)
+    {
+        m_effects[code] = std::move(effect);
+        ++m_revision;
+    }
+    // Goes up with every registration: an effect found before may not be the one found now.
+    quint64 revision() const { return m_revision; }
+    // A code as registered, with its effect. Entries stay where they are for the registry's life
+    // (registering a code again replaces its effect in place).
+    using Entry = std::pair<const QString, Effect>;
+    const Entry *findEntry(const QString &code) const
     {
         auto it = m_effects.find(code);
-        return it == m_effects.end() ? nullptr : &it->second;
+        return it == m_effects.end() ? nullptr : &*it;
+    }
+    const Effect *find(const QString &code) const
+    {
+        const Entry *e = findEntry(code);
+        return e ? &e->second : nullptr;
     }
     bool contains(const QString &code) const { return m_effects.count(code) != 0; }
     QStringList codes() const
@@ -150,6 +180,7 @@ public:
 
 private:
     std::unordered_map<QString, Effect, UnseededStringHash> m_effects;
+    quint64 m_revision = 0;
 };
 
 // The fixed captions and messages of the engine pass through here (identity).

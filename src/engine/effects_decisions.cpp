@@ -24,8 +24,8 @@ Effect numericDecision(Compare op)
 {
     return [op](EffectContext &ctx) {
         const bool sw = op == Compare::Equal || op == Compare::NotEqual;
-        const double l = operand(ctx.value(1), sw);
-        const double r = operand(ctx.value(2), sw);
+        const double l = operand(ctx.valueRef(1), sw);
+        const double r = operand(ctx.valueRef(2), sw);
         bool yes = false;
         switch (op) {
         case Compare::Equal: yes = l == r; break;

@@ -78,19 +78,24 @@ void imageViewerEffect(EffectContext &ctx)
 void windowEffect(EffectContext &ctx)
 {
     UserWindowHost *host = ctx.services().userWindowHost;
+    UserWindowHost::Definition d;
+    if (!host || !host->windowLoaded()) {
+        // The window is built from the block now: a definition that cannot be built ends the run
+        // here, window or not.
+        d.window = parseWindowDefinition(ctx.param(1), ctx.param(2), ctx.param(3));
+        if (const std::optional<GuiBuildFailure> &f = d.window.failure) {
+            if (!f->message.isEmpty())
+                ctx.showMessage(f->message);
+            ctx.fail(kEngineErrorSource, f->description, f->number);
+        }
+    }
     if (!host)
         return; // no window can be shown here: the flowchart goes on as if it had been closed
     Interpreter &in = ctx.interpreter();
     ctx.pauseTimer();
-    UserWindowHost::Definition d;
-    d.size = ctx.param(1);
-    d.objects = ctx.param(2);
-    d.functions = ctx.param(3);
     d.tag = ctx.tag();
     d.file = extractFileName(in.document().projectFile());
     const UserWindowHost::Entry entry = host->enterWindowBlock(d);
-    if (entry.failure)
-        throw *entry.failure;
     if (entry.continuePast) {
         in.StartExecution();
         ctx.next();

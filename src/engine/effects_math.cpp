@@ -36,7 +36,7 @@ Effect guarded(std::function<void(EffectContext &)> body)
     };
 }
 
-double number(EffectContext &ctx, int n) { return leadingNumber(ctx.value(n)); }
+double number(EffectContext &ctx, int n) { return leadingNumber(ctx.valueRef(n)); }
 
 double finite(double v)
 {
@@ -45,7 +45,7 @@ double finite(double v)
     return v;
 }
 
-void store(EffectContext &ctx, int target, double v) { ctx.setVar(ctx.param(target), numberText(finite(v))); }
+void store(EffectContext &ctx, int target, double v) { ctx.setVar(ctx.paramRef(target), numberText(finite(v))); }
 
 double power(double base, double exponent)
 {

@@ -1,11 +1,32 @@
 // The blocks of the simulated world: virtual inputs and outputs of the Virtual Projects, the
 // robot of the robot maze, the RFID text, media playback. None of them writes to the board.
 #include "base/numbers.h"
+#include "base/prompter.h"
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "engine/virtualio.h"
 
+#include <QFileInfo>
+
 namespace qv {
+
+const QString kRenderError = QStringLiteral("Render error no rendering device found");
+
+void showRenderError(Prompter &prompter)
+{
+    prompter.ask(Prompt{PromptIcon::Warning, QStringLiteral("Error"), kRenderError, PromptButtons::Ok});
+}
+
+QString existingMediaFile(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    if (QFileInfo(path).isFile())
+        return path;
+    QString native = path;
+    native.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QFileInfo(native).isFile() ? native : QString();
+}
 
 namespace {
 
@@ -72,12 +93,19 @@ void moveSteps(EffectContext &ctx, RobotMaze *maze, Move m, int i, int d)
     ctx.wait(0.03, [maze, m, i, d](EffectContext &c) { moveSteps(c, maze, m, i + 1, d); });
 }
 
+// Without the maze window the robot still moves, unseen, with the window's checks and pace.
+RobotMaze &robot(EffectContext &ctx)
+{
+    if (RobotMaze *r = ctx.services().robot)
+        return *r;
+    static PlainRobotMaze plain;
+    return plain;
+}
+
 void moveForward(EffectContext &ctx)
 {
-    RobotMaze *maze = ctx.services().robot;
+    RobotMaze *maze = &robot(ctx);
     const QString t = ctx.value(1);
-    if (!maze)
-        return;
     maze->ensureLoaded();
     const QString heading = maze->direction();
     Move m{RobotMaze::Axis::Horizontal, 1};
@@ -103,14 +131,14 @@ void moveForward(EffectContext &ctx)
 
 void turn(EffectContext &ctx)
 {
-    RobotMaze *maze = ctx.services().robot;
+    RobotMaze *maze = &robot(ctx);
     const QString r = ctx.value(1);
     static const QHash<QString, QString> headings{{QStringLiteral("Up"), QStringLiteral("rUP")},
                                                   {QStringLiteral("Down"), QStringLiteral("rDN")},
                                                   {QStringLiteral("Left"), QStringLiteral("rLF")},
                                                   {QStringLiteral("Right"), QStringLiteral("rRG")}};
     const auto it = headings.constFind(r);
-    if (!maze || it == headings.constEnd())
+    if (it == headings.constEnd())
         return;
     maze->ensureLoaded();
     maze->setDirection(*it);
@@ -123,6 +151,11 @@ void media(EffectContext &ctx)
         m->loadMediaFile(ctx.param(1));
         m->run();
         m->setPosition(0);
+    } else if (existingMediaFile(ctx.param(1)).isEmpty()) {
+        // Nothing plays without a player, but a file that is not there is reported as the
+        // player reports it.
+        if (Prompter *p = ctx.services().prompter)
+            showRenderError(*p);
     }
     if (!ctx.running())
         return;

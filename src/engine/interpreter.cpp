@@ -21,6 +21,11 @@ namespace {
 // ticks than this (a clock that does not move still hands control back).
 constexpr qint64 kBatchMs = 5;
 constexpr int kBatchTicks = 20000;
+// Reading the clock costs about as much as a simple block. While blocks take less than this on
+// average the clock is read after every few of them (at most kMaxStride), and again after every
+// one as soon as they take longer.
+constexpr qint64 kQuickTickNs = 2000;
+constexpr int kMaxStride = 16;
 // How far a timed run may fall behind its rhythm and still make the lost ticks up.
 constexpr qint64 kMaxLagMs = 50;
 } // namespace
@@ -28,22 +33,53 @@ constexpr qint64 kMaxLagMs = 50;
 struct Interpreter::Tick
 {
     quint64 generation = 0;
-    QPointer<cBlock> block;
-    QString action;
+    // The block being executed. Until the tick waits, only its own effect can remove blocks, and
+    // the effects that do so replace the whole flowchart: the block is there as long as the
+    // block collection has not changed since the tick began. From a wait on a QPointer watches it.
+    cBlock *block = nullptr;
+    quint64 blocksRevision = 0;
+    QPointer<cBlock> watched;
+    bool waited = false;
+    // The action code as the registry holds it, which outlives the block.
+    const QString *action = nullptr;
     bool chosen = false;
+
+    cBlock *liveBlock(const Document &doc) const
+    {
+        if (waited)
+            return watched.data();
+        return doc.theBlockCollection.revision() == blocksRevision ? block : nullptr;
+    }
 };
 
 class Interpreter::Context : public EffectContext
 {
 public:
-    Context(Interpreter &in, std::shared_ptr<Tick> t) : m_in(in), m_tick(std::move(t)) {}
+    // t outlives the context: the tick's owner holds it for the effect's call.
+    Context(Interpreter &in, const std::shared_ptr<Tick> &t) : m_in(in), m_tick(t) {}
 
     bool current() const { return m_tick->generation == m_in.m_generation; }
     bool running() const override { return current() && m_in.currentBlock() != nullptr; }
-    cBlock *block() const override { return running() ? m_tick->block.data() : nullptr; }
-    QString action() const override { return m_tick->action; }
-    QString tag() const override { return m_tick->block ? m_tick->block->TagID() : QString(); }
-    QString param(int n) const override { return m_tick->block ? m_tick->block->zParam(n) : QString(); }
+    cBlock *live() const { return m_tick->liveBlock(m_in.m_doc); }
+    cBlock *block() const override { return running() ? live() : nullptr; }
+    QString action() const override { return *m_tick->action; }
+    QString tag() const override
+    {
+        const cBlock *b = live();
+        return b ? b->TagID() : QString();
+    }
+    QString param(int n) const override
+    {
+        const cBlock *b = live();
+        return b ? b->zParam(n) : QString();
+    }
+    const QString &paramRef(int n) override
+    {
+        static const QString none;
+        const cBlock *b = live();
+        return b ? b->zParam(n) : none;
+    }
+    const QString &valueRef(int n) override { return m_in.m_vars.valueOrText(paramRef(n)); }
     VariableStore &vars() override { return m_in.m_vars; }
     CallStack &stack() override { return m_in.m_stack; }
     EngineServices &services() override { return m_in.m_services; }
@@ -77,6 +113,10 @@ public:
     TickContinuation suspend() override
     {
         m_suspended = true;
+        if (!m_tick->waited) {
+            m_tick->watched = live();
+            m_tick->waited = true;
+        }
         auto state = std::make_shared<TickContinuation::State>();
         QPointer<Interpreter> in(&m_in);
         std::shared_ptr<Tick> tick = m_tick;
@@ -92,12 +132,12 @@ public:
 
 private:
     Interpreter &m_in;
-    std::shared_ptr<Tick> m_tick;
+    const std::shared_ptr<Tick> &m_tick;
     bool m_suspended = false;
 };
 
 Interpreter::Interpreter(Document &document, const EngineServices &services, QObject *parent)
-    : QObject(parent), m_doc(document), m_services(services)
+    : QObject(parent), m_doc(document), m_connectors(document), m_services(services)
 {
     m_reports.target = m_services.messages;
     m_services.messages = &m_reports;
@@ -124,6 +164,7 @@ void Interpreter::run()
     // A tick still waiting belongs to the previous run from here on; it must not act on this one.
     ++m_generation;
     m_tickBusy = false;
+    m_endedWithoutBlock = false;
     cancelTimer();
     dropCallers();
     if (auto *c = m_services.console) {
@@ -263,10 +304,21 @@ void Interpreter::onTimer()
     QElapsedTimer elapsed;
     elapsed.start();
     int n = 0;
+    int stride = 1;
+    int untilRead = 1;
+    qint64 lastRead = 0;
     while (m_enabled && !m_tickBusy && m_interval == 0) {
         runTick();
-        if (++n >= kBatchTicks || elapsed.elapsed() >= kBatchMs)
+        if (++n >= kBatchTicks)
             break;
+        if (--untilRead > 0)
+            continue;
+        const qint64 now = elapsed.nsecsElapsed();
+        if (now >= kBatchMs * 1000000)
+            break;
+        stride = now - lastRead < stride * kQuickTickNs ? std::min(stride * 2, kMaxStride) : 1;
+        untilRead = stride;
+        lastRead = now;
     }
     m_inBatch = false;
     scheduleNext();
@@ -284,6 +336,7 @@ void Interpreter::runTick()
 {
     cBlock *cb = currentBlock();
     if (!cb) {
+        m_endedWithoutBlock = true;
         TerminateExecution();
         return;
     }
@@ -296,20 +349,30 @@ void Interpreter::runTick()
     ++m_blocksExecuted;
     m_reports.reported = false;
 
-    auto tick = std::make_shared<Tick>();
+    std::shared_ptr<Tick> tick = std::move(m_spareTick);
+    if (!tick)
+        tick = std::make_shared<Tick>();
     tick->generation = m_generation;
     tick->block = cb;
-    tick->action = cb->zAction;
+    tick->blocksRevision = m_doc.theBlockCollection.revision();
+    if (tick->waited) {
+        tick->watched.clear();
+        tick->waited = false;
+    }
+    tick->chosen = false;
     m_tickBusy = true;
 
-    const Effect *effect = m_registry.find(cb->zAction);
-    if (!effect) {
+    if (const EffectRegistry::Entry *effect = effectOf(cb)) {
+        tick->action = &effect->first;
+        step(tick, effect->second);
+    } else {
         showMessage(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + cb->zAction);
         TerminateExecution();
         finishTick(tick, false);
-        return;
     }
-    step(tick, *effect);
+    // Unless a suspended tick still holds it, the record serves the next tick.
+    if (tick.use_count() == 1)
+        m_spareTick = std::move(tick);
 }
 
 void Interpreter::step(const std::shared_ptr<Tick> &tick, const Effect &fn)
@@ -322,14 +385,14 @@ void Interpreter::step(const std::shared_ptr<Tick> &tick, const Effect &fn)
     } catch (const RunError &e) {
         failure = e;
     } catch (const ExprFailure &e) {
-        failure = RunError{tick->action, e.text, e.number};
+        failure = RunError{*tick->action, e.text, e.number};
     } catch (const std::bad_alloc &) {
         // A text that outgrew memory: the run ends with the classic report, the program goes on.
-        failure = RunError{tick->action, platformFailureText(kOutOfMemory), kOutOfMemory};
+        failure = RunError{*tick->action, platformFailureText(kOutOfMemory), kOutOfMemory};
     } catch (const std::exception &e) {
-        failure = RunError{tick->action, QString::fromLocal8Bit(e.what()), 0};
+        failure = RunError{*tick->action, QString::fromLocal8Bit(e.what()), 0};
     } catch (...) {
-        failure = RunError{tick->action, platformFailureText(0), 0};
+        failure = RunError{*tick->action, platformFailureText(0), 0};
     }
     if (failure) {
         if (tick->generation == m_generation) {
@@ -364,18 +427,72 @@ void Interpreter::reportError(const RunError &e)
 
 // ---- next-block rule ----
 
+namespace {
+
+// Whether a text kept from before still equals the text now. While the two share one buffer
+// they are equal without reading them (a shared buffer is never written in place); otherwise
+// they are compared, and when equal the kept one takes the buffer so the next check is quick.
+bool stillSame(QString &kept, const QString &now)
+{
+    if (kept.constData() == now.constData() && kept.size() == now.size() && kept.data_ptr().isMutable())
+        return true;
+    if (kept != now)
+        return false;
+    kept = now;
+    return true;
+}
+
+} // namespace
+
+Interpreter::BlockMemo &Interpreter::memoOf(const cBlock *block)
+{
+    // Fibonacci hashing spreads addresses a fixed allocation size apart over the slots.
+    const auto h = quint64(reinterpret_cast<quintptr>(block)) * 0x9E3779B97F4A7C15ull;
+    BlockMemo &m = m_memo[size_t(h >> 56) % m_memo.size()];
+    if (m.block != block) {
+        m = BlockMemo();
+        m.block = block;
+    }
+    return m;
+}
+
+const EffectRegistry::Entry *Interpreter::effectOf(const cBlock *block)
+{
+    BlockMemo &m = memoOf(block);
+    if (m.registryRevision != m_registry.revision() || !stillSame(m.action, block->zAction)) {
+        m.action = block->zAction;
+        m.effect = m_registry.findEntry(m.action);
+        m.registryRevision = m_registry.revision();
+    }
+    return m.effect;
+}
+
+const ConnectorIndex::Exits *Interpreter::exitsOf(const cBlock *block)
+{
+    const quint64 build = m_connectors.refresh();
+    BlockMemo &m = memoOf(block);
+    if (m.indexBuild != build || !stillSame(m.tag, block->TagID())) {
+        m.tag = block->TagID();
+        m.exits = m_connectors.exitsFrom(m.tag);
+        m.indexBuild = build;
+    }
+    return m.exits;
+}
+
 cBlock *Interpreter::getNextBlock(cBlock *block, const QString &caption)
 {
     if (!block)
         return nullptr;
-    const QString &tag = block->TagID();
-    for (const auto &line : m_doc.theLineCollection) {
-        if (line->sFrom() != tag)
-            continue;
-        if (!caption.isEmpty() && QString::compare(line->sCaption(), caption, Qt::CaseInsensitive) != 0)
-            continue;
-        return m_doc.theBlockCollection.Item(line->sTo());
+    // The first connector in collection order that leaves the block (its sFrom is the block's
+    // tag exactly) with the caption asked for (any case; any caption when none is asked for).
+    if (const ConnectorIndex::Exits *exits = exitsOf(block)) {
+        for (const ConnectorIndex::Exit &exit : *exits) {
+            const QString &c = exit.line->sCaption();
+            if (caption.isEmpty() || c == caption || QString::compare(c, caption, Qt::CaseInsensitive) == 0)
+                return exit.to;
+        }
     }
+    const QString &tag = block->TagID();
     if (caption.isEmpty())
         showMessage(QStringLiteral("Block: ") + tag + QStringLiteral(" - NOT CONNECTED!"));
     else
@@ -490,7 +607,10 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
             m_doc.currentBlock = m_doc.theBlockCollection.Item(returnTag);
         showMessage(QStringLiteral("Cannot load function: ") + name);
         m_doc.setSelector(currentBlock());
+        // The run ends here, once: an end inside the window's resize handler leaves the window
+        // open, and a second end from the next tick would close it after all.
         TerminateExecution();
+        return;
     }
     StartExecution();
 }

@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/callstack.h"
 #include "base/messages.h"
+#include "engine/connectorindex.h"
 #include "engine/effects.h"
 #include "engine/services.h"
 #include "engine/variables.h"
@@ -102,6 +104,9 @@ public:
     // The last run ended because of a report (a run-time error, a block not connected, a
     // sub-program that cannot be loaded), not by its STOP block or the Stop command.
     bool endedByError() const { return m_endedByError; }
+    // The last run ended because there was no block to execute: no START block, a block not
+    // connected, or a connector that leads to a block that does not exist (no report for that).
+    bool endedWithoutBlock() const { return m_endedWithoutBlock; }
 
     // Runs a tick now, as the timer would (does nothing while one is in progress).
     void tick();
@@ -137,6 +142,24 @@ private:
     void showMessage(const QString &text);
     Clock &clock();
 
+    // What a tick needs of a block, worked out once and checked cheaply at every later tick: the
+    // effect its action code names and the connectors leaving it. Each part is kept with the text
+    // it was worked out from and is worked out again when that text, the registry or the
+    // connector index moved on.
+    struct BlockMemo
+    {
+        const cBlock *block = nullptr;
+        QString action;
+        const EffectRegistry::Entry *effect = nullptr;
+        quint64 registryRevision = ~0ull;
+        QString tag;
+        const ConnectorIndex::Exits *exits = nullptr;
+        quint64 indexBuild = 0;
+    };
+    BlockMemo &memoOf(const cBlock *block);
+    const EffectRegistry::Entry *effectOf(const cBlock *block);
+    const ConnectorIndex::Exits *exitsOf(const cBlock *block);
+
 public:
     // Sub-program calls keep the caller in memory (edits included) and restore it exactly.
     struct SavedCaller
@@ -171,6 +194,11 @@ private:
     };
 
     Document &m_doc;
+    ConnectorIndex m_connectors;
+    // Slots by block address; a block that meets another's slot only costs a fresh look-up.
+    std::array<BlockMemo, 256> m_memo;
+    // The last tick's record, used again by the next one unless a suspended tick still holds it.
+    std::shared_ptr<Tick> m_spareTick;
     ReportWatch m_reports;
     EngineServices m_services;
     VariableStore m_vars;
@@ -187,6 +215,7 @@ private:
     quint64 m_generation = 0;
     quint64 m_blocksExecuted = 0;
     bool m_endedByError = false;
+    bool m_endedWithoutBlock = false;
     qint64 m_tickDue = -1; // while a timed tick runs: when it was due
 };
 

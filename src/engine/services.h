@@ -37,8 +37,8 @@ struct EngineServices
     MonitorLink *monitors = nullptr; // VDISPLAY's monitor windows and the image viewer (displays.h)
     UserWindowHost *userWindowHost = nullptr; // builds and shows the WINDOW block's window (displays.h)
     VirtualIo *virtualIo = nullptr;  // Virtual Projects inputs and outputs (virtualio.h); null: plain ones
-    RobotMaze *robot = nullptr;      // the robot maze's robot; null: MFWD and MRG do nothing
-    MediaPlayback *media = nullptr;  // the one media player; null: MEDIA plays nothing
+    RobotMaze *robot = nullptr;      // the robot maze's robot; null: an unseen robot moves
+    MediaPlayback *media = nullptr;  // the one media player; null: MEDIA plays nothing (but warns of a missing file)
 };
 
 } // namespace qv

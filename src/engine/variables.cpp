@@ -12,20 +12,42 @@ void VariableStore::clearVars()
     m_index.clear();
     m_index.insert(QString(), 0);
     m_index.insert(key(QStringLiteral("RETURN")), 1);
-    m_seen.clear();
+    forgetLookups();
     emit cleared();
 }
 
 int VariableStore::findVar(const QString &name) const
 {
+    // Texts without a buffer of their own (literals) may share their address with another text.
+    if (!name.data_ptr().isMutable())
+        return findVarSeen(name);
+    const auto h = quint64(reinterpret_cast<quintptr>(name.constData())) * 0x9E3779B97F4A7C15ull;
+    Recent &r = m_recent[size_t(h >> 58)];
+    if (r.text.constData() == name.constData() && r.text.size() == name.size())
+        return r.index;
+    const int found = findVarSeen(name);
+    r.text = name;
+    r.index = found;
+    return found;
+}
+
+int VariableStore::findVarSeen(const QString &name) const
+{
     const auto seen = m_seen.find(name);
     if (seen != m_seen.end())
         return seen->second;
     if (m_seen.size() > 4096)
-        m_seen.clear();
+        forgetLookups();
     const int found = findVarUncached(name);
     m_seen.emplace(name, found);
     return found;
+}
+
+void VariableStore::forgetLookups() const
+{
+    m_seen.clear();
+    for (Recent &r : m_recent)
+        r = Recent();
 }
 
 int VariableStore::findVarUncached(const QString &name) const
@@ -42,16 +64,16 @@ int VariableStore::findVarUncached(const QString &name) const
     return -1;
 }
 
-void VariableStore::setVar(const QString &name, const QString &value)
+void VariableStore::setVar(const QString &name, QString value)
 {
     const int i = findVar(name);
     if (i >= 0) {
-        m_entries[i].value = value;
+        m_entries[i].value = std::move(value);
         emit valueChanged(i);
         return;
     }
-    m_entries.append(Entry{name, value});
-    m_seen.clear(); // texts that named no variable may name this one now
+    m_entries.append(Entry{name, std::move(value)});
+    forgetLookups(); // texts that named no variable may name this one now
     const int added = int(m_entries.size()) - 1;
     m_index.insert(key(name), added);
     emit appended(added);
@@ -67,7 +89,7 @@ QString VariableStore::getVar(const QString &name)
     return QStringLiteral("0");
 }
 
-QString VariableStore::ifVarGetValue(const QString &s) const
+const QString &VariableStore::valueOrText(const QString &s) const
 {
     const int i = findVar(s);
     return i >= 0 ? m_entries.at(i).value : s;

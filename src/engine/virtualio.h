@@ -3,10 +3,12 @@
 // Projects, the robot of the robot maze and the one media player. The run-time windows implement
 // these interfaces and the shell hands them to the interpreter through EngineServices; a null
 // pointer means the service is absent (a headless run), and the blocks then act on a plain set of
-// inputs and outputs that no window shows.
+// inputs and outputs and a robot that no window shows, with the same checks and waits.
 #include <QString>
 
 namespace qv {
+
+class Prompter;
 
 class VirtualIo
 {
@@ -47,6 +49,8 @@ class RobotMaze
 {
 public:
     enum class Axis { Horizontal, Vertical };
+    // Where the maze window's load and its Reset button put the robot, facing up.
+    static constexpr int kStartLeft = 12, kStartTop = 114;
     virtual ~RobotMaze() = default;
     // The maze window's load (robot reset) when it has not been loaded yet; the window stays hidden.
     virtual void ensureLoaded() = 0;
@@ -61,6 +65,27 @@ public:
     // The hidden labels: the step count of a move and the picture's position before each step.
     virtual void setStepText(const QString &text) = 0;
     virtual void setPositionText(const QString &text) = 0;
+};
+
+// The robot of a run without the maze window: it starts where the window's load puts it and
+// moves and turns as the window's robot does, unseen.
+class PlainRobotMaze : public RobotMaze
+{
+public:
+    void ensureLoaded() override {}
+    QString direction() const override { return m_direction; }
+    void setDirection(const QString &heading) override { m_direction = heading; }
+    int storedPosition(Axis axis) const override { return axis == Axis::Horizontal ? m_left : m_top; }
+    void setStoredPosition(Axis axis, int mm) override { (axis == Axis::Horizontal ? m_left : m_top) = mm; }
+    int picturePosition(Axis axis) const override { return axis == Axis::Horizontal ? m_picLeft : m_picTop; }
+    void setPicturePosition(Axis axis, int mm) override { (axis == Axis::Horizontal ? m_picLeft : m_picTop) = mm; }
+    void setStepText(const QString &) override {}
+    void setPositionText(const QString &) override {}
+
+private:
+    QString m_direction = QStringLiteral("rUP");
+    int m_left = kStartLeft, m_top = kStartTop;
+    int m_picLeft = kStartLeft, m_picTop = kStartTop;
 };
 
 // The one media player. Loading replaces (and so stops) what was loaded before; without a loaded
@@ -79,5 +104,12 @@ public:
     // Releases the loaded medium, which ends its playback.
     virtual void cleanUp() = 0;
 };
+
+// The media file a MEDIA block names, as it is found here: the path itself, or the path with "/"
+// separators; "" when neither is a file. A player can only play a file found so.
+QString existingMediaFile(const QString &path);
+// The warning box of a medium that cannot be played (the text is the same whatever the reason).
+extern const QString kRenderError;
+void showRenderError(Prompter &prompter);
 
 } // namespace qv

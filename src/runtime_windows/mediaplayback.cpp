@@ -1,12 +1,8 @@
 #include "runtime_windows/mediaplayback.h"
 
-#include "base/prompter.h"
-
 #include <cmath>
 
 namespace qv {
-
-const QString MediaPlaybackModel::kRenderError = QStringLiteral("Render error no rendering device found");
 
 MediaPlaybackModel::MediaPlaybackModel(MediaBackend &backend, Prompter &prompter, QObject *parent)
     : QObject(parent), m_backend(backend), m_prompter(prompter)
@@ -44,7 +40,7 @@ void MediaPlaybackModel::renderFailed(bool quiet)
 {
     cleanUp();
     if (!quiet)
-        m_prompter.ask(Prompt{PromptIcon::Warning, QStringLiteral("Error"), kRenderError, PromptButtons::Ok});
+        showRenderError(m_prompter);
 }
 
 void MediaPlaybackModel::run()

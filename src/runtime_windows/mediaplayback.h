@@ -43,8 +43,6 @@ class MediaPlaybackModel : public QObject, public MediaPlayback
 {
     Q_OBJECT
 public:
-    static const QString kRenderError;
-
     MediaPlaybackModel(MediaBackend &backend, Prompter &prompter, QObject *parent = nullptr);
     ~MediaPlaybackModel() override;
 

@@ -93,20 +93,19 @@ int StripChart::usedGridY()
     return m_gridY;
 }
 
-QString StripChart::takeInput(const QString &incoming, int manualValue)
+bool StripChart::takeInput(QString &box, int manualValue)
 {
-    const double v = leadingNumber(incoming);
+    const double v = leadingNumber(box);
     if (v < 0) {
         m_graphValue = manualValue;
-        return incoming;
+        return true;
     }
-    const QString label = chartLabelText(v);
-    const double shown = leadingNumber(label);
-    if (const auto whole = toInt16(shown))
-        m_graphValue = *whole;
-    else
-        m_graphValue = m_height; // beyond 16 bits: the top row, and the chart goes on
-    return label;
+    box = chartLabelText(v);
+    const auto whole = toInt16(leadingNumber(box));
+    if (!whole)
+        return false;
+    m_graphValue = *whole;
+    return true;
 }
 
 void StripChart::shift()

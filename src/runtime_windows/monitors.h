@@ -51,9 +51,10 @@ public:
     int usedGridY();
 
     // The chart tick's first step: reads the incoming box. A negative number takes the manual
-    // value instead; otherwise the box is rewritten as "###.##" (returned) and its rounded number
-    // becomes the graph value. A number beyond 16 bits stops at the top of the chart.
-    QString takeInput(const QString &incoming, int manualValue);
+    // value instead; otherwise the box is rewritten as "###.##" and its rounded number becomes the
+    // graph value. False for a number beyond 16 bits: the graph value stays and the tick goes no
+    // further, so the chart holds still until a number that fits arrives.
+    bool takeInput(QString &box, int manualValue);
 
     // Scrolls the history one column to the left and appends the graph value at the right edge.
     void shift();

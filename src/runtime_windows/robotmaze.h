@@ -14,8 +14,6 @@ class RobotMazeModel : public QObject, public RobotMaze
 {
     Q_OBJECT
 public:
-    static constexpr int kStartLeft = 12, kStartTop = 114;
-
     explicit RobotMazeModel(QObject *parent = nullptr) : QObject(parent) {}
 
     // RobotMaze (the blocks' side).

@@ -110,7 +110,7 @@ private:
     bool m_shown = false;
 };
 
-// Form5, "7 Segment".
+// SevenSegmentWindow, "7 Segment".
 class SevenSegmentPanel : public VioPanel
 {
     Q_OBJECT
@@ -130,7 +130,7 @@ protected:
     void load() override;
 };
 
-// TrafficLight.
+// TrafficLightWindow.
 class TrafficLightPanel : public VioPanel
 {
     Q_OBJECT
@@ -148,7 +148,7 @@ protected:
     void load() override { show(false, false, false); }
 };
 
-// Form6, "Light Wheel".
+// LightWheelWindow, "Light Wheel".
 class LightWheelPanel : public VioPanel
 {
     Q_OBJECT
@@ -161,7 +161,7 @@ protected:
     void load() override { lampLit.fill(false), touch(); }
 };
 
-// frmLEDFlash, "Flashing Tree": one group of lights per output.
+// FlashingTreeWindow, "Flashing Tree": one group of lights per output.
 class FlashingTreePanel : public VioPanel
 {
     Q_OBJECT
@@ -232,7 +232,7 @@ protected:
     void load() override;
 };
 
-// HomeAutomation, "Home".
+// HomeAutomationWindow, "Home".
 class HomePanel : public VioPanel
 {
     Q_OBJECT
@@ -248,7 +248,7 @@ protected:
     void load() override;
 };
 
-// LEDCIRCUIT, "LED Circuit".
+// LedBoardWindow, "LED Circuit".
 class LedBoardPanel : public VioPanel
 {
     Q_OBJECT
@@ -267,7 +267,7 @@ protected:
     void load() override;
 };
 
-// Form10, "Launcher".
+// RocketLauncherWindow, "Launcher".
 class RocketPanel : public VioPanel
 {
     Q_OBJECT

@@ -96,11 +96,15 @@ private slots:
                                                  << QList<int>{0, 0} << "OFF" << "";
         QTest::newRow("bar rounds half to even") << QList<QByteArray>{"E512.5@"} << true << true
                                                  << QStringList{"512.5", ""} << QList<int>{512, 0} << "OFF" << "";
-        QTest::newRow("beyond 16 bits skipped alone")
-            << QList<QByteArray>{"E100@", "E40000@F300$A1"} << true << true << QStringList{"100", "0"}
+        QTest::newRow("beyond 16 bits shown, bar kept")
+            << QList<QByteArray>{"E100@", "E40000@F300$A1"} << true << true << QStringList{"40000", "0"}
             << QList<int>{100, 0} << "ON" << "";
-        QTest::newRow("garbled analog skipped alone") << QList<QByteArray>{"E5x@A1"} << true << true << empty
-                                                      << QList<int>{0, 0} << "ON" << "";
+        QTest::newRow("not a number shown as it came") << QList<QByteArray>{"E5x@A1"} << true << true
+                                                       << QStringList{"5x", ""} << QList<int>{5, 0} << "ON" << "";
+        QTest::newRow("letters shown, bar 0") << QList<QByteArray>{"E7@", "Eabc@"} << true << true
+                                              << QStringList{"abc", ""} << QList<int>{0, 0} << "OFF" << "";
+        QTest::newRow("empty value shown") << QList<QByteArray>{"E7@", "E@"} << true << true << empty
+                                           << QList<int>{0, 0} << "OFF" << "";
         QTest::newRow("pin 2 on, enabled") << QList<QByteArray>{"A1"} << true << true << empty << QList<int>{0, 0}
                                            << "ON" << "";
         QTest::newRow("pin 2 on, not enabled") << QList<QByteArray>{"A1"} << true << false << empty
@@ -113,8 +117,12 @@ private slots:
                                        << "OFF" << "42";
         QTest::newRow("sonar 0 and below keep") << QList<QByteArray>{"P42&", "P0&", "P-5&"} << true << true << empty
                                                 << QList<int>{0, 0} << "OFF" << "42";
-        QTest::newRow("sonar not a number skipped alone")
-            << QList<QByteArray>{"P42&", "Pxy&A1", "P&"} << true << true << empty << QList<int>{0, 0} << "ON" << "42";
+        QTest::newRow("sonar not a number ends the read")
+            << QList<QByteArray>{"P42&", "Pxy&A1", "P&A1"} << true << true << empty << QList<int>{0, 0} << "OFF" << "42";
+        QTest::newRow("sonar not a number, bars wait") << QList<QByteArray>{"E9@P&"} << true << true
+                                                       << QStringList{"9", ""} << QList<int>{0, 0} << "OFF" << "";
+        QTest::newRow("next read shows again") << QList<QByteArray>{"P&A1", "A1"} << true << true << empty
+                                               << QList<int>{0, 0} << "ON" << "";
     }
 
     void inputsFollowTheBoxes()

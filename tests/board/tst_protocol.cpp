@@ -131,6 +131,8 @@ void TestProtocol::wireBytes()
 {
     QCOMPARE(qv::board::wireBytes(QStringLiteral("4Gr\u00fc\u00dfe\n")), QByteArray("4Gr\xfc\xdf" "e\n"));
     QCOMPARE(qv::board::wireBytes(QStringLiteral("4\u20ac\n")), QByteArray("4?\n"));
+    // A character written with two UTF-16 units is one character on the wire.
+    QCOMPARE(qv::board::wireBytes(QStringLiteral("4a\U0001F600b\n")), QByteArray("4a?b\n"));
 }
 
 using Values = QList<QVariant>; // QString or invalid (no frame)

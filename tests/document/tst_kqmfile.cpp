@@ -1,6 +1,9 @@
 // Reading and writing Plovaprogram files.
 #include <QtTest>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "document/document.h"
 #include "document/kqmformat.h"
@@ -49,6 +52,32 @@ QByteArray fileOf(const QList<QByteArray> &blocks, const QList<QByteArray> &line
         f += lines[i] + "\r\nreserved 1\r\n" + lines[i + 1] + "\r\n";
     return f;
 }
+
+// Files this process writes may grow only to the given size while it lives: a full disk as far as
+// the save can tell, with no need to mount one.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    bool m_set = false;
+    void (*m_handler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -204,17 +233,22 @@ private slots:
         QCOMPARE(lines[10], QByteArray("255       \t <--BORDERCOLOR\r"));
     }
 
-    void lineBreaksInParametersAreAlwaysMarked_data()
+    // A line break that would end the line is marked; a lone LF does not end a line, so it is
+    // written as it is and comes back unchanged.
+    void lineBreaksInParametersComeBack_data()
     {
         QTest::addColumn<QString>("param");
-        QTest::newRow("CR LF") << QString("a\r\nb");
-        QTest::newRow("lone LF") << QString("a\nb");
-        QTest::newRow("lone CR") << QString("a\rb");
-        QTest::newRow("mixed") << QString("a\n\r\nb\r");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("CR LF") << QString("a\r\nb") << QString("a\r\nb");
+        QTest::newRow("lone LF") << QString("a\nb") << QString("a\nb");
+        QTest::newRow("lone LF at both ends") << QString("\nab\n") << QString("\nab\n");
+        QTest::newRow("lone CR") << QString("a\rb") << QString("a\r\nb");
+        QTest::newRow("mixed") << QString("a\n\r\nb\r\n\r") << QString("a\n\r\nb\r\n\r\n");
     }
-    void lineBreaksInParametersAreAlwaysMarked()
+    void lineBreaksInParametersComeBack()
     {
         QFETCH(QString, param);
+        QFETCH(QString, expected);
         Document doc;
         attach(doc);
         cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
@@ -224,15 +258,45 @@ private slots:
         const QString path = m_dir.filePath("breaks.kqm");
         QVERIFY(doc.SAVE_FILE(path));
         const QByteArray bytes = readAll(path);
-        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\r'));
         Document back;
         attach(back);
         QVERIFY(back.load_FILE(path));
-        QString expected = param;
-        expected.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
         QCOMPARE(back.theBlockCollection.Item("id1")->zParam(1), expected);
         QCOMPARE(back.theBlockCollection.Item("id1")->zParam(2), QString("after"));
+        // Saving what was read gives the same file again.
+        const QString again = m_dir.filePath("breaks-again.kqm");
+        QVERIFY(back.SAVE_FILE(again));
+        Document third;
+        attach(third);
+        QVERIFY(third.load_FILE(again));
+        QCOMPARE(third.theBlockCollection.Item("id1")->zParam(1), expected);
+        QCOMPARE(third.serialize(), readAll(again));
         QVERIFY(m_sink.lines.isEmpty());
+    }
+
+    // A file with a lone LF in a parameter opens, saves and opens again as the same flowchart:
+    // the value, and so the caption and the width made for it, do not change.
+    void loneLineFeedSurvivesAResave()
+    {
+        const QByteArray file = fileOf({blockRecord("id1", 0, "10", "20", 90, 30, 0, 0, 0, "OUTPUT", {"first\nsecond"})}, {});
+        const QString path = write("lf-resave.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(path));
+        const cBlock *b = doc.theBlockCollection.Item("id1");
+        const QString caption = b->sCaption();
+        const int width = b->shapeWidth();
+        const QByteArray saved = doc.serialize();
+        QVERIFY(saved.contains("first\nsecond\r\n"));
+        Document back;
+        attach(back);
+        QVERIFY(back.loadBytes(saved, path));
+        const cBlock *c = back.theBlockCollection.Item("id1");
+        QCOMPARE(c->zParam(1), QString("first\nsecond"));
+        QCOMPARE(c->sCaption(), caption);
+        QCOMPARE(c->shapeWidth(), width);
+        QCOMPARE(back.serialize(), saved);
     }
 
     void lineEndingsAndEncoding()
@@ -310,6 +374,7 @@ private slots:
     void damagedCountsKeepTheOpenFlowchart_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
         const QByteArray one = blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START");
         auto counts = [&](const QByteArray &shapes, const QByteArray &lines) {
             QByteArray f = fileOf({one}, {});
@@ -317,21 +382,28 @@ private slots:
             f.replace("0       \t <--LINES", lines);
             return f;
         };
-        QTest::newRow("empty file") << QByteArray();
+        const QString notCount = "is not the";
+        const QString range = "out of range";
+        QTest::newRow("empty file") << QByteArray() << "past end";
         static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0";
-        QTest::newRow("picture") << QByteArray(png, sizeof png - 1);
-        QTest::newRow("text") << QByteArray("Dear diary,\r\ntoday I wrote a flowchart.\r\n");
-        QTest::newRow("NUL for a digit") << counts(QByteArray("1\0       \t <--SHAPES", 20), "0       \t <--LINES");
-        QTest::newRow("NUL first") << counts(QByteArray("\0       \t <--SHAPES", 19), "0       \t <--LINES");
-        QTest::newRow("1e309") << counts("1e309       \t <--SHAPES", "0       \t <--LINES");
-        QTest::newRow("400 digits") << counts(QByteArray(400, '7') + "       \t <--SHAPES", "0       \t <--LINES");
-        QTest::newRow("count of two billion") << counts("2000000000       \t <--SHAPES", "0       \t <--LINES");
-        QTest::newRow("damaged connector count") << counts("1       \t <--SHAPES", "x       \t <--LINES");
-        QTest::newRow("second line missing") << QByteArray("1       \t <--SHAPES\r\n");
+        QTest::newRow("picture") << QByteArray(png, sizeof png - 1) << notCount;
+        QTest::newRow("text") << QByteArray("Dear diary,\r\ntoday I wrote a flowchart.\r\n") << notCount;
+        QTest::newRow("text with the marker") << counts("Dear diary <--SHAPES", "0       \t <--LINES") << notCount;
+        QTest::newRow("NUL for a digit") << counts(QByteArray("1\0       \t <--SHAPES", 20), "0       \t <--LINES") << notCount;
+        QTest::newRow("NUL first") << counts(QByteArray("\0       \t <--SHAPES", 19), "0       \t <--LINES") << notCount;
+        QTest::newRow("1X alone") << counts("1X", "0       \t <--LINES") << notCount;
+        QTest::newRow("1e309") << counts("1e309       \t <--SHAPES", "0       \t <--LINES") << range;
+        QTest::newRow("400 digits") << counts(QByteArray(400, '7') + "       \t <--SHAPES", "0       \t <--LINES") << range;
+        QTest::newRow("count of two billion") << counts("2000000000       \t <--SHAPES", "0       \t <--LINES") << range;
+        QTest::newRow("32768") << counts("32768", "0       \t <--LINES") << range;
+        QTest::newRow("connector count 40000") << counts("1       \t <--SHAPES", "40000       \t <--LINES") << range;
+        QTest::newRow("damaged connector count") << counts("1       \t <--SHAPES", "x       \t <--LINES") << notCount;
+        QTest::newRow("second line missing") << QByteArray("1       \t <--SHAPES\r\n") << "past end";
     }
     void damagedCountsKeepTheOpenFlowchart()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
         const QString good = m_dir.filePath("good.kqm");
         QVERIFY(writeGoodChart(good));
         Document doc;
@@ -343,6 +415,7 @@ private slots:
         QVERIFY(!doc.load_FILE(path));
         QCOMPARE(m_sink.lines.size(), 1);
         QVERIFY2(m_sink.lines[0].startsWith("Error loading: " + path + "\r\n"), qPrintable(m_sink.lines[0]));
+        QVERIFY2(m_sink.lines[0].contains(reason), qPrintable(m_sink.lines[0]));
         QCOMPARE(doc.theBlockCollection.Count(), 2);
         QCOMPARE(doc.theLineCollection.Count(), 1);
         QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(1), QString("edited"));
@@ -350,6 +423,46 @@ private slots:
         QCOMPARE(doc.windowCaption(), "Vuriz Program - " + good);
         QVERIFY(doc.isModified());
         QCOMPARE(readAll(path), file);
+    }
+
+    // A count line is read as every number line is: the number it begins with, rounded to a
+    // whole number, as long as the line still ends as a count line does.
+    void countLinesReadByTheNumberRule_data()
+    {
+        QTest::addColumn<QByteArray>("shapes");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("connectors");
+        const QByteArray sep = "       \t <--";
+        QTest::newRow("as written") << "2" + sep + "SHAPES" << "1" + sep + "LINES" << 2 << 1;
+        QTest::newRow("letter after the number") << "2X" + sep + "SHAPES" << "1X" + sep + "LINES" << 2 << 1;
+        QTest::newRow("plus sign") << "+2" + sep + "SHAPES" << "+1" + sep + "LINES" << 2 << 1;
+        QTest::newRow("decimal point") << "2.0" + sep + "SHAPES" << "1.0" + sep + "LINES" << 2 << 1;
+        QTest::newRow("exponent") << "2e0" + sep + "SHAPES" << "1E0" + sep + "LINES" << 2 << 1;
+        QTest::newRow("rounded, halves to even") << "2.5" + sep + "SHAPES" << "0.6" + sep + "LINES" << 2 << 1;
+        QTest::newRow("hexadecimal") << "&H2" + sep + "SHAPES" << "&h1" + sep + "LINES" << 2 << 1;
+        QTest::newRow("alone") << QByteArray("+2") << QByteArray("1.0") << 2 << 1;
+        QTest::newRow("another label") << QByteArray("2 blocks") << QByteArray("1 line") << 2 << 1;
+        QTest::newRow("no connectors read") << "2" + sep + "SHAPES" << "-1" + sep + "LINES" << 2 << 0;
+    }
+    void countLinesReadByTheNumberRule()
+    {
+        QFETCH(QByteArray, shapes);
+        QFETCH(QByteArray, lines);
+        QFETCH(int, blocks);
+        QFETCH(int, connectors);
+        QByteArray file = fileOf({blockRecord("id1", 0, "0", "0", 90, 30, 0, 0, 0, "START"),
+                                  blockRecord("id2", 0, "0", "100", 90, 30, 0, 0, 0, "STOP")},
+                                 {"id1,id2", ""});
+        file.replace("2       \t <--SHAPES", shapes);
+        file.replace("1       \t <--LINES", lines);
+        const QString path = write("counts.kqm", file);
+        Document doc;
+        attach(doc);
+        QVERIFY2(doc.load_FILE(path), qPrintable(m_sink.lines.join('|')));
+        QCOMPARE(doc.theBlockCollection.Count(), blocks);
+        QCOMPARE(doc.theLineCollection.Count(), connectors);
+        QVERIFY(m_sink.lines.isEmpty());
     }
 
     void loneLineFeedStaysInAParameter()
@@ -430,6 +543,80 @@ private slots:
         QCOMPARE(readAll(existing), kEmpty);
         QVERIFY(QFileInfo(m_dir.filePath("existing.kqm.dir")).isDir());
         QVERIFY(doc.isModified());
+    }
+
+    // A save that runs out of room says why and names the file; the file it was to replace stays
+    // as it was. Below the size of the writer's buffer the failure shows only when the buffer goes
+    // out; above it the first write stops part way.
+    void saveOntoAFullDiskSaysWhy_data()
+    {
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("small flowchart") << 1;
+        QTest::newRow("larger than a buffer") << 80;
+    }
+    void saveOntoAFullDiskSaysWhy()
+    {
+        QFETCH(int, blocks);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("full.kqm");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(kEmpty);
+        old.close();
+        Document doc;
+        attach(doc);
+        for (int i = 1; i <= blocks; ++i)
+            doc.theBlockCollection.AddShape(0, "id" + QString::number(i), 0, 0)->setZParam(1, QString(200, u'x'));
+        QVERIFY(doc.serialize().size() > (blocks > 1 ? 16384 : 300));
+        bool saved = true;
+        {
+            FileSizeLimit limit(kEmpty.size());
+            QVERIFY(limit.isSet());
+            saved = doc.SAVE_FILE(path);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QCOMPARE(m_prompter.asked[0].text,
+                 "Error on SAVE_FILE: " + path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(readAll(path), kEmpty);
+        QVERIFY(doc.isModified());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.kqm"});
+    }
+
+    // A save killed between the two last steps of its commit leaves a whole copy under the
+    // temporary name (the file's name, a dot, six letters). The next save of that file gives such
+    // a copy a name that says what it is; nothing else beside the file is touched.
+    void interruptedSaveCopiesAreNamed()
+    {
+        QTemporaryDir dir;
+        auto put = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put("x.kqm", kEmpty);
+        put("x.kqm.fXebIm", "newest save");
+        const QStringList others = {"x.kqm.fXebI1", "x.kqm.fXebImm", "x.kqm.fXebI", "y.kqm.fXebIm", "x.kqmxfXebIm",
+                                    "xx.kqm.fXebIm"};
+        for (const QString &name : others)
+            put(name, name.toUtf8());
+        QVERIFY(QDir(dir.path()).mkdir("x.kqm.Folder"));
+        QVERIFY(QFile::link(dir.filePath("y.kqm.fXebIm"), dir.filePath("x.kqm.Linked")));
+
+        Document doc;
+        attach(doc);
+        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        QVERIFY(doc.SAVE_FILE(dir.filePath("x.kqm")));
+        QCOMPARE(readAll(dir.filePath("x (interrupted save fXebIm).kqm")), QByteArray("newest save"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("x.kqm.fXebIm")));
+        for (const QString &name : others)
+            QCOMPARE(readAll(dir.filePath(name)), name.toUtf8());
+        QVERIFY(QFileInfo(dir.filePath("x.kqm.Folder")).isDir());
+        QVERIFY(QFileInfo(dir.filePath("x.kqm.Linked")).isSymLink());
+        QCOMPARE(readAll(dir.filePath("x.kqm")), doc.serialize());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+                 others.size() + 4);
+        QVERIFY(m_prompter.asked.isEmpty());
     }
 
     void recordOnlyLoad()

@@ -789,7 +789,6 @@ private slots:
         r.click(b);
         r.running = true;
         r.doc.setIsModified(false);
-        const QString menu = kStopToUseMenu, edit = kStopToEdit;
         r.editor.armPlacement(0); // arming works during a run
         QCOMPARE(r.editor.pendingTool(), QStringLiteral("START"));
         r.editor.workspacePress(Qt::LeftButton, {500, 500});
@@ -809,10 +808,23 @@ private slots:
         QStringList texts;
         for (const Prompt &p : r.prompter.asked)
             texts.append(p.text);
-        QCOMPARE(texts, (QStringList{edit, edit, edit, menu, menu, menu, menu, menu, menu, menu}));
+        // Each refusal names what was tried.
+        QCOMPARE(texts, (QStringList{kStopToPlace, kStopToEdit, kStopToEditBlock, kStopToUseMenu, kStopToConnect,
+                                     kStopToDeleteLine, kStopToDeleteBlock, kStopToCaption, kStopToColour,
+                                     kStopToResize}));
+        // A drag is refused once, at the release, not on every move while the button is down.
         r.editor.blockPress(b->surfaceIndex(), Qt::LeftButton, {310, 110});
         r.editor.blockMove(b->surfaceIndex(), Qt::LeftButton, {600, 400});
+        r.editor.blockMove(b->surfaceIndex(), Qt::LeftButton, {650, 400});
+        QCOMPARE(r.prompter.asked.size(), texts.size());
+        r.editor.blockRelease(b->surfaceIndex(), Qt::LeftButton, {650, 400});
+        QCOMPARE(r.prompter.asked.size(), texts.size() + 1);
+        QCOMPARE(r.prompter.asked.last().text, kStopToDrag);
         QCOMPARE(QPointF(b->shapeLeft(), b->shapeTop()), QPointF(300, 100));
+        // A click without a move says nothing.
+        r.editor.blockPress(b->surfaceIndex(), Qt::LeftButton, {310, 110});
+        r.editor.blockRelease(b->surfaceIndex(), Qt::LeftButton, {310, 110});
+        QCOMPARE(r.prompter.asked.size(), texts.size() + 1);
         QCOMPARE(b->shapeWidth(), 90);
         QCOMPARE(r.doc.theLineCollection.Count(), 0);
         QVERIFY(r.dialogs.edited.isEmpty());

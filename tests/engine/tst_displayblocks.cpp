@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "engine/displays.h"
+#include "engine/virtualio.h"
 #include "enginerig.h"
 
 using namespace qv;
@@ -23,15 +24,28 @@ struct FakeMonitors : MonitorLink
 struct FakeHost : UserWindowHost
 {
     Entry next;
+    bool loaded = false;
     QList<Definition> entered;
+    bool windowLoaded() const override { return loaded; }
     Entry enterWindowBlock(const Definition &d) override
     {
         entered << d;
+        loaded = true;
         Entry e = next;
         next = Entry();
         return e;
     }
 };
+
+// START, WINDOW with the definition given, OUTPUT "after", STOP.
+void buildWindowChart(EngineRig &rig, const QString &size, const QString &objects, const QString &functions)
+{
+    rig.build({"id1 START", "id2 WINDOW", "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
+    cBlock *w = rig.doc.theBlockCollection.Item(QStringLiteral("id2"));
+    w->setZParam(1, size);
+    w->setZParam(2, objects);
+    w->setZParam(3, functions);
+}
 
 } // namespace
 
@@ -139,22 +153,30 @@ private slots:
         EngineRig rig;
         FakeHost host;
         rig.in->services().userWindowHost = &host;
-        rig.build({"id1 START", "id2 WINDOW|size|objects|functions", "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
+        buildWindowChart(rig, "3000|2250|", "BUTTON|b1|Go|15|30|0|0|onclick||", "start|grow|");
         rig.doc.setProjectFile("/x/main.kqm");
         rig.runToEnd();
         QVERIFY(rig.in->isPaused());
         QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id2"));
         QCOMPARE(host.entered.size(), 1);
-        QCOMPARE(host.entered.first().size, QStringLiteral("size"));
-        QCOMPARE(host.entered.first().objects, QStringLiteral("objects"));
-        QCOMPARE(host.entered.first().functions, QStringLiteral("functions"));
+        // The window is handed over as the engine read it.
+        const WindowDefinition &w = host.entered.first().window;
+        QCOMPARE(w.width, 3000.0);
+        QCOMPARE(w.height, 2250.0);
+        QCOMPARE(w.objects.size(), 1);
+        QCOMPARE(w.objects.first().id, QStringLiteral("b1"));
+        QCOMPARE(w.objects.first().function1, QStringLiteral("onclick"));
+        QCOMPARE(w.onLoadFunction, QStringLiteral("start"));
+        QCOMPARE(w.onResizeFunction, QStringLiteral("grow"));
         QCOMPARE(host.entered.first().tag, QStringLiteral("id2"));
         QCOMPARE(host.entered.first().file, QStringLiteral("main.kqm"));
         QCOMPARE(rig.output(), QStringList{});
-        // Continue runs the block again: it waits again.
+        // Continue runs the block again: it waits again, at the window that is loaded, whose
+        // definition is not read again.
         rig.in->continueRun();
         rig.settle();
         QCOMPARE(host.entered.size(), 2);
+        QVERIFY(host.entered.last().window.objects.isEmpty());
         QVERIFY(rig.in->isPaused());
         // A close noted while a function ran: the run goes on past the block.
         host.next.continuePast = true;
@@ -164,17 +186,79 @@ private slots:
         QVERIFY(rig.in->isStopped());
     }
 
+    // The engine refuses what the window could not build, whether a window can be shown or not.
+    void windowThatCannotBeBuiltEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("hosted");
+        QTest::addColumn<QString>("objects");
+        QTest::addColumn<QStringList>("messages");
+        const QString report = QStringLiteral("timerRunner_Timer(). ERROR CATCHED: \r\nSource: Quorvel\r\nDescription: %1\r\nError number: %2");
+        const QString notSet = report.arg("Object variable or With block variable not set").arg(91);
+        for (bool hosted : {true, false}) {
+            const char *where = hosted ? "window: " : "no window: ";
+            QTest::addRow("%swrong kind", where)
+                << hosted << "LABEL|a|A|0|0|0|0|||SLIDER|s|x|0|0|0|0|||"
+                << QStringList{"Trying to add wrong object: SLIDER", notSet};
+            QTest::addRow("%sduplicate ID", where)
+                << hosted << "LABEL|a|A|0|0|0|0|||BUTTON|A|B|0|0|0|0|||"
+                << QStringList{report.arg("This key is already associated with an element of this collection").arg(457)};
+            QTest::addRow("%sbeyond 16 bits", where)
+                << hosted << "LABEL|a|A|40000|0|0|0|||" << QStringList{report.arg("Overflow").arg(6)};
+        }
+    }
     void windowThatCannotBeBuiltEndsTheRun()
+    {
+        QFETCH(bool, hosted);
+        QFETCH(QString, objects);
+        QFETCH(QStringList, messages);
+        EngineRig rig;
+        FakeHost host;
+        if (hosted)
+            rig.in->services().userWindowHost = &host;
+        buildWindowChart(rig, "3000|2250|", objects, QString());
+        rig.runToEnd();
+        QVERIFY(rig.in->isStopped());
+        QVERIFY(rig.in->endedByError());
+        QCOMPARE(rig.sink.lines, messages);
+        QCOMPARE(host.entered.size(), 0);
+        QCOMPARE(rig.output(), QStringList{});
+    }
+
+    // Without the maze window the robot still takes 0.03 s a millimetre, and a missing media
+    // file still gets the player's warning.
+    void robotAndMediaWithoutTheirWindows()
+    {
+        EngineRig rig;
+        rig.build({"id1 START", "id2 MFWD|10", "id3 MEDIA|" + m_dir.filePath("nothere.wav"), "id4 OUTPUT|after",
+                   "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5"});
+        const qint64 start = rig.clock.monotonicMs();
+        rig.in->run();
+        rig.clock.runDue();
+        rig.clock.advance(280);
+        QVERIFY(rig.in->tickInProgress());
+        QCOMPARE(rig.output(), QStringList{});
+        rig.settle(100);
+        QVERIFY(rig.in->isStopped());
+        QVERIFY(rig.clock.monotonicMs() - start >= 300);
+        QCOMPARE(rig.output(), QStringList{"after"});
+        QCOMPARE(rig.prompter.asked.size(), 1);
+        QCOMPARE(rig.prompter.asked[0].title, QStringLiteral("Error"));
+        QCOMPARE(rig.prompter.asked[0].text, kRenderError);
+        QCOMPARE(rig.prompter.asked[0].icon, PromptIcon::Warning);
+        QCOMPARE(rig.sink.lines, QStringList{});
+    }
+
+    void loadedWindowIsShownWithoutReadingTheDefinition()
     {
         EngineRig rig;
         FakeHost host;
-        host.next.failure = RunError{"Quorvel", "Object variable or With block variable not set", 91};
+        host.loaded = true;
         rig.in->services().userWindowHost = &host;
-        rig.build({"id1 START", "id2 WINDOW|||", "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
+        buildWindowChart(rig, "3000|2250|", "SLIDER|s||||||||", QString());
         rig.runToEnd();
-        QVERIFY(rig.in->isStopped());
-        QCOMPARE(rig.sink.lines, QStringList{"timerRunner_Timer(). ERROR CATCHED: \r\nSource: Quorvel\r\nDescription: Object "
-                                             "variable or With block variable not set\r\nError number: 91"});
+        QVERIFY(rig.in->isPaused());
+        QCOMPARE(host.entered.size(), 1);
+        QCOMPARE(rig.sink.lines, QStringList{});
     }
 
     void windowWithoutHostGoesOn()

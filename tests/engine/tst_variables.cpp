@@ -37,6 +37,27 @@ private slots:
         QCOMPARE(v.entry(4).name, QStringLiteral("x"));
     }
 
+    // A running block asks with the same text object at every tick.
+    void repeatedLookupsFollowTheStoreAndTheText()
+    {
+        VariableStore v;
+        QString name = QString::fromLatin1("k");
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("k"));
+        v.setVar("K", "5");
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("5"));
+        name[0] = u'j';
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("j"));
+        v.setVar("j", "7");
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("7"));
+        name.append(u'k');
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("jk"));
+        name.chop(1);
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("7"));
+        v.clearVars();
+        QCOMPARE(v.ifVarGetValue(name), QStringLiteral("j"));
+        QVERIFY(!v.contains(name));
+    }
+
     void undefinedGetReportsAndGivesZero()
     {
         RecordingMessageSink sink;

@@ -61,26 +61,32 @@ private slots:
     {
         QTest::addColumn<QString>("incoming");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("fits");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("row");
-        QTest::newRow("12.5 plotted as 12") << " 12.5" << "12.5" << 12 << 201 - 12;
-        QTest::newRow("2.5 as 2") << " 2.5" << "2.5" << 2 << 199;
-        QTest::newRow("3.5 as 4") << " 3.5" << "3.5" << 4 << 197;
-        QTest::newRow("0 falls below") << "0" << "." << 0 << 201;
-        QTest::newRow("1 on the bottom row") << " 1" << "1." << 1 << 200;
-        QTest::newRow("500 on the top row") << " 500" << "500." << 500 << 0;
-        QTest::newRow("beyond 16 bits: top row") << " 40000" << "40000." << 201 << 0;
-        QTest::newRow("negative takes the manual value") << "-3" << "-3" << 7 << 194;
+        QTest::newRow("12.5 plotted as 12") << " 12.5" << "12.5" << true << 12 << 201 - 12;
+        QTest::newRow("2.5 as 2") << " 2.5" << "2.5" << true << 2 << 199;
+        QTest::newRow("3.5 as 4") << " 3.5" << "3.5" << true << 4 << 197;
+        QTest::newRow("0 falls below") << "0" << "." << true << 0 << 201;
+        QTest::newRow("1 on the bottom row") << " 1" << "1." << true << 1 << 200;
+        QTest::newRow("500 on the top row") << " 500" << "500." << true << 500 << 0;
+        // The box is rewritten all the same; the graph value stays what it was (here 9).
+        QTest::newRow("beyond 16 bits holds") << " 40000" << "40000." << false << 9 << 201 - 9;
+        QTest::newRow("negative takes the manual value") << "-3" << "-3" << true << 7 << 194;
     }
     void chartTakesInput()
     {
         QFETCH(QString, incoming);
         QFETCH(QString, label);
+        QFETCH(bool, fits);
         QFETCH(int, value);
         QFETCH(int, row);
         StripChart c;
         c.init(481, 201, 20, 20);
-        QCOMPARE(c.takeInput(incoming, 7), label);
+        c.setGraphValue(9);
+        QString box = incoming;
+        QCOMPARE(c.takeInput(box, 7), fits);
+        QCOMPARE(box, label);
         QCOMPARE(c.graphValue(), value);
         c.shift();
         QCOMPARE(int(c.buffer().last()), value);

@@ -427,7 +427,7 @@ private slots:
         r.state.setVirtualOutput(1, true);
         r.clock.advance(20);
         QCOMPARE(r.prompter.asked.size(), 1); // once, not on every pass
-        QCOMPARE(r.prompter.asked[0].text, MediaPlaybackModel::kRenderError);
+        QCOMPARE(r.prompter.asked[0].text, kRenderError);
         QVERIFY(!r.state.virtualOutput(1));
         QVERIFY(!r.media.loaded());
     }

@@ -54,6 +54,27 @@ private slots:
         QVERIFY(own.open(QIODevice::ReadOnly));
         QCOMPARE(own.readAll(), QByteArray("mine"));
     }
+
+    // Started where there is no display at all, the program says so in one line and fails.
+    void noDisplay()
+    {
+        QTemporaryDir dir;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(v));
+        env.insert("QUORVEL_ROOT", dir.filePath("root"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(QV_BINARY_DIR "/quorvel"), {});
+        QVERIFY(program.waitForStarted(20000));
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QCOMPARE(err.count(u'\n'), 1);
+        QVERIFY2(err.contains("no display") && err.endsWith('\n'), qPrintable(err));
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestInstall)

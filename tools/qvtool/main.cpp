@@ -30,16 +30,31 @@ int usage()
 
 } // namespace
 
+void printLine(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + 1);
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n')
+            shown += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, u'0').toUpper();
+        else
+            shown += c;
+    }
+    shown += u'\n';
+    const QByteArray bytes = shown.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
 void StderrMessageSink::showMessage(const QString &text)
 {
     ++count;
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    printLine(text);
 }
 
 qv::PromptAnswer StderrPrompter::ask(const qv::Prompt &prompt)
 {
     ++count;
-    std::fprintf(stderr, "%s\n", prompt.text.toLocal8Bit().constData());
+    printLine(prompt.text);
     switch (prompt.buttons) {
     case qv::PromptButtons::Ok: return qv::PromptAnswer::Ok;
     case qv::PromptButtons::OkCancel:

@@ -21,18 +21,17 @@ int cmdResave(const QStringList &args)
     doc.setPrompter(&prompter);
     if (!doc.load_FILE(args.at(0))) {
         if (sink.count == 0)
-            std::fprintf(stderr, "Error loading: %s\r\nThe file does not exist.\n", args.at(0).toLocal8Bit().constData());
+            printLine(QStringLiteral("Error loading: ") + args.at(0) + QStringLiteral("\r\nThe file does not exist."));
         return 1;
     }
-    // The program's own box says only the system's reason; the tool names the file too.
+    // The tool says it in its own words: which file, and the system's reason.
     qv::RecordingMessageSink saveMessages;
     doc.setPrompter(nullptr);
     doc.setMessageSink(&saveMessages);
     if (doc.SAVE_FILE(args.at(1)))
         return 0;
     QString reason = saveMessages.lines.value(0);
-    reason.remove(QStringLiteral("Error on SAVE_FILE: "));
-    std::fprintf(stderr, "qvtool resave: cannot write %s: %s\n", args.at(1).toLocal8Bit().constData(),
-                 reason.toLocal8Bit().constData());
+    reason.remove(QStringLiteral("Error on SAVE_FILE: ") + args.at(1) + QStringLiteral(": "));
+    printLine(QStringLiteral("qvtool resave: cannot write ") + args.at(1) + QStringLiteral(": ") + reason);
     return 1;
 }

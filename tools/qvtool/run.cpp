@@ -4,7 +4,8 @@
 // blocks executed and the blocks per second go to stderr. With --port PATH the board link is opened
 // on that serial device first, so the board blocks drive a real (or simulated) board.
 // Exit status: 0 the run ended by its STOP block, 1 the file or the port could not be opened,
-// 2 usage, 3 the input ended, 4 the board went away, 5 the run ended with an error report,
+// 2 usage, 3 the input ended, 4 the board went away, 5 the run ended with an error report or
+// because a connector leads to a block that does not exist,
 // 6 commands for the board could not all be sent before the port closed.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -66,7 +67,7 @@ int cmdRun(const QStringList &args)
     doc.setPrompter(&prompter);
     if (!doc.load_FILE(file)) {
         if (sink.count == 0)
-            std::fprintf(stderr, "Error loading: %s\r\nThe file does not exist.\n", file.toLocal8Bit().constData());
+            printLine(QStringLiteral("Error loading: ") + file + QStringLiteral("\r\nThe file does not exist."));
         return 1;
     }
 
@@ -134,13 +135,17 @@ int cmdRun(const QStringList &args)
             console.processKey(13);
         },
         Qt::QueuedConnection);
-    QObject::connect(&interpreter, &qv::Interpreter::terminated, qApp,
-                     [] { QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); });
+    bool ended = false;
+    QObject::connect(&interpreter, &qv::Interpreter::terminated, qApp, [&ended] {
+        ended = true;
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
 
     QElapsedTimer elapsed;
     elapsed.start();
+    // Without a START block there is no block to run, and the first tick ends the run.
     interpreter.run();
-    if (!interpreter.isStopped())
+    if (!ended)
         QCoreApplication::exec();
     const qint64 ms = qMax<qint64>(1, elapsed.elapsed());
     std::fflush(stdout);
@@ -171,8 +176,13 @@ int cmdRun(const QStringList &args)
     if (inputEnded)
         return 3;
     if (interpreter.endedByError()) {
-        std::fprintf(stderr, "qvtool run: the run of %s ended with an error (see the message above)\n",
-                     file.toLocal8Bit().constData());
+        printLine(QStringLiteral("qvtool run: the run of ") + file
+                  + QStringLiteral(" ended with an error (see the message above)"));
+        return 5;
+    }
+    if (interpreter.endedWithoutBlock()) {
+        printLine(QStringLiteral("qvtool run: the run of ") + file
+                  + QStringLiteral(" ended with an error: a connector leads to a block that does not exist"));
         return 5;
     }
     return 0;

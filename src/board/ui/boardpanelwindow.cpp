@@ -3,9 +3,11 @@
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
 #include "board/io/qtserialcontrol.h"
+#include "controls/ui/plainscrollbar.h"
 #include "controls/ui/progressbar.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
+#include "controls/ui/themedcombobox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,6 +90,7 @@ QLineEdit *edit(QWidget *parent, const QString &name, const QRect &r, const QStr
     return e;
 }
 
+// The program's own smooth slider (servo, PWM).
 SmoothScrollBar *slider(QWidget *parent, const QString &name, const QRect &r, int min, int max, int value)
 {
     auto *s = place(new SmoothScrollBar(Qt::Horizontal, parent), name, r);
@@ -96,6 +99,17 @@ SmoothScrollBar *slider(QWidget *parent, const QString &name, const QRect &r, in
     s->setSmallChange(1);
     s->setLargeChange(1);
     s->setValue(value);
+    return s;
+}
+
+// The arm's sliders are standard scroll bars stepping by 1: one change per drag, arrow or track press.
+PlainScrollBar *armSlider(QWidget *parent, const QString &name, const QRect &r, int min, int max)
+{
+    auto *s = place(new PlainScrollBar(Qt::Horizontal, parent), name, r);
+    s->setRange(min, max);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setValue(min);
     return s;
 }
 
@@ -228,6 +242,7 @@ BoardPanelWindow::BoardPanelWindow(Services services, QWidget *parent)
     m_panel->setMailer(m_mailer.get());
 
     build();
+    new ThemedComboBox(this); // the port box's flat look
     wire();
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     m_panel->load();
@@ -390,7 +405,7 @@ void BoardPanelWindow::build()
         label(arm, QStringLiteral("Axis %1").arg(a + 1), tw(240, top, 600, 255));
         label(arm, QStringLiteral("- %1").arg(8 + a), tw(a < 2 ? 840 : 720, top, 450, 255));
         const panel::AxisRange r = panel::axisRange(a);
-        axisSlider[size_t(a)] = slider(arm, QString::fromLatin1(sliderNames[a]), tw(1320, top, 1695, 255), r.min, r.max, r.min);
+        axisSlider[size_t(a)] = armSlider(arm, QString::fromLatin1(sliderNames[a]), tw(1320, top, 1695, 255), r.min, r.max);
         QLineEdit *box = edit(arm, indexed("Text8", boxIndex[a]), tw(3120, top - 120, 615, 375), QStringLiteral("0"));
         box->setFont(boxFont);
         Text8[size_t(boxIndex[a])] = box;
@@ -398,8 +413,8 @@ void BoardPanelWindow::build()
     auto *separator = place(new QFrame(arm), QString(), QRect(360 / 15, 3120 / 15, 3600 / 15, 1));
     separator->setStyleSheet(QStringLiteral("background: #808080;"));
     label(arm, QStringLiteral("Speed"), tw(240, 3240, 700, 255));
-    HScroll8 = slider(arm, QStringLiteral("HScroll8"), tw(1080, 3260, 1095, 255), panel::kArmSpeedRange.min,
-                      panel::kArmSpeedRange.max, panel::kArmSpeedRange.min);
+    HScroll8 = armSlider(arm, QStringLiteral("HScroll8"), tw(1080, 3260, 1095, 255), panel::kArmSpeedRange.min,
+                         panel::kArmSpeedRange.max);
     Text8[5] = edit(arm, indexed("Text8", 5), tw(2280, 3240, 615, 300), QStringLiteral("0"));
     Command9 = raisedButton(arm, QStringLiteral("HOME"), QStringLiteral("Command9"), tw(3000, 3200, 855, 375));
     QLabel *serialCaption = label(arm, QStringLiteral("Serial Command :"), tw(240, 3600, 855, 495));
@@ -440,6 +455,7 @@ void BoardPanelWindow::build()
         cProcessbar1[size_t(i)]->setMax(PanelInputs::kBarMax);
         cProcessbar1[size_t(i)]->setAttribute(Qt::WA_OpaquePaintEvent); // it paints every pixel
         cProcessbar1[size_t(i)]->setBarColor(toQColor(barColours[i]));
+        cProcessbar1[size_t(i)]->setShowText(false); // the value stands in the label beside it
     }
 
     // ---- PWM ---------------------------------------------------------------------------------------------------
@@ -600,11 +616,10 @@ void BoardPanelWindow::wire()
 
     static constexpr int boxIndex[6] = {0, 1, 2, 3, 4, 6};
     for (int a = 0; a < 6; ++a) {
-        SmoothScrollBar *s = axisSlider[size_t(a)];
-        connect(s, &SmoothScrollBar::Change, this, user([p, a, s] { p->setAxis(a, s->Value()); }));
+        connect(axisSlider[size_t(a)], &QScrollBar::valueChanged, this, user([p, a](int v) { p->setAxis(a, v); }));
         connect(Text8[size_t(boxIndex[a])], &QLineEdit::textEdited, p, [p, a](const QString &t) { p->setAxisBox(a, t); });
     }
-    connect(HScroll8, &SmoothScrollBar::Change, this, user([this, p] { p->setArmSpeed(HScroll8->Value()); }));
+    connect(HScroll8, &QScrollBar::valueChanged, this, user([p](int v) { p->setArmSpeed(v); }));
     connect(Text8[5], &QLineEdit::textEdited, p, &BoardPanel::setArmSpeedBox);
     connect(Text7, &QLineEdit::textEdited, p, &BoardPanel::setCommandLine);
     connect(Command9, &QPushButton::clicked, p, &BoardPanel::home);
@@ -690,7 +705,7 @@ void BoardPanelWindow::refresh()
     for (PushButton *b : demo)
         b->setEnabled(p.patternsEnabled());
     EM->setEnabled(p.emailEnabled());
-    for (SmoothScrollBar *s : axisSlider)
+    for (PlainScrollBar *s : axisSlider)
         s->setEnabled(p.armSlidersEnabled());
     HScroll8->setEnabled(p.armSlidersEnabled());
 
@@ -729,10 +744,13 @@ void BoardPanelWindow::refresh()
     setText(SDV, QString::number(p.servoSpeed()));
     static constexpr int boxIndex[6] = {0, 1, 2, 3, 4, 6};
     for (int a = 0; a < 6; ++a) {
-        axisSlider[size_t(a)]->setValue(p.axisValue(a));
+        // A thumb being dragged stays under the pointer; its value arrives when it is dropped.
+        if (!axisSlider[size_t(a)]->isSliderDown())
+            axisSlider[size_t(a)]->setValue(p.axisValue(a));
         setText(Text8[size_t(boxIndex[a])], p.axisBox(a));
     }
-    HScroll8->setValue(p.armSpeed());
+    if (!HScroll8->isSliderDown())
+        HScroll8->setValue(p.armSpeed());
     setText(Text8[5], p.armSpeedBox());
     // The box shows the command line without its line feed.
     QString serial = p.serialCommand();

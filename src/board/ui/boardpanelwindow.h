@@ -20,6 +20,7 @@ class QTimer;
 
 namespace qv {
 
+class PlainScrollBar;
 class ProgressBar;
 class SmoothScrollBar;
 class PushButton;
@@ -71,8 +72,8 @@ public:
     QLineEdit *Spos = nullptr;
     QLabel *SDV = nullptr;
     PushButton *Command4 = nullptr;
-    std::array<SmoothScrollBar *, 6> axisSlider{}; // HScroll3 to HScroll7, HScroll11
-    SmoothScrollBar *HScroll8 = nullptr;
+    std::array<PlainScrollBar *, 6> axisSlider{}; // HScroll3 to HScroll7, HScroll11
+    PlainScrollBar *HScroll8 = nullptr;
     std::array<QLineEdit *, 7> Text8{};        // axes in 0 to 4 and 6, the speed in 5
     QLineEdit *Text9 = nullptr, *Text7 = nullptr;
     PushButton *Command9 = nullptr, *Command8 = nullptr;

@@ -656,9 +656,11 @@ void PushButton::paintEvent(QPaintEvent *)
             p.setPen(ForeColor());
             p.drawText(area, flags, text());
         } else {
+            // Embossed; the shadow copy is darkened where it would fade into a light face.
+            const QColor face = m_style == 3 ? qc(buttonrules::shiftColor(buttonrules::xpBase(rgb(back)), -24)) : surface;
             p.setPen(light);
             p.drawText(area.translated(1, 1), flags, text());
-            p.setPen(shadow);
+            p.setPen(qc(buttonrules::readableOn(rgb(shadow), rgb(face))));
             p.drawText(area, flags, text());
         }
     }

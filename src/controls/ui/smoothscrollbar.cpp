@@ -2,6 +2,8 @@
 #include "controls/controltimer.h"
 #include "controls/ui/paintutil.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -67,6 +69,10 @@ void SmoothScrollBar::setValue(int value)
     ensureLayout();
     const int old = m_value;
     m_value = std::clamp(value, m_min, m_max);
+    // A dropped thumb waits for its glide; once that is over, a value set by the host (a file
+    // opened, a view moved) is where the thumb belongs.
+    if (m_mode == PartThumb && !m_thumbPressed && !m_smooth->isActive())
+        m_mode = 0;
     m_thumbPos = valueToThumbPos();
     calcTrackRects(m_layout, vertical(), m_thumbPos, m_thumbSize);
     update();
@@ -134,7 +140,7 @@ int SmoothScrollBar::trackLength() const { return scrollrules::trackEnd(m_layout
 
 int SmoothScrollBar::valueToThumbPos() const
 {
-    const int v = m_mode == PartThumb ? m_target : m_value;
+    const int v = std::clamp(m_mode == PartThumb ? m_target : m_value, m_min, m_max);
     return scrollrules::valueToThumbPos(v, m_min, range(), trackStart(), trackLength(), m_thumbSize);
 }
 
@@ -193,6 +199,7 @@ void SmoothScrollBar::ScrollToValue(int target)
 void SmoothScrollBar::onSmoothTick()
 {
     ensureLayout();
+    releaseLost();
     if (m_value == m_target) {
         m_smooth->stop();
         return;
@@ -317,8 +324,10 @@ void SmoothScrollBar::mousePressEvent(QMouseEvent *event)
                    int(event->modifiers() & Qt::ShiftModifier ? 1 : 0) | (event->modifiers() & Qt::ControlModifier ? 2 : 0)
                        | (event->modifiers() & Qt::AltModifier ? 4 : 0),
                    float(p.x()), float(p.y()));
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_pressTracked = QGuiApplication::mouseButtons() & Qt::LeftButton;
         onLButtonDown(int(p.x()), int(p.y()));
+    }
 }
 
 void SmoothScrollBar::mouseDoubleClickEvent(QMouseEvent *event)
@@ -387,6 +396,10 @@ void SmoothScrollBar::onLButtonDown(int x, int y)
         m_timer1->start(m_changeDelay);
         break;
     case PartThumb:
+        // With no glide running the target may be stale (a value set by the host): the thumb
+        // stands for the value.
+        if (!m_smooth->isActive())
+            m_target = m_value;
         m_dragOffset = vertical() ? m_layout.thumb.top - m_mouseY : m_layout.thumb.left - m_mouseX;
         m_thumbPressed = true;
         m_thumbHot = false;
@@ -459,14 +472,52 @@ void SmoothScrollBar::onLButtonUp()
     update();
 }
 
+bool SmoothScrollBar::pressHeld() const
+{
+    return m_arrow1Pressed || m_arrow2Pressed || m_trackBeforePressed || m_trackAfterPressed || m_thumbPressed
+           || (m_mode >= PartArrow1 && m_mode <= PartTrackAfter);
+}
+
+void SmoothScrollBar::cancelMode()
+{
+    if (pressHeld())
+        onLButtonUp();
+}
+
+bool SmoothScrollBar::releaseLost()
+{
+    if (!m_pressTracked || !pressHeld() || (QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return false;
+    onLButtonUp();
+    return true;
+}
+
+bool SmoothScrollBar::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+    case QEvent::Hide:
+    case QEvent::UngrabMouse:
+        cancelMode();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void SmoothScrollBar::onTimer1()
 {
+    if (releaseLost())
+        return;
     m_timer1->stop();
     m_timer2->start(m_changeFrequency);
 }
 
 void SmoothScrollBar::onTimer2()
 {
+    if (releaseLost())
+        return;
     const int pointer = vertical() ? m_mouseY : m_mouseX;
     switch (m_mode) {
     case PartArrow1:
@@ -506,6 +557,9 @@ void SmoothScrollBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         update();
+    if ((event->type() == QEvent::EnabledChange && !isEnabled())
+        || (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+        cancelMode();
     if (event->type() == QEvent::StyleChange) {
         detectThemeSupport();
         emit ThemeChanged();
@@ -516,9 +570,31 @@ void SmoothScrollBar::changeEvent(QEvent *event)
 
 void SmoothScrollBar::detectThemeSupport()
 {
-    // The platform's own style is always there to draw the bar in its look.
+    // Styles can change at run time, so the bar always listens. It is themed only when the style
+    // draws a scroll bar's parts one by one: some draw the whole bar at once and nothing for a
+    // single part, and the bar then keeps its classic look.
     m_isXP = true;
-    m_isThemed = true;
+    QImage probe(kArrowSize, kArrowSize, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter p(&probe);
+        QStyleOptionSlider o;
+        o.initFrom(this);
+        o.state |= QStyle::State_Enabled;
+        o.rect = probe.rect();
+        o.orientation = Qt::Vertical;
+        o.state &= ~QStyle::State_Horizontal;
+        o.minimum = 0;
+        o.maximum = 100;
+        o.subControls = QStyle::SC_ScrollBarSubLine;
+        style()->drawControl(QStyle::CE_ScrollBarSubLine, &o, &p, this);
+    }
+    const QRgb first = probe.pixel(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < probe.height() && !drawn; ++y)
+        for (int x = 0; x < probe.width() && !drawn; ++x)
+            drawn = probe.pixel(x, y) != first;
+    m_isThemed = drawn;
 }
 
 // ---- painting

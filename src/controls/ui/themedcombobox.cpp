@@ -66,9 +66,16 @@ void ThemedComboBox::hook(QComboBox *box)
     box->setAttribute(Qt::WA_Hover, true);
     if (QLineEdit *edit = box->lineEdit())
         edit->installEventFilter(this);
-    if (QWidget *popup = box->view() ? box->view()->window() : nullptr) {
-        popup->installEventFilter(this);
-        m_popups.insert(popup, box);
+    if (QAbstractItemView *view = box->view()) {
+        // The open list holds the mouse: the release of the press that opened it comes to the
+        // list's window or to the list itself.
+        for (QWidget *w : {static_cast<QWidget *>(view->window()), view->viewport()}) {
+            if (m_popups.contains(w))
+                continue;
+            w->installEventFilter(this);
+            m_popups.insert(w, box);
+            connect(w, &QObject::destroyed, this, [this](QObject *gone) { m_popups.remove(gone); });
+        }
     }
     box->update();
 }
@@ -77,11 +84,12 @@ ThemedComboBox::ButtonState ThemedComboBox::stateOf(const QComboBox *box) const
 {
     if (!box->isEnabled())
         return Disabled;
-    // While the list is open the button rests; a press shows until the list opens.
-    if (m_open == box)
-        return Normal;
+    // A held press shows, also once the list has opened under it; after the release the button
+    // rests while the list stays open.
     if (m_pressed == box)
         return Pressed;
+    if (m_open == box)
+        return Normal;
     if (m_hot == box)
         return Hot;
     return Normal;
@@ -114,12 +122,22 @@ bool ThemedComboBox::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::Enter:
         case QEvent::HoverEnter:
-        case QEvent::HoverMove:
-            if (m_hot != box) {
+        case QEvent::HoverMove: {
+            // Hover reaches the box also while the pointer is over its edit field, which is not
+            // the box.
+            const QPointF pos = type == QEvent::Enter ? static_cast<QEnterEvent *>(event)->position()
+                                                      : static_cast<QHoverEvent *>(event)->position();
+            const QLineEdit *edit = box->lineEdit();
+            const bool over = !(edit && edit->isVisible() && edit->geometry().contains(pos.toPoint()));
+            if (over && m_hot != box) {
                 m_hot = box;
+                box->update();
+            } else if (!over && m_hot == box) {
+                m_hot = nullptr;
                 box->update();
             }
             break;
+        }
         case QEvent::Leave:
         case QEvent::HoverLeave:
             if (m_hot == box) {
@@ -159,10 +177,14 @@ bool ThemedComboBox::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (QComboBox *box = m_popups.value(watched)) {
+    // The list goes with its box: while the box is being destroyed it is no combo box any more.
+    if (QComboBox *box = qobject_cast<QComboBox *>(m_popups.value(watched).data())) {
         // The box's list opened or closed.
         if (type == QEvent::Show) {
             m_open = box;
+            box->update();
+        } else if (type == QEvent::MouseButtonRelease && m_pressed == box) {
+            m_pressed = nullptr;
             box->update();
         } else if (type == QEvent::Hide) {
             if (m_open == box)

@@ -57,7 +57,7 @@ private:
     QColor m_comboBorder;
     QPointer<QComboBox> m_hot, m_pressed, m_open;
     bool m_painting = false;
-    QHash<QObject *, QPointer<QComboBox>> m_popups;
+    QHash<QObject *, QPointer<QWidget>> m_popups; // a list's window and viewport, to their box
 };
 
 } // namespace qv

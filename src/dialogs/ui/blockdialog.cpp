@@ -9,7 +9,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
@@ -203,10 +202,10 @@ QComboBox *BlockDialog::combo(const QString &name, bool editable)
     c->setEditable(editable);
     if (editable) {
         c->setInsertPolicy(QComboBox::NoInsert);
-        // "count" and "Count" are different names: without this, leaving the box would turn a typed
-        // text into the list item that differs from it only in letter case.
-        if (c->completer())
-            c->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        // What the user typed is what OK stores: no inline completion from the remembered entries
+        // (typing "3" must not become a remembered "300"), and with no completer a typed "Count" is
+        // never matched to the list's "count" either. The drop-down still offers the list.
+        c->setCompleter(nullptr);
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }

@@ -1,5 +1,6 @@
 // The dialogs of the SERVO, STEPPER and TONE blocks.
 #include "base/numbers.h"
+#include "controls/ui/plainscrollbar.h"
 #include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/cornerpictures.h"
@@ -21,7 +22,7 @@ namespace {
 // A speed slider that writes its value into its box when the value changes.
 QScrollBar *speedSlider(BlockDialog *d, const QString &name, int max, const QString &box)
 {
-    auto *s = new QScrollBar(Qt::Horizontal, d);
+    auto *s = new PlainScrollBar(Qt::Horizontal, d);
     s->setObjectName(name);
     s->setRange(0, max);
     s->setSingleStep(1);
@@ -93,8 +94,12 @@ public:
             setChecked(QStringLiteral("Check2"), true);
         if (b.zParam(3) == u"S1-ON")
             setChecked(QStringLiteral("Check3"), true);
-        for (int n = 1; n <= 3; ++n)
+        // As the stepper's: the box shows the stored text, which a slider that takes the number rewrites;
+        // a text it cannot take ("abc", "300") stays as it was stored.
+        for (int n = 1; n <= 3; ++n) {
+            setText(QStringLiteral("SsPEED%1").arg(n), b.zParam(6 + n));
             fillSlider(this, QStringLiteral("SPScroll%1").arg(n), b.zParam(6 + n));
+        }
     }
 
     void writeExtra(cBlock &b) override

@@ -10,10 +10,10 @@ namespace qv {
 
 namespace {
 
-class FrmMathOP : public BlockDialog
+class ArithmeticDialog : public BlockDialog
 {
 public:
-    FrmMathOP(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    ArithmeticDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Arithmetic Operation"));
@@ -60,10 +60,10 @@ struct ThreeBoxLayout
     const char *formula; // under the frame, or null
 };
 
-class FrmThreeBox : public BlockDialog
+class ThreeBoxDialog : public BlockDialog
 {
 public:
-    FrmThreeBox(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, const ThreeBoxLayout &l)
+    ThreeBoxDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, const ThreeBoxLayout &l)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QString::fromLatin1(l.caption));
@@ -124,11 +124,11 @@ const ThreeBoxLayout kRound{"Round() - Round Math Function", 5175, 3015,
                             "Select or type in the variable name to store the value to round",
                             {"RoundVarName", "RoundValue", "Rdecimal"}, {"Variable Name :", "Value to Round :", "Up to"}, nullptr};
 
-class FrmRND : public FrmThreeBox
+class RandomDialog : public ThreeBoxDialog
 {
 public:
-    FrmRND(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
-        : FrmThreeBox(spec, ctx, owner, kRnd)
+    RandomDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+        : ThreeBoxDialog(spec, ctx, owner, kRnd)
     {
         QStringList numbers;
         numbers.reserve(1001);
@@ -143,11 +143,11 @@ public:
     }
 };
 
-class FrmRound : public FrmThreeBox
+class RoundDialog : public ThreeBoxDialog
 {
 public:
-    FrmRound(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
-        : FrmThreeBox(spec, ctx, owner, kRound)
+    RoundDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+        : ThreeBoxDialog(spec, ctx, owner, kRound)
     {
         auto *c = findChild<QComboBox *>(QStringLiteral("Rdecimal"));
         c->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -160,7 +160,7 @@ public:
 template<const ThreeBoxLayout &L>
 BlockDialog *makeThreeBox(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
 {
-    return new FrmThreeBox(spec, ctx, owner, L);
+    return new ThreeBoxDialog(spec, ctx, owner, L);
 }
 
 DialogSpec threeBoxSpec(const char *name, const char *code, const ThreeBoxLayout &l, bool refillSecond, bool rememberSecond)
@@ -185,13 +185,13 @@ void registerArithmeticDialogs(DialogCatalog &catalog)
                                   QStringLiteral("DIVIDE")});
     op.bindings = {varBox(QStringLiteral("cboxOperand1"), 1), varBox(QStringLiteral("cboxOperand2"), 2),
                    varBox(QStringLiteral("cboxResult"), 3), Binding{QStringLiteral("Check1"), 4, ControlFill::Checked}};
-    catalog.add({op, makeDialog<FrmMathOP>(), {}});
+    catalog.add({op, makeDialog<ArithmeticDialog>(), {}});
 
-    catalog.add({threeBoxSpec("frmRND", "RND", kRnd, false, false), makeDialog<FrmRND>(), {}});
+    catalog.add({threeBoxSpec("frmRND", "RND", kRnd, false, false), makeDialog<RandomDialog>(), {}});
     catalog.add({threeBoxSpec("frmPoweroF", "POWER", kPower, true, false), &makeThreeBox<kPower>, {}});
     catalog.add({threeBoxSpec("frmMAX", "MAX", kMax, true, false), &makeThreeBox<kMax>, {}});
     catalog.add({threeBoxSpec("frmMIN", "MIN", kMin, true, false), &makeThreeBox<kMin>, {}});
-    catalog.add({threeBoxSpec("frmRound", "ROUND", kRound, true, true), makeDialog<FrmRound>(), {}});
+    catalog.add({threeBoxSpec("frmRound", "ROUND", kRound, true, true), makeDialog<RoundDialog>(), {}});
 }
 
 } // namespace qv

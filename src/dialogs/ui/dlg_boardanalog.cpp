@@ -123,8 +123,7 @@ public:
         QLabel *hl = label(QStringLiteral("Label1"), QStringLiteral("Variable for Humidity :"));
         QLineEdit *temp = lineEdit(QStringLiteral("DHTTemp"));
         QLineEdit *hum = lineEdit(QStringLiteral("DHTHUM"));
-        // A longer stored name is shown whole; only typing stops at 16 characters.
-        limitTyping(temp, 16);
+        limitTyping(temp, kDhtNameLength);
         for (QLabel *l : {t, hl}) {
             l->setFont(labels);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -140,6 +139,15 @@ public:
         // Resizable; nothing in it moves.
         resize(fittedSize(QSize(5730 / 15, 2895 / 15)));
     }
+
+    // The temperature box holds at most 16 characters, a longer stored name included.
+    void fillExtra(const cBlock &b) override
+    {
+        setText(QStringLiteral("DHTTemp"), firstCharacters(b.zParam(1), kDhtNameLength));
+    }
+
+private:
+    static constexpr int kDhtNameLength = 16;
 };
 
 class LcdPanel : public BlockDialog

@@ -47,10 +47,10 @@ QComboBox *logicList(BlockDialog *d, QBoxLayout *into)
     return c;
 }
 
-class FrmAROUT : public BlockDialog
+class BoardOutputDialog : public BlockDialog
 {
 public:
-    FrmAROUT(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    BoardOutputDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Arduino Digital Output "));
         auto *v = new QVBoxLayout(this);
@@ -150,10 +150,10 @@ private:
     OptionLamps *m_lamps;
 };
 
-class FrmShift : public BlockDialog
+class ShiftOutDialog : public BlockDialog
 {
 public:
-    FrmShift(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    ShiftOutDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Shfit Register Output Bits"));
         auto *v = new QVBoxLayout(this);
@@ -208,10 +208,10 @@ private:
     OptionLamps *m_lamps;
 };
 
-class FrmARIN : public BlockDialog
+class AnalogInputDialog : public BlockDialog
 {
 public:
-    FrmARIN(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    AnalogInputDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Arduino Digital Input "));
         auto *v = new QVBoxLayout(this);
@@ -273,7 +273,7 @@ void registerBoardDigitalDialogs(DialogCatalog &catalog)
 {
     DialogSpec out = listCodeSpec(QStringLiteral("frmAROUT"), QStringLiteral("cboxStringOperation"),
                                   {QStringLiteral("ArDIO-ON"), QStringLiteral("ArDIO-OFF")});
-    catalog.add({out, makeDialog<FrmAROUT>(), {}});
+    catalog.add({out, makeDialog<BoardOutputDialog>(), {}});
 
     DialogSpec pulse = fixedCodeSpec(QStringLiteral("PulseOUT"), QStringLiteral("PulseOUT"));
     pulse.bindings = {textBox(QStringLiteral("cboxStringOperation"), 2)};
@@ -282,13 +282,13 @@ void registerBoardDigitalDialogs(DialogCatalog &catalog)
     DialogSpec shift = listCodeSpec(QStringLiteral("FrmSHIFT"), QStringLiteral("cboxStringOperation"),
                                     {QStringLiteral("SHIFT-ON"), QStringLiteral("SHIFT-OFF")});
     shift.bindings = {recentOnly(QStringLiteral("BitNo"), RecentList::VarsVals, RecentList::VarsVals)};
-    catalog.add({shift, makeDialog<FrmShift>(), {}});
+    catalog.add({shift, makeDialog<ShiftOutDialog>(), {}});
 
     DialogSpec in = fixedCodeSpec(QStringLiteral("frmARIN"), QStringLiteral("aINP"));
     in.bindings = {Binding{QStringLiteral("cboxVarName"), 2, ControlFill::Text, RecentList::VarsVals, RecentList::VarsVals}};
     in.okButton = QStringLiteral("Command1");
     in.exitButton = QStringLiteral("Command2");
-    catalog.add({in, makeDialog<FrmARIN>(), {}});
+    catalog.add({in, makeDialog<AnalogInputDialog>(), {}});
 }
 
 } // namespace qv

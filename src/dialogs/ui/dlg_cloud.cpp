@@ -20,10 +20,10 @@ namespace {
 
 const QStringList kWidgetCodes{"W1", "W2", "W3", "W4", "W5", "W6"};
 
-class FrmData : public BlockDialog
+class DataDisplayDialog : public BlockDialog
 {
 public:
-    FrmData(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    DataDisplayDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Display variable data on..."));
         auto *v = new QVBoxLayout(this);
@@ -159,7 +159,7 @@ void registerCloudDialogs(DialogCatalog &catalog)
     DialogSpec data = fixedCodeSpec(QStringLiteral("frmDATA"), QStringLiteral("VDISPLAY"));
     data.bindings = {Binding{QStringLiteral("DATAVarName"), 1, ControlFill::Text, RecentList::VarsVals, RecentList::None},
                      textBox(QStringLiteral("Swidget"), 2)};
-    catalog.add({data, makeDialog<FrmData>(), {}});
+    catalog.add({data, makeDialog<DataDisplayDialog>(), {}});
 
     DialogSpec iot = fixedCodeSpec(QStringLiteral("frmIOT"), QStringLiteral("IOT"));
     iot.bindings = {textBox(QStringLiteral("cboxDIDName"), 1)}; // the key: never remembered

@@ -79,9 +79,8 @@ public:
 private:
     void chooseFile()
     {
-        QString chosen;
-        if (ctx().fileDialog)
-            chosen = ctx().fileDialog(false, QString(), dataFolder(), QStringLiteral("*.csv|*.csv"));
+        const QString chosen = ctx().fileDialog ? ctx().fileDialog(false, QString(), dataFolder(), QStringLiteral("*.csv|*.csv"))
+                                                : QString();
         const FileChoice c = fileChoice(chosen, chosen.isEmpty(), m_lastPath);
         m_lastPath = c.path;
         if (c.warn && ctx().prompter)

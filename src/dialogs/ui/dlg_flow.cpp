@@ -5,7 +5,6 @@
 #include "base/prompter.h"
 #include "base/rootfolder.h"
 #include "base/textutil.h"
-#include "base/ui/filedialogs.h"
 #include "controls/ui/pushbutton.h"
 
 #include <QCheckBox>
@@ -28,10 +27,10 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption = 
     return f;
 }
 
-class FrmDlgGeneral : public BlockDialog
+class StartDialog : public BlockDialog
 {
 public:
-    FrmDlgGeneral(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    StartDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("General Options"));
@@ -50,10 +49,10 @@ public:
 };
 
 // OUTPUT and INPUT share one layout; INPUT's speech box is not shown.
-class FrmDlgText : public BlockDialog
+class TextInOutDialog : public BlockDialog
 {
 public:
-    FrmDlgText(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool output)
+    TextInOutDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool output)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(output ? QStringLiteral("Text Output block") : QStringLiteral("Text Input block"));
@@ -84,10 +83,10 @@ public:
     }
 };
 
-class FrmDlgIf : public BlockDialog
+class DecisionDialog : public BlockDialog
 {
 public:
-    FrmDlgIf(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    DecisionDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Decision block"));
@@ -120,10 +119,10 @@ public:
     }
 };
 
-class FrmDlgFunction : public BlockDialog
+class FunctionCallDialog : public BlockDialog
 {
 public:
-    FrmDlgFunction(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    FunctionCallDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Sub-Program"));
@@ -151,10 +150,10 @@ public:
     }
 };
 
-class FrmMedia : public BlockDialog
+class MediaDialog : public BlockDialog
 {
 public:
-    FrmMedia(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    MediaDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Media File Input"));
@@ -176,7 +175,7 @@ public:
         v->addWidget(f);
         v->addWidget(okExitRow());
         setTwipSize(6870, 1785);
-        connect(loadButton, &QAbstractButton::clicked, this, &FrmMedia::chooseFile);
+        connect(loadButton, &QAbstractButton::clicked, this, &MediaDialog::chooseFile);
     }
 
 private:
@@ -185,11 +184,7 @@ private:
         const QString folder = rootPath(QStringLiteral("Media Files\\"));
         const QString filter = QStringLiteral(
             "*.wav, *.mp2, *.mp3, *.bmp, *.jpg, *.mid,*.mpg,*.avi,*.wmv|*.wav;*.mp2;*.mp3;*.bmp;*.jpg;*.mid;*.mpg;*.avi;*.wmv");
-        QString chosen;
-        if (ctx().fileDialog)
-            chosen = ctx().fileDialog(false, QString(), folder, filter);
-        else
-            chosen = openFileDialog(filter, QString(), QString(), QString(), folder, this);
+        const QString chosen = ctx().fileDialog ? ctx().fileDialog(false, QString(), folder, filter) : QString();
         if (chosen.isEmpty() || !fileExists(chosen)) {
             if (ctx().prompter)
                 ctx().prompter->inform(QStringLiteral("Please select a file"), QStringLiteral("Error"));
@@ -208,7 +203,7 @@ void registerFlowDialogs(DialogCatalog &catalog)
     general.writeOnlyFor = QStringLiteral("START");
     general.exitButton.clear();
     general.bindings = {textBox(QStringLiteral("txtLocalVars"), 1)};
-    catalog.add({general, makeDialog<FrmDlgGeneral>(), {}});
+    catalog.add({general, makeDialog<StartDialog>(), {}});
 
     for (const bool output : {true, false}) {
         DialogSpec s = fixedCodeSpec(output ? QStringLiteral("frmDlgOutput") : QStringLiteral("frmDlgInput"),
@@ -216,7 +211,7 @@ void registerFlowDialogs(DialogCatalog &catalog)
         s.bindings = {textBox(QStringLiteral("txtText"), 1), varBox(QStringLiteral("cboxVarName"), 2),
                       Binding{QStringLiteral("Check1"), 3, ControlFill::Checked}};
         catalog.add({s, [output](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
-                         return new FrmDlgText(spec, ctx, owner, output);
+                         return new TextInOutDialog(spec, ctx, owner, output);
                      }, {}});
     }
 
@@ -226,17 +221,17 @@ void registerFlowDialogs(DialogCatalog &catalog)
                                         QStringLiteral("IF_GREATER_EQUAL"), QStringLiteral("IF_LESS_EQUAL"),
                                         QStringLiteral("IF_RFID_DATA")});
     decision.bindings = {varBox(QStringLiteral("cboxOperand1"), 1, false), textBox(QStringLiteral("cboxOperand2"), 2)};
-    catalog.add({decision, makeDialog<FrmDlgIf>(), {}});
+    catalog.add({decision, makeDialog<DecisionDialog>(), {}});
 
     DialogSpec function = fixedCodeSpec(QStringLiteral("frmDlgFunction"), QStringLiteral("FUNCTION"));
     function.bindings = {Binding{QStringLiteral("cboxFunctionName"), 1, ControlFill::Text, RecentList::Functions, RecentList::Functions},
                          varBox(QStringLiteral("cboxParam1"), 2, false), varBox(QStringLiteral("cboxResult"), 3, false)};
-    catalog.add({function, makeDialog<FrmDlgFunction>(), {}});
+    catalog.add({function, makeDialog<FunctionCallDialog>(), {}});
 
     DialogSpec media = fixedCodeSpec(QStringLiteral("frmmedia"), QStringLiteral("MEDIA"));
     media.exitButton = QStringLiteral("Command2");
     media.bindings = {textBox(QStringLiteral("txtText"), 1), varBox(QStringLiteral("cboxVarName"), 2)};
-    catalog.add({media, makeDialog<FrmMedia>(), {}});
+    catalog.add({media, makeDialog<MediaDialog>(), {}});
 }
 
 } // namespace qv

@@ -3,6 +3,8 @@
 #include "base/prompter.h"
 #include "base/rootfolder.h"
 #include "base/textutil.h"
+#include "base/ui/colours.h"
+#include "controls/ui/plainscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "dialogs/datafilerules.h"
 #include "dialogs/functionrules.h"
@@ -37,10 +39,10 @@ QStringList zeroTo(int last)
     return l;
 }
 
-class FrmFunctions : public BlockDialog
+class FunctionsDialog : public BlockDialog
 {
 public:
-    FrmFunctions(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    FunctionsDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Functions"));
         setWindowIcon(QIcon()); // the default window icon, not the main window's
@@ -49,7 +51,7 @@ public:
         auto *buttons = new QVBoxLayout;
         for (int k = 0; k < 9; ++k) {
             PushButton *b = button(QStringLiteral("FB%1").arg(k + 1), kButtonCaptions.at(k));
-            b->setBackColor(0x0080C0FF);
+            b->setBackColor(toQColor(0x0080C0FF)); // light orange, stored as 0x00BBGGRR
             b->setFont(boldFont(font().family(), 8.25));
             connect(b, &QAbstractButton::clicked, this, [this, k] { chooseKind(k); });
             m_kindButtons << b;
@@ -265,7 +267,7 @@ private:
         const QStringList pins{"6", "9", "10"};
         for (int n = 0; n < 3; ++n) {
             g->addWidget(label(pinLabels.at(n), pins.at(n)), 2 + n, 0);
-            auto *bar = new QScrollBar(Qt::Horizontal, p);
+            auto *bar = new PlainScrollBar(Qt::Horizontal, p);
             bar->setObjectName(kRgbBars.at(n));
             bar->setRange(0, 255);
             m_bars << bar;
@@ -415,7 +417,7 @@ void registerFunctionsDialog(DialogCatalog &catalog)
     s.bindings << recentOnly(QStringLiteral("Combo5"), RecentList::VarsVals, RecentList::None);
     for (const char *box : {"Combo3", "Combo4", "Combo6", "Combo7"})
         s.bindings << recentOnly(QString::fromLatin1(box), RecentList::VarsVals, RecentList::VarsVals);
-    catalog.add({s, makeDialog<FrmFunctions>(), {}});
+    catalog.add({s, makeDialog<FunctionsDialog>(), {}});
 }
 
 } // namespace qv

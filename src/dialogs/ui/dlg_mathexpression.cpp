@@ -14,10 +14,10 @@ namespace qv {
 
 namespace {
 
-class FrmMathExpression : public BlockDialog
+class MathExpressionDialog : public BlockDialog
 {
 public:
-    FrmMathExpression(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    MathExpressionDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Math Expression"));
@@ -38,7 +38,7 @@ public:
         v->addWidget(f);
         v->addWidget(okExitRow());
         setTwipSize(4815, 2565);
-        connect(builder, &QAbstractButton::clicked, this, &FrmMathExpression::openBuilder);
+        connect(builder, &QAbstractButton::clicked, this, &MathExpressionDialog::openBuilder);
     }
 
 private:
@@ -47,11 +47,13 @@ private:
         // One builder for the program: shown again with its state after it was minimised.
         ExpressionBuilderDialog *calc = qobject_cast<ExpressionBuilderDialog *>(ctx().expressionBuilder.data());
         if (!calc) {
-            calc = new ExpressionBuilderDialog(ctx().prompter);
+            // Owned by the main window (which the dialogs' own windows are not: they come and go), and
+            // a tool window of it, so the builder has no task bar entry of its own.
+            calc = new ExpressionBuilderDialog(ctx().prompter, parentWidget());
             calc->setWindowIcon(windowIcon());
             ctx().expressionBuilder = calc;
         }
-        QPointer<FrmMathExpression> self(this);
+        QPointer<MathExpressionDialog> self(this);
         calc->accepted = [self](const QString &text) {
             if (self)
                 self->setText(QStringLiteral("txtmathExp"), text);
@@ -66,7 +68,7 @@ void registerMathExpressionDialog(DialogCatalog &catalog)
 {
     DialogSpec s = fixedCodeSpec(QStringLiteral("frmMathExpression"), QStringLiteral("MATHEXPRESSION"));
     s.bindings = {varBox(QStringLiteral("cboxVarMathExp"), 1), textBox(QStringLiteral("txtmathExp"), 2)};
-    catalog.add({s, makeDialog<FrmMathExpression>(), {}});
+    catalog.add({s, makeDialog<MathExpressionDialog>(), {}});
 }
 
 } // namespace qv

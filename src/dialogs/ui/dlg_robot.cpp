@@ -3,6 +3,7 @@
 // state of its model (dialogs/robotteach.h) and forwards the user's moves to it.
 #include "base/clock.h"
 #include "base/prompter.h"
+#include "controls/ui/plainscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "dialogs/robotteach.h"
 #include "dialogs/ui/blockdialog.h"
@@ -44,7 +45,7 @@ public:
         for (int row = 0; row < RobotTeach::kRows; ++row) {
             const int at = row < RobotTeach::kSpeed ? row : row + 1; // the line stands above the speed
             g->addWidget(label(QStringLiteral("Label13(%1)").arg(labelIndex[row]), QString::fromLatin1(captions[row])), at, 0);
-            auto *s = new QScrollBar(Qt::Horizontal, f);
+            auto *s = new PlainScrollBar(Qt::Horizontal, f);
             s->setObjectName(RobotTeach::sliderName(row));
             s->setRange(RobotTeach::minimum(row), RobotTeach::maximum(row));
             s->setValue(m_model->slider(row));
@@ -153,7 +154,8 @@ private:
         m_syncing = true;
         for (int row = 0; row < RobotTeach::kRows; ++row) {
             QScrollBar *s = m_sliders[size_t(row)];
-            {
+            // A thumb being dragged stays under the pointer; its value arrives when it is dropped.
+            if (!s->isSliderDown()) {
                 const QSignalBlocker b(s);
                 s->setValue(m_model->slider(row));
             }

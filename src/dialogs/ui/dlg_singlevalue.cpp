@@ -35,10 +35,10 @@ const Member kMembers[] = {
      "Select or type in the variable name to store the return value and then select or type in the Log() applied return variable or value", true},
 };
 
-class FrmSingleValue : public BlockDialog
+class SingleValueDialog : public BlockDialog
 {
 public:
-    FrmSingleValue(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, const Member &m)
+    SingleValueDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, const Member &m)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QString::fromLatin1(m.caption));
@@ -80,7 +80,7 @@ void registerSingleValueDialogs(DialogCatalog &catalog)
         s.bindings = {varBox(QString::fromLatin1(m.resultBox), 1), varBox(QString::fromLatin1(m.valueBox), 2, m.rememberValue)};
         const Member *member = &m;
         catalog.add({s, [member](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
-                         return new FrmSingleValue(spec, ctx, owner, *member);
+                         return new SingleValueDialog(spec, ctx, owner, *member);
                      }, {}});
     }
 }

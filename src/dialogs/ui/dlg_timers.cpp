@@ -18,10 +18,10 @@ namespace qv {
 
 namespace {
 
-class Form1 : public BlockDialog
+class DelayDialog : public BlockDialog
 {
 public:
-    Form1(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    DelayDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Timer DELAY"));
         auto *v = new QVBoxLayout(this);
@@ -100,10 +100,10 @@ private:
     QLineEdit *m_unit;
 };
 
-class FrmRTimer : public BlockDialog
+class OnDelayTimerDialog : public BlockDialog
 {
 public:
-    FrmRTimer(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    OnDelayTimerDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Time ON Delay"));
         auto *v = new QVBoxLayout(this);
@@ -214,7 +214,7 @@ void registerTimerDialogs(DialogCatalog &catalog)
     DialogSpec delay = fixedCodeSpec(QStringLiteral("Form1"), QStringLiteral("TIMER"));
     delay.bindings = {varBox(QStringLiteral("Timer1i"), 1), textBox(QStringLiteral("Timer2i"), 2)};
     delay.exitButton = QStringLiteral("Command13");
-    catalog.add({delay, makeDialog<Form1>(), {}});
+    catalog.add({delay, makeDialog<DelayDialog>(), {}});
 
     DialogSpec on;
     on.name = QStringLiteral("frmRTimer");
@@ -222,7 +222,7 @@ void registerTimerDialogs(DialogCatalog &catalog)
     // The kind word decides the code and the slots (writeExtra); the table only keeps the lists.
     on.bindings = {recentOnly(QStringLiteral("cboxVarName"), RecentList::None, RecentList::VarsVals),
                    recentOnly(QStringLiteral("cboxOperand1"), RecentList::VarsVals, RecentList::VarsVals)};
-    catalog.add({on, makeDialog<FrmRTimer>(), {}});
+    catalog.add({on, makeDialog<OnDelayTimerDialog>(), {}});
 }
 
 } // namespace qv

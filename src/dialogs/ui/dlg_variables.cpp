@@ -12,10 +12,10 @@ namespace qv {
 namespace {
 
 // DEFINITION and ASSIGN: a variable and its value, each box under its label.
-class FrmVarValue : public BlockDialog
+class VariableValueDialog : public BlockDialog
 {
 public:
-    FrmVarValue(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool assign)
+    VariableValueDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool assign)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(assign ? QStringLiteral("Assign a Text to a Variable") : QStringLiteral("Sert a value to a variable"));
@@ -37,14 +37,17 @@ public:
     }
 };
 
-class FrmPi : public BlockDialog
+class PiDialog : public BlockDialog
 {
 public:
-    FrmPi(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    PiDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Assign Pi value"));
-        auto *v = new QVBoxLayout(this);
+        // A sizable window whose contents stay where they are: they sit on a page of the design's
+        // size at the top left, which the window's size does not move or stretch.
+        auto *page = new QWidget(this);
+        auto *v = new QVBoxLayout(page);
         QGroupBox *f = namedFrame(this, QStringLiteral("frame(1)"), QStringLiteral("Assigning variable a  Pi Value"));
         auto *h = new QHBoxLayout(f);
         h->addWidget(label(QStringLiteral("lblDefVarName"), QStringLiteral("Variable name:")));
@@ -63,15 +66,19 @@ public:
         h->addWidget(value, 1);
         v->addWidget(f);
         v->addWidget(okExitRow());
-        // A sizable tool window whose contents stay where they are.
-        resize(fittedSize(QSize(4200 / 15, 2190 / 15)));
+        auto *outer = new QGridLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(page, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+        const QSize size = fittedSize(QSize(4200 / 15, 2190 / 15));
+        page->setFixedSize(size);
+        resize(size);
     }
 };
 
-class FrmString : public BlockDialog
+class StringDialog : public BlockDialog
 {
 public:
-    FrmString(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    StringDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("String Operation"));
@@ -111,20 +118,20 @@ void registerVariableDialogs(DialogCatalog &catalog)
         s.bindings = {varBox(QStringLiteral("cboxVarName"), 1),
                       assign ? varBox(QStringLiteral("txtVarValue"), 2) : textBox(QStringLiteral("txtVarValue"), 2)};
         catalog.add({s, [assign](const DialogSpec &spec, DialogContext &ctx, QWidget *owner) -> BlockDialog * {
-                         return new FrmVarValue(spec, ctx, owner, assign);
+                         return new VariableValueDialog(spec, ctx, owner, assign);
                      }, {}});
     }
 
     DialogSpec pi = fixedCodeSpec(QStringLiteral("frmPi"), QStringLiteral("Pi"));
     pi.bindings = {Binding{QStringLiteral("piVarName"), 1, ControlFill::Text, RecentList::None, RecentList::VarsVals},
                    textBox(QStringLiteral("piValue"), 2)};
-    catalog.add({pi, makeDialog<FrmPi>(), {}});
+    catalog.add({pi, makeDialog<PiDialog>(), {}});
 
     DialogSpec str = listCodeSpec(QStringLiteral("frmString"), QStringLiteral("cboxStringOperation"),
                                   {QStringLiteral("JOIN"), QStringLiteral("COMP")});
     str.bindings = {varBox(QStringLiteral("cboxString1"), 1), varBox(QStringLiteral("cboxString2"), 2),
                     varBox(QStringLiteral("cboxStringResult"), 3)};
-    catalog.add({str, makeDialog<FrmString>(), {}});
+    catalog.add({str, makeDialog<StringDialog>(), {}});
 }
 
 } // namespace qv

@@ -67,10 +67,10 @@ private:
     OptionLamps *m_lamps;
 };
 
-class Form3 : public BlockDialog
+class VirtualInputDialog : public BlockDialog
 {
 public:
-    Form3(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    VirtualInputDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Digital Input "));
         auto *v = new QVBoxLayout(this);
@@ -110,10 +110,10 @@ private:
     OptionLamps *m_lamps;
 };
 
-class Form11 : public BlockDialog
+class MoveForwardDialog : public BlockDialog
 {
 public:
-    Form11(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    MoveForwardDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Move Forward"));
         auto *v = new QVBoxLayout(this);
@@ -131,10 +131,10 @@ public:
     }
 };
 
-class Form13 : public BlockDialog
+class RobotTurnDialog : public BlockDialog
 {
 public:
-    Form13(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    RobotTurnDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Direction"));
         auto *v = new QVBoxLayout(this);
@@ -171,15 +171,15 @@ void registerVirtualIoDialogs(DialogCatalog &catalog)
     inp.bindings = {Binding{QStringLiteral("cboxVarName"), 2, ControlFill::Text, RecentList::VarsVals, RecentList::VarsVals}};
     inp.okButton = QStringLiteral("Command1");
     inp.exitButton = QStringLiteral("Command2");
-    catalog.add({inp, makeDialog<Form3>(), {}});
+    catalog.add({inp, makeDialog<VirtualInputDialog>(), {}});
 
     DialogSpec fwd = fixedCodeSpec(QStringLiteral("Form11"), QStringLiteral("MFWD"));
     fwd.bindings = {textBox(QStringLiteral("MFwd"), 1)};
-    catalog.add({fwd, makeDialog<Form11>(), {}});
+    catalog.add({fwd, makeDialog<MoveForwardDialog>(), {}});
 
     DialogSpec turn = fixedCodeSpec(QStringLiteral("Form13"), QStringLiteral("MRG"));
     turn.bindings = {textBox(QStringLiteral("mRG"), 1)};
-    catalog.add({turn, makeDialog<Form13>(), {}});
+    catalog.add({turn, makeDialog<RobotTurnDialog>(), {}});
 }
 
 } // namespace qv

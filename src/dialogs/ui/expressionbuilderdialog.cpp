@@ -24,7 +24,7 @@ const int kRows[] = {955, 1405, 1855, 2310, 2760, 3210};
 } // namespace
 
 ExpressionBuilderDialog::ExpressionBuilderDialog(Prompter *prompter, QWidget *parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmCalc"));

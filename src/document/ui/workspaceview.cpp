@@ -21,6 +21,14 @@ namespace {
 
 int R(double x) { return int(roundHalfEven(x)); }
 
+// Whether r, widened by margin, reaches into any part of the exposed region: a frame that moved
+// from one end of the flowchart to the other exposes two small areas, not the band between them.
+bool reaches(const QRegion &exposed, const QRectF &r, qreal margin)
+{
+    const QRectF widened = r.adjusted(-margin, -margin, margin, margin);
+    return std::any_of(exposed.begin(), exposed.end(), [&widened](const QRect &e) { return QRectF(e).intersects(widened); });
+}
+
 constexpr int kScrollMax = 500;
 constexpr int kWheelStep = 10;
 
@@ -215,24 +223,12 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
 void WorkspaceView::paintConnectors(QPainter &p, const QRegion &exposed)
 {
     const QPen linePen(m_connectorColor, 2, Qt::SolidLine, Qt::RoundCap);
-    const QFont labelFont = connectorLabelFont();
     const QColor dotBorder(128, 128, 128);
-    const QColor labelBack(64, 64, 64);
-    const QColor labelText(255, 255, 0);
-    // Only what reaches into the exposed parts is drawn: a frame that moved from one end of the
-    // flowchart to the other exposes two small areas, not the band between them.
-    QVector<QRectF> areas;
-    for (const QRect &r : exposed)
-        areas.append(QRectF(r).adjusted(-12, -12, 12, 12));
-    auto reaches = [&areas](const QRectF &r) {
-        return std::any_of(areas.cbegin(), areas.cend(), [&r](const QRectF &a) { return a.intersects(r); });
-    };
-    p.setFont(labelFont);
     for (const auto &l : m_doc->theLineCollection) {
         const ConnectorDrawing &d = l->drawing();
         if (d.lineShown || d.arrowShown) {
             const QRectF bounds = QRectF(d.p1, d.p2).normalized().adjusted(-1, -1, 1, 1);
-            if (reaches(bounds) || bounds.width() < 2 || bounds.height() < 2) {
+            if (reaches(exposed, bounds, 12) || bounds.width() < 2 || bounds.height() < 2) {
                 p.setPen(linePen);
                 if (d.lineShown)
                     p.drawLine(QLineF(d.p1, d.p2));
@@ -246,9 +242,20 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRegion &exposed)
                 }
             }
         }
-        if (d.labelShown && reaches(d.label)) {
+    }
+}
+
+void WorkspaceView::paintConnectorCaptions(QPainter &p, const QRegion &exposed)
+{
+    // Over the blocks: a YES or NO whose line runs beneath a block must still tell the branches apart.
+    const QColor labelBack(64, 64, 64);
+    const QColor labelText(255, 255, 0);
+    p.setFont(connectorLabelFont());
+    p.setPen(labelText);
+    for (const auto &l : m_doc->theLineCollection) {
+        const ConnectorDrawing &d = l->drawing();
+        if (d.labelShown && reaches(exposed, d.label, 0)) {
             p.fillRect(d.label, labelBack);
-            p.setPen(labelText);
             p.drawText(d.label, Qt::AlignRight | Qt::AlignVCenter, l->sCaption());
         }
     }
@@ -304,6 +311,8 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
         paintBlock(p, *b, palette(), m_surfaceBackground);
         p.restore();
     }
+    if (m_doc->loadGUI())
+        paintConnectorCaptions(p, exposedArea);
 }
 
 void WorkspaceView::mousePressEvent(QMouseEvent *event)

@@ -62,6 +62,7 @@ protected:
 
 private:
     void paintConnectors(QPainter &p, const QRegion &exposed);
+    void paintConnectorCaptions(QPainter &p, const QRegion &exposed);
     void repaintChangedAreas();
     static QRegion frameArea(const SelectionFrame &frame);
 

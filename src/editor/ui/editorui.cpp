@@ -45,14 +45,12 @@ void QtEditorAsker::askText(const QString &prompt, const QString &title, std::fu
     dlg->setWindowTitle(title);
     dlg->setLabelText(prompt);
     dlg->setTextValue(QString());
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(dlg, &QInputDialog::textValueSelected, dlg, [done, answered](const QString &text) {
-        if (std::exchange(*answered, true))
-            return;
-        done(text);
-    });
-    QObject::connect(dlg, &QDialog::finished, dlg, [done, answered](int) {
-        if (!std::exchange(*answered, true))
+    // The input dialog reports its close before it hands over the text: the close's result tells
+    // OK from Cancel, and the text is read from the dialog there.
+    QObject::connect(dlg, &QDialog::finished, dlg, [done, dlg](int result) {
+        if (result == QDialog::Accepted)
+            done(dlg->textValue());
+        else
             done(std::nullopt);
     });
     dlg->open();

@@ -1,5 +1,6 @@
 #include "engine/ui/callstackwindow.h"
 
+#include "base/ui/placement.h"
 #include "engine/callstack.h"
 
 #include <QAbstractTableModel>
@@ -79,6 +80,7 @@ void CallStackWindow::showMarker() { m_grid->scrollTo(m_grid->model()->index(m_s
 
 void CallStackWindow::showEvent(QShowEvent *e)
 {
+    placeOnce(*this, m_placed, FirstPlace::OverOwner);
     QWidget::showEvent(e);
     showMarker();
 }

@@ -24,6 +24,7 @@ private:
 
     CallStack &m_stack;
     QTableView *m_grid;
+    bool m_placed = false;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "engine/ui/consolewindow.h"
 
+#include "base/ui/placement.h"
 #include "engine/console.h"
 
 #include <QAction>
@@ -44,21 +45,31 @@ ConsoleWindow::ConsoleWindow(Console &console, QWidget *parent)
         if (isMinimized())
             showNormal();
     });
+    connect(&m_console, &Console::inputStarted, this, [this] {
+        if (isVisible() && !isMinimized())
+            takeKeyboard();
+    });
     resize(4650 / 15, 3165 / 15);
     updateMetrics();
 }
 
 void ConsoleWindow::showConsole()
 {
-    if (!m_placed && parentWidget()) {
-        m_placed = true;
-        move(parentWidget()->geometry().center() - rect().center());
-    }
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
     if (isMinimized())
         showNormal();
     else
         show();
     raise();
+    takeKeyboard();
+}
+
+void ConsoleWindow::takeKeyboard()
+{
+    // What the learner types next is meant for the console: an answer typed while another window
+    // holds the keys would go nowhere.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ConsoleWindow::updateMetrics()

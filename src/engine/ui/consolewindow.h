@@ -17,7 +17,8 @@ class ConsoleWindow : public QWidget
 public:
     explicit ConsoleWindow(Console &console, QWidget *parent = nullptr);
     Console &console() { return m_console; }
-    // Shows the window, restored from the minimised state (the console commands).
+    // Shows the window, restored from the minimised state, and gives it the keyboard (the console
+    // commands and the CLEAR built-in). An input that starts while it is shown takes the keyboard too.
     void showConsole();
 
 protected:
@@ -31,6 +32,7 @@ protected:
 
 private:
     void updateMetrics();
+    void takeKeyboard();
 
     Console &m_console;
     QMenu *m_popup;

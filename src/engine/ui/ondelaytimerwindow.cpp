@@ -113,7 +113,7 @@ void OnDelayTimerWindow::showRow(int n)
 
 void OnDelayTimerWindow::showEvent(QShowEvent *event)
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
     QWidget::showEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/variableswindow.h"
 
 #include "base/framepacer.h"
+#include "base/ui/placement.h"
 #include "engine/variables.h"
 
 #include <QAbstractTableModel>
@@ -82,6 +83,12 @@ VariablesWindow::VariablesWindow(VariableStore &store, QWidget *parent, Clock *c
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(m_grid);
     resize(6915 / 15, 825 / 15 + 20);
+}
+
+void VariablesWindow::showEvent(QShowEvent *e)
+{
+    placeOnce(*this, m_placed, FirstPlace::OverOwner);
+    QWidget::showEvent(e);
 }
 
 void VariablesWindow::closeEvent(QCloseEvent *e)

@@ -21,10 +21,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     QTableView *m_grid;
     VariablesModel *m_model;
+    bool m_placed = false;
 };
 
 } // namespace qv

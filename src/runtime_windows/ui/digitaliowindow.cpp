@@ -76,10 +76,11 @@ void DigitalIoWindow::showEvent(QShowEvent *event)
 {
     if (!m_placedAtLoad) {
         // Placed at load: 2900 twips right of and 2200 twips above the centred position.
-        m_placedAtLoad = true;
         if (QScreen *s = screen()) {
             const QRect area = s->geometry();
-            move(area.x() + (area.width() - width()) / 2 + tw(2900), area.y() + (area.height() - height()) / 2 - tw(2200));
+            placeOnceAt(*this, m_placedAtLoad,
+                        QPoint(area.x() + (area.width() - width()) / 2 + tw(2900),
+                               area.y() + (area.height() - height()) / 2 - tw(2200)));
         }
     }
     QWidget::showEvent(event);

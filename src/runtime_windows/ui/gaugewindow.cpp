@@ -128,7 +128,7 @@ void GaugeWindow::drawNeedle(double value)
 
 void GaugeWindow::showEvent(QShowEvent *event)
 {
-    centreOnScreenOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnScreen);
     QWidget::showEvent(event);
 }
 

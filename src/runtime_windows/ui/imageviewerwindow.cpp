@@ -14,7 +14,11 @@ namespace {
 constexpr int kTwips = 15;
 }
 
-ImageViewerWindow::ImageViewerWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+// A dialog-type window: the window system keeps it above its owner, so the main window does not
+// rise over the pictures when the user presses Run. It stays sizable, with its own buttons.
+ImageViewerWindow::ImageViewerWindow(QWidget *owner)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                         | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ImageViewer"));
     setWindowTitle(QStringLiteral("ImageViewer"));
@@ -69,7 +73,7 @@ void ImageViewerWindow::changeEvent(QEvent *event)
 
 void ImageViewerWindow::showEvent(QShowEvent *event)
 {
-    centreOnScreenOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnScreen);
     QWidget::showEvent(event);
 }
 

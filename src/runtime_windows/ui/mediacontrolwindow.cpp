@@ -2,6 +2,7 @@
 
 #include "base/ui/fixedwindow.h"
 #include "base/ui/ontop.h"
+#include "base/ui/placement.h"
 #include "runtime_windows/mediaplayback.h"
 #include "runtime_windows/ui/vioart.h"
 
@@ -73,6 +74,7 @@ void MediaControlWindow::updateTimes()
 
 void MediaControlWindow::showEvent(QShowEvent *event)
 {
+    placeOnce(*this, m_placed, FirstPlace::OverOwner);
     QWidget::showEvent(event);
     m_timer.start();
 }

@@ -34,6 +34,7 @@ protected:
 private:
     MediaPlaybackModel &m_media;
     QTimer m_timer;
+    bool m_placed = false;
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "runtime_windows/ui/monitorwindows.h"
 
+#include "base/ui/placement.h"
+
 #include "runtime_windows/ui/counterwindow.h"
 #include "runtime_windows/ui/gaugewindow.h"
 #include "runtime_windows/ui/imageviewerwindow.h"
@@ -42,9 +44,8 @@ CounterWindow *MonitorWindows::showCounter()
 {
     if (!m_counter) {
         m_counter = new CounterWindow(m_clock, m_owner);
-        // Centred on the screen, as the counter always was.
-        if (m_owner)
-            m_counter->move(m_owner->window()->screen()->availableGeometry().center() - m_counter->rect().center());
+        bool placed = false;
+        placeOnce(*m_counter, placed, FirstPlace::CentredOnScreen);
     }
     return bringForward(m_counter.data());
 }
@@ -53,8 +54,8 @@ StripChartWindow *MonitorWindows::showChart()
 {
     if (!m_chart) {
         m_chart = new StripChartWindow(m_clock, m_owner);
-        if (m_owner)
-            m_chart->move(m_owner->window()->frameGeometry().center() - m_chart->rect().center());
+        bool placed = false;
+        placeOnce(*m_chart, placed, FirstPlace::CentredOnOwner);
     }
     return bringForward(m_chart.data());
 }

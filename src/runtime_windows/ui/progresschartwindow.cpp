@@ -47,7 +47,7 @@ void ProgressChartWindow::setProgress(int value, const QString &label)
 
 void ProgressChartWindow::showEvent(QShowEvent *event)
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
     QWidget::showEvent(event);
 }
 

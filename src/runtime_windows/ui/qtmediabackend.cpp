@@ -84,21 +84,11 @@ private:
     bool m_reported = false;
 };
 
-// A path as a flowchart wrote it: classic folder separators are tried as well.
-QString existingFile(const QString &path)
-{
-    if (QFileInfo(path).isFile())
-        return path;
-    QString native = path;
-    native.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo(native).isFile() ? native : QString();
-}
-
 } // namespace
 
 std::unique_ptr<MediaGraph> QtMediaBackend::render(const QString &path, QString *error)
 {
-    const QString file = existingFile(path);
+    const QString file = existingMediaFile(path);
     if (file.isEmpty()) {
         *error = QStringLiteral("no such file");
         return nullptr;

@@ -107,7 +107,7 @@ void RobotMazeWindow::loadMaze()
 
 void RobotMazeWindow::showWindow()
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
     show();
     raise();
 }

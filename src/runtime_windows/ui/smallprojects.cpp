@@ -31,9 +31,9 @@ void background(QWidget *w, uint32_t colour)
 
 } // namespace
 
-// ---- Form5, 7 Segment ----
+// ---- SevenSegmentWindow, 7 Segment ----
 
-Form5::Form5(SevenSegmentPanel &panel, QWidget *owner)
+SevenSegmentWindow::SevenSegmentWindow(SevenSegmentPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("Form5"), QStringLiteral("7 Segment"), 3705, 5325, owner), m_p(panel)
 {
     background(this, 0x00008000);
@@ -73,7 +73,7 @@ Form5::Form5(SevenSegmentPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void Form5::refresh()
+void SevenSegmentWindow::refresh()
 {
     for (int n = 0; n < 31; ++n)
         SEG1[n]->setPicture(vioart::segment(m_p.segmentLit[size_t(n)], SEG1[n]->property("horizontal").toBool()));
@@ -83,9 +83,9 @@ void Form5::refresh()
         Check1->setChecked(m_p.offline);
 }
 
-// ---- TrafficLight ----
+// ---- TrafficLightWindow ----
 
-TrafficLight::TrafficLight(TrafficLightPanel &panel, QWidget *owner)
+TrafficLightWindow::TrafficLightWindow(TrafficLightPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("TrafficLight"), QStringLiteral("Traffic Light"), 6000, 5070, owner), m_p(panel)
 {
     auto *street = new VioPicture(QStringLiteral("Image10"), this);
@@ -101,16 +101,16 @@ TrafficLight::TrafficLight(TrafficLightPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void TrafficLight::refresh()
+void TrafficLightWindow::refresh()
 {
     Image4->setPicture(vioart::lamp(QColor(255, 30, 30), m_p.red, 36));
     Image5->setPicture(vioart::lamp(QColor(255, 200, 0), m_p.yellow, 36));
     Image6->setPicture(vioart::lamp(QColor(30, 230, 60), m_p.green, 36));
 }
 
-// ---- Form6, Light Wheel ----
+// ---- LightWheelWindow, Light Wheel ----
 
-Form6::Form6(LightWheelPanel &panel, QWidget *owner)
+LightWheelWindow::LightWheelWindow(LightWheelPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("Form6"), QStringLiteral("Light Wheel"), 5265, 5205, owner), m_p(panel)
 {
     background(this, 0x00404040);
@@ -128,13 +128,13 @@ Form6::Form6(LightWheelPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void Form6::refresh()
+void LightWheelWindow::refresh()
 {
     for (int n = 0; n < 8; ++n)
         DOP0[n]->setPicture(vioart::lamp(QColor(255, 220, 40), m_p.lampLit[size_t(n)], 28));
 }
 
-// ---- frmLEDFlash, Flashing Tree ----
+// ---- FlashingTreeWindow, Flashing Tree ----
 
 namespace {
 // The lit colour of each output's group: Image2 yellow (O0, O2), Image4 green (O1), Image3 blue
@@ -151,7 +151,7 @@ QColor treeColour(int output)
 }
 } // namespace
 
-frmLEDFlash::frmLEDFlash(FlashingTreePanel &panel, QWidget *owner)
+FlashingTreeWindow::FlashingTreeWindow(FlashingTreePanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("frmLEDFlash"), QStringLiteral("Flashing Tree"), 6870, 7845, owner), m_p(panel)
 {
     background(this, 0x00000000);
@@ -185,16 +185,16 @@ frmLEDFlash::frmLEDFlash(FlashingTreePanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void frmLEDFlash::refresh()
+void FlashingTreeWindow::refresh()
 {
     for (int o = 0; o < 8; ++o)
         for (VioPicture *p : group[o])
             p->setPicture(vioart::lamp(treeColour(o), m_p.groupLit[size_t(o)], 18));
 }
 
-// ---- LEDCIRCUIT, LED board ----
+// ---- LedBoardWindow, LED board ----
 
-LEDCIRCUIT::LEDCIRCUIT(LedBoardPanel &panel, QWidget *owner)
+LedBoardWindow::LedBoardWindow(LedBoardPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("LEDCIRCUIT"), QStringLiteral("LED Circuit"), 8040, 5100, owner), m_p(panel)
 {
     text(QStringLiteral("Output"), this, 10, 30, 60);
@@ -222,7 +222,7 @@ LEDCIRCUIT::LEDCIRCUIT(LedBoardPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void LEDCIRCUIT::refresh()
+void LedBoardWindow::refresh()
 {
     for (int n = 0; n < 8; ++n) {
         const int c = m_p.ledColour[size_t(n)];
@@ -231,9 +231,9 @@ void LEDCIRCUIT::refresh()
     }
 }
 
-// ---- HomeAutomation ----
+// ---- HomeAutomationWindow ----
 
-HomeAutomation::HomeAutomation(HomePanel &panel, QWidget *owner)
+HomeAutomationWindow::HomeAutomationWindow(HomePanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("HomeAutomation"), QStringLiteral("Home"), 6000, 6000, owner), m_p(panel)
 {
     Image1 = new VioPicture(QStringLiteral("Image1"), this);
@@ -252,15 +252,15 @@ HomeAutomation::HomeAutomation(HomePanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void HomeAutomation::refresh()
+void HomeAutomationWindow::refresh()
 {
     Image1->setPicture(vioart::house(m_p.lightsOn));
     MD->setPicture(vioart::lamp(QColor(255, 60, 40), m_p.detectorOn, 24));
 }
 
-// ---- Form10, rocket launcher ----
+// ---- RocketLauncherWindow, rocket launcher ----
 
-Form10::Form10(RocketPanel &panel, QWidget *owner)
+RocketLauncherWindow::RocketLauncherWindow(RocketPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("Form10"), QStringLiteral("Launcher"), 2235, 7440, owner), m_p(panel)
 {
     Image4 = new VioPicture(QStringLiteral("Image4"), this);
@@ -292,7 +292,7 @@ Form10::Form10(RocketPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void Form10::refresh()
+void RocketLauncherWindow::refresh()
 {
     Image2->setGeometry((width() - tw(1080)) / 2, m_p.rocketTop / 15, tw(1080), tw(3165));
     Image2->setVisible(m_p.rocketVisible);

@@ -1,7 +1,6 @@
 #pragma once
-// The seven small Virtual Projects: the 7-Segment display (Form5), the traffic light
-// (TrafficLight), the light wheel (Form6), the flashing tree (frmLEDFlash), the LED board
-// (LEDCIRCUIT), the home (HomeAutomation) and the rocket launcher (Form10). Each shows its panel
+// The seven small Virtual Projects, a window each: 7 Segment, Traffic Light, Light Wheel, Flashing Tree,
+// LED Circuit, Home and Launcher. Each shows its panel
 // and forwards its clicks; arrays of pictures are named name_index ("SEG1_31").
 #include "runtime_windows/ui/vioart.h"
 
@@ -19,11 +18,11 @@ class HomePanel;
 class RocketPanel;
 class PushButton;
 
-class Form5 : public VioWindow
+class SevenSegmentWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    Form5(SevenSegmentPanel &panel, QWidget *owner);
+    SevenSegmentWindow(SevenSegmentPanel &panel, QWidget *owner);
     VioPicture *SEG1[36] = {};
     QCheckBox *Check1 = nullptr;
 
@@ -34,11 +33,11 @@ private:
     SevenSegmentPanel &m_p;
 };
 
-class TrafficLight : public VioWindow
+class TrafficLightWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    TrafficLight(TrafficLightPanel &panel, QWidget *owner);
+    TrafficLightWindow(TrafficLightPanel &panel, QWidget *owner);
     VioPicture *Image4 = nullptr, *Image5 = nullptr, *Image6 = nullptr; // red, yellow, green
 
 protected:
@@ -48,11 +47,11 @@ private:
     TrafficLightPanel &m_p;
 };
 
-class Form6 : public VioWindow
+class LightWheelWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    Form6(LightWheelPanel &panel, QWidget *owner);
+    LightWheelWindow(LightWheelPanel &panel, QWidget *owner);
     VioPicture *DOP0[8] = {};
 
 protected:
@@ -62,11 +61,11 @@ private:
     LightWheelPanel &m_p;
 };
 
-class frmLEDFlash : public VioWindow
+class FlashingTreeWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    frmLEDFlash(FlashingTreePanel &panel, QWidget *owner);
+    FlashingTreeWindow(FlashingTreePanel &panel, QWidget *owner);
     // The lights of each output's group.
     QVector<VioPicture *> group[8];
 
@@ -77,11 +76,11 @@ private:
     FlashingTreePanel &m_p;
 };
 
-class LEDCIRCUIT : public VioWindow
+class LedBoardWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    LEDCIRCUIT(LedBoardPanel &panel, QWidget *owner);
+    LedBoardWindow(LedBoardPanel &panel, QWidget *owner);
     VioPicture *Image3[8] = {}; // the LEDs
     VioPicture *TS[8] = {};     // the switches
     VioPicture *chooser[4] = {}; // Image2, Image4, Image5, Image6
@@ -93,11 +92,11 @@ private:
     LedBoardPanel &m_p;
 };
 
-class HomeAutomation : public VioWindow
+class HomeAutomationWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    HomeAutomation(HomePanel &panel, QWidget *owner);
+    HomeAutomationWindow(HomePanel &panel, QWidget *owner);
     VioPicture *Image1 = nullptr; // the house
     VioPicture *MD = nullptr;     // the motion detector
 
@@ -108,11 +107,11 @@ private:
     HomePanel &m_p;
 };
 
-class Form10 : public VioWindow
+class RocketLauncherWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    Form10(RocketPanel &panel, QWidget *owner);
+    RocketLauncherWindow(RocketPanel &panel, QWidget *owner);
     VioPicture *Image2 = nullptr; // the rocket
     VioPicture *Image4 = nullptr; // the launch pad
     QLabel *Label2 = nullptr;

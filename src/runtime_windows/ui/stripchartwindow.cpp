@@ -3,6 +3,7 @@
 #include "base/ui/colours.h"
 #include "base/ui/fixedwindow.h"
 #include "controls/ui/pushbutton.h"
+#include "controls/ui/themedcombobox.h"
 #include "runtime_windows/clockticker.h"
 #include "base/numbers.h"
 
@@ -71,6 +72,7 @@ StripChartWindow::StripChartWindow(Clock &clock, QWidget *owner)
     pGraph->setObjectName(QStringLiteral("pGraph"));
     pGraph->setGeometry(8, 6, kW, kH);
     pGraph->setAttribute(Qt::WA_OpaquePaintEvent);
+    new ThemedComboBox(this); // the flat look of the settings boxes
 
     QGroupBox *in = frame(this, QStringLiteral("Incoming data"), QRect(8, 210, 110, 48));
     Label2 = label(in, "Label2", QStringLiteral("0"), QRect(8, 20, 94, 20));
@@ -162,8 +164,11 @@ void StripChartWindow::initChart()
 
 void StripChartWindow::tick()
 {
-    Label2->setText(m_chart.takeInput(Label2->text(), toInt16(leadingNumber(lblValue->text())).value_or(0)));
-    updateGraph();
+    QString box = Label2->text();
+    const bool fits = m_chart.takeInput(box, toInt16(leadingNumber(lblValue->text())).value_or(0));
+    Label2->setText(box);
+    if (fits)
+        updateGraph();
 }
 
 void StripChartWindow::drawGrid(QPainter &p)

@@ -25,6 +25,7 @@ void paintLamp(QLabel *lamp, uint32_t colour)
 TollPlazaWindow::TollPlazaWindow(TollPlazaPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("frmtoll"), QStringLiteral("Toll Plaza"), 6000, 5955, owner), m_toll(panel)
 {
+    firstPlace = FirstPlace::OverOwner; // it has no place of its own
     Image2 = new VioPicture(QStringLiteral("Image2"), this);
     Image2->setGeometry(0, 0, tw(6000), tw(5130));
     // Black by its palette: a style sheet would reach the speed slider too and hide its parts.

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -126,7 +127,10 @@ void UserWindow::build(const WindowDefinition &d)
     onLoadFunction = d.onLoadFunction;
     onResizeFunction = d.onResizeFunction;
     // The definition gives the client area; the frame comes on top.
-    resize(std::max(0, int(std::floor(d.width / kTpp))), std::max(0, int(std::floor(d.height / kTpp))));
+    // A size the screen cannot show would hide the title bar, the close box and the main window.
+    resize(int(std::clamp(std::floor(d.width / kTpp), 0.0, double(QWIDGETSIZE_MAX))),
+           int(std::clamp(std::floor(d.height / kTpp), 0.0, double(QWIDGETSIZE_MAX))));
+    keepWithinScreen(*this);
     theGUI.clear();
     m_controls.clear();
     m_controls.reserve(d.objects.size());
@@ -269,7 +273,8 @@ void UserWindow::changeEvent(QEvent *event)
 
 void UserWindow::showEvent(QShowEvent *event)
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, FirstPlace::CentredOnOwner);
+    keepWithinScreen(*this);
     QWidget::showEvent(event);
 }
 
@@ -399,6 +404,7 @@ void UserWindow::setWindowWidth(double twips)
         throw kInvalidValue;
     const int frame = frameGeometry().width() - width();
     resize(std::max(0, int(std::floor(twips / kTpp)) - frame), height());
+    keepWithinScreen(*this);
 }
 
 void UserWindow::setWindowHeight(double twips)
@@ -407,6 +413,7 @@ void UserWindow::setWindowHeight(double twips)
         throw kInvalidValue;
     const int frame = frameGeometry().height() - height();
     resize(width(), std::max(0, int(std::floor(twips / kTpp)) - frame));
+    keepWithinScreen(*this);
 }
 
 // ---- the host ----
@@ -434,6 +441,12 @@ void UserWindows::showMessage(const QString &text)
         m_messages->showMessage(text);
 }
 
+bool UserWindows::windowLoaded() const
+{
+    // A window that an ended run left open is not this run's: the block builds its own.
+    return m_window && !m_in.userWindow.stopped;
+}
+
 UserWindowHost::Entry UserWindows::enterWindowBlock(const Definition &d)
 {
     Entry entry;
@@ -445,26 +458,18 @@ UserWindowHost::Entry UserWindows::enterWindowBlock(const Definition &d)
         entry.continuePast = true;
         return entry;
     }
+    if (m_window && m_in.userWindow.stopped)
+        unload();
     if (!m_window) {
         auto *w = new UserWindow(*this, m_owner);
         m_in.userWindow.open = true;
         m_in.userWindow.stopped = false;
         w->ownerFile = d.file;
         m_ownerTag = d.tag;
-        const WindowDefinition def = parseWindowDefinition(d.size, d.objects, d.functions);
-        w->build(def);
-        if (def.failure) {
-            // A window that could not be built is discarded at once.
-            if (!def.failure->message.isEmpty())
-                showMessage(def.failure->message);
-            m_in.userWindow.open = false;
-            w->deleteLater();
-            entry.failure = RunError{kEngineErrorSource, def.failure->description, def.failure->number};
-            return entry;
-        }
+        w->build(d.window);
         m_window = w;
         m_in.services().userWindow = this;
-        entry.onLoadFunction = def.onLoadFunction;
+        entry.onLoadFunction = d.window.onLoadFunction;
     }
     UserWindow *w = m_window;
     w->show();

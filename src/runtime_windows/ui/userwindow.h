@@ -11,7 +11,7 @@
 #include "engine/displays.h"
 #include "engine/effects_math.h"
 #include "runtime_windows/objectassign.h"
-#include "runtime_windows/userwindowdef.h"
+#include "engine/userwindowdef.h"
 
 namespace qv {
 
@@ -116,6 +116,7 @@ public:
     Interpreter &interpreter() { return m_in; }
 
     // UserWindowHost
+    bool windowLoaded() const override;
     Entry enterWindowBlock(const Definition &definition) override;
     // UserWindowLink
     bool processObjectDefinition(const QString &target, const QString &source) override;

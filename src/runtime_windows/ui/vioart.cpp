@@ -348,7 +348,7 @@ void VioWindow::connectPanel()
 
 void VioWindow::showWindow()
 {
-    centreOnOwnerOnce(*this, m_placed);
+    placeOnce(*this, m_placed, firstPlace);
     show();
     raise();
 }

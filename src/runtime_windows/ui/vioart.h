@@ -1,6 +1,8 @@
 #pragma once
 // The pictures of the Virtual Projects, drawn in code once and shared: every lamp that shows
 // "lit" shows the same pixmap, so repainting a window copies no image data.
+#include "base/ui/placement.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
@@ -63,7 +65,7 @@ public:
     VioWindow(VioPanel &panel, const QString &name, const QString &caption, int widthTwips, int heightTwips,
               QWidget *owner);
     VioPanel &panel() { return m_panel; }
-    // Shows the window, centred on its owner the first time.
+    // Shows the window, the first time where firstPlace says (centred on its owner unless changed).
     void showWindow();
 
 protected:
@@ -71,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Call at the end of the derived constructor.
     void connectPanel();
+    FirstPlace firstPlace = FirstPlace::CentredOnOwner;
 
 private:
     VioPanel &m_panel;

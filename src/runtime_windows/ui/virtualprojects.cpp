@@ -53,23 +53,23 @@ QWidget *VirtualProjects::create(const QString &entry)
     if (entry == QLatin1String("Robot Maze"))
         w = new RobotMazeWindow(m_robot, m_prompter, m_chooser, m_owner);
     else if (entry == QLatin1String("Traffic Light"))
-        w = new TrafficLight(s.trafficLight, m_owner);
+        w = new TrafficLightWindow(s.trafficLight, m_owner);
     else if (entry == QLatin1String("Light Wheel"))
-        w = new Form6(s.lightWheel, m_owner);
+        w = new LightWheelWindow(s.lightWheel, m_owner);
     else if (entry == QLatin1String("Flashing Tree"))
-        w = new frmLEDFlash(s.flashingTree, m_owner);
+        w = new FlashingTreeWindow(s.flashingTree, m_owner);
     else if (entry == QLatin1String("Toll Plaza"))
         w = new TollPlazaWindow(s.tollPlaza, m_owner);
     else if (entry == QLatin1String("7-Segment"))
-        w = new Form5(s.sevenSegment, m_owner);
+        w = new SevenSegmentWindow(s.sevenSegment, m_owner);
     else if (entry == QLatin1String("Home Automation"))
-        w = new HomeAutomation(s.home, m_owner);
+        w = new HomeAutomationWindow(s.home, m_owner);
     else if (entry == QLatin1String("Led Board"))
-        w = new LEDCIRCUIT(s.ledBoard, m_owner);
+        w = new LedBoardWindow(s.ledBoard, m_owner);
     else if (entry == QLatin1String("Water Flow"))
         w = new WaterFlow(s.waterFlow, m_owner);
     else if (entry == QLatin1String("Rocket Launcher"))
-        w = new Form10(s.rocket, m_owner);
+        w = new RocketLauncherWindow(s.rocket, m_owner);
     else if (entry == kDigitalIo)
         w = new DigitalIoWindow(s.io, m_owner);
     else if (entry == kMediaControl)

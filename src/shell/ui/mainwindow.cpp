@@ -2,6 +2,7 @@
 #include "board/boardlink.h"
 #include "base/ui/colours.h"
 #include "controls/ui/smoothscrollbar.h"
+#include "controls/ui/themedcombobox.h"
 #include "controls/ui/pushbutton.h"
 #include "base/clock.h"
 #include "shell/exitflow.h"
@@ -36,6 +37,27 @@
 namespace qv {
 
 namespace {
+
+// The block size spinners step as the Size window's do, which are vertical scroll bars: the upper
+// arrow (and the Up key) lowers the value, the lower arrow raises it.
+class SizeSpinner : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+    void stepBy(int steps) override { QSpinBox::stepBy(-steps); }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        const StepEnabled base = QSpinBox::stepEnabled();
+        StepEnabled swapped;
+        if (base & StepUpEnabled)
+            swapped |= StepDownEnabled;
+        if (base & StepDownEnabled)
+            swapped |= StepUpEnabled;
+        return swapped;
+    }
+};
 
 // Sizes of the fixed regions, in pixels (the classic twips divided by 15).
 constexpr int kToolbarHeight = 735 / 15;
@@ -91,6 +113,7 @@ MainWindow::MainWindow(Services services, QWidget *parent)
 
     buildToolbar();
     buildPalette();
+    new ThemedComboBox(this); // the flat look of the window's combo boxes
     buildMainArea();
     buildMenus();
     load();
@@ -325,7 +348,7 @@ void MainWindow::buildMainArea()
     auto *wl = new QLabel(QStringLiteral("Width:"), Frame1);
     wl->setObjectName(QStringLiteral("lblWidth"));
     wl->setGeometry(6, 334, rowFont.horizontalAdvance(wl->text()) + 2, 22);
-    txtWidth = new QSpinBox(Frame1);
+    txtWidth = new SizeSpinner(Frame1);
     txtWidth->setObjectName(QStringLiteral("txtWidth"));
     txtWidth->setRange(1, 32767);
     txtWidth->setValue(100);
@@ -333,7 +356,7 @@ void MainWindow::buildMainArea()
     auto *hl = new QLabel(QStringLiteral("Height:"), Frame1);
     hl->setObjectName(QStringLiteral("lblHeight"));
     hl->setGeometry(txtWidth->geometry().right() + 3, 334, rowFont.horizontalAdvance(hl->text()) + 2, 22);
-    txtHeight = new QSpinBox(Frame1);
+    txtHeight = new SizeSpinner(Frame1);
     txtHeight->setObjectName(QStringLiteral("txtHeight"));
     txtHeight->setRange(1, 32767);
     txtHeight->setValue(100);
@@ -674,6 +697,13 @@ void MainWindow::layoutMainWindow()
     VScroll1->raise();
     HScroll1->raise();
     Command11->raise();
+}
+
+QRect MainWindow::openingArea() const
+{
+    if (!Picture3 || !Picture3->isVisible())
+        return {};
+    return QRect(Picture3->mapToGlobal(QPoint(0, 0)), Picture3->size());
 }
 
 void MainWindow::toggleRightPanels()

@@ -11,6 +11,7 @@
 #include "shell/ui/welcomedialog.h"
 #include "shell/ui/messagewindow.h"
 #include "editor/ui/options.h"
+#include "base/ui/placement.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -45,7 +46,7 @@ class SmoothScrollBar;
 class VirtualProjects;
 class PushButton;
 
-class MainWindow : public QMainWindow, private DocCommandHost
+class MainWindow : public QMainWindow, public OpeningArea, private DocCommandHost
 {
     Q_OBJECT
 public:
@@ -134,6 +135,9 @@ public:
 
     void endProgram();
 
+    // The windows it owns open over the main area: the menu bar, the toolbar and the palette stay in reach.
+    QRect openingArea() const override;
+
     // The open flowchart and the run controller (set up in mainwindow_run.cpp).
     Document *document() const { return m_document; }
     RunControl *runControl() const { return m_runControl; }
@@ -142,6 +146,12 @@ public:
     EditorUi *editorUi() const { return m_editorUi; }
     // The Virtual Projects, the robot maze and the media player (mainwindow_virtual.cpp).
     VirtualProjects *virtualProjects() const;
+
+    // The program's one open/save file chooser: every window that lets the user pick a file asks it
+    // (the test's fileDialog service, else the system's dialog). Filter in the classic
+    // "Description|*.a;*.b" form; "" when cancelled.
+    QString chooseFile(bool save, const QString &title, const QString &folder, const QString &filter,
+                       const QString &defaultExtension = {});
 
 public slots:
     void layoutMainWindow();

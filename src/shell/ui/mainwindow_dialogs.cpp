@@ -63,6 +63,9 @@ DialogManager *attachBlockDialogs(MainWindow &main)
         return owner && owner->runControl() && owner->runControl()->interpreter().isRunning();
     };
     s.boardConnected = [owner] { return owner && owner->board && owner->board->boardConnected(); };
+    s.fileDialog = [owner](bool save, const QString &title, const QString &folder, const QString &filter) {
+        return owner ? owner->chooseFile(save, title, folder, filter) : QString();
+    };
     auto *manager = new DialogManager(std::move(s), &main);
     manager->setObjectName(QStringLiteral("blockDialogs"));
     // The robot teach window drives the arm through the main board link.

@@ -84,18 +84,22 @@ void MainWindow::openRecentFiles()
     m_docs->openRecent(chosen);
 }
 
-QString MainWindow::openFileName(const QString &title, const QString &folder, const QString &filter)
+QString MainWindow::chooseFile(bool save, const QString &title, const QString &folder, const QString &filter,
+                               const QString &defaultExtension)
 {
     if (m_services.fileDialog)
-        return m_services.fileDialog(false, title, folder, filter);
-    return fileDialog(false, filter, QString(), title, QStringLiteral("kqm"), folder, this);
+        return m_services.fileDialog(save, title, folder, filter);
+    return fileDialog(save, filter, QString(), title, defaultExtension, folder, this);
+}
+
+QString MainWindow::openFileName(const QString &title, const QString &folder, const QString &filter)
+{
+    return chooseFile(false, title, folder, filter, QStringLiteral("kqm"));
 }
 
 QString MainWindow::saveFileName(const QString &title, const QString &folder, const QString &filter)
 {
-    if (m_services.fileDialog)
-        return m_services.fileDialog(true, title, folder, filter);
-    return fileDialog(true, filter, QString(), title, QStringLiteral("kqm"), folder, this);
+    return chooseFile(true, title, folder, filter, QStringLiteral("kqm"));
 }
 
 } // namespace qv

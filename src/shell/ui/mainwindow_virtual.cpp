@@ -2,7 +2,6 @@
 // Bits"; the run-time windows' models handed to the interpreter.
 #include "shell/ui/mainwindow.h"
 
-#include "base/ui/filedialogs.h"
 #include "board/boardlink.h"
 #include "engine/interpreter.h"
 #include "engine/services.h"
@@ -19,9 +18,7 @@ void MainWindow::wireVirtual()
 {
     auto *hub = new VirtualProjects(this, clock(), prompter(), nullptr, this);
     hub->setFileChooser([this](const QString &filter, const QString &title, const QString &folder) {
-        if (m_services.fileDialog)
-            return m_services.fileDialog(false, title, folder, filter);
-        return openFileDialog(filter, QString(), title, QString(), folder, this);
+        return chooseFile(false, title, folder, filter);
     });
     if (m_runControl) {
         Interpreter &in = m_runControl->interpreter();

@@ -2,6 +2,7 @@
 #include "controls/ui/pushbutton.h"
 #include "base/messagelog.h"
 #include "shell/ui/pictures.h"
+#include "base/ui/placement.h"
 #include "base/ui/qtprompter.h"
 
 #include <QApplication>
@@ -87,9 +88,9 @@ void MessageChannel::showMessage(const QString &text, QWidget *owner)
         return;
     }
     m_box->append(text);
-    if (fresh && parent) {
-        const QRect pr = parent->window()->frameGeometry();
-        m_box->move(pr.center() - m_box->rect().center());
+    if (fresh) {
+        bool placed = false;
+        placeOnce(*m_box, placed, FirstPlace::CentredOnOwner);
     }
     m_box->show();
     m_box->raise();

@@ -7,7 +7,6 @@
 #include "engine/ui/callstackwindow.h"
 #include "engine/ui/variableswindow.h"
 #include "shell/exitflow.h"
-#include "base/ui/filedialogs.h"
 #include "shell/ui/mainwindow.h"
 
 #include <QAction>
@@ -31,7 +30,7 @@ RunControl::RunControl(MainWindow &main, Document &document) : QObject(&main), m
     s.speech = m_speech.get();
     m_interpreter = std::make_unique<Interpreter>(document, s);
     m_interpreter->setFileChooser([this](const QString &filter) {
-        return openFileDialog(filter, QString(), QString(), QString(), QCoreApplication::applicationDirPath(), &m_main);
+        return m_main.chooseFile(false, QString(), QCoreApplication::applicationDirPath(), filter);
     });
     connect(m_interpreter.get(), &Interpreter::editMenusEnabled, this, &RunControl::enableEditMenus);
     connect(m_interpreter.get(), &Interpreter::consoleShowRequested, this, &RunControl::showConsole);

@@ -1,10 +1,13 @@
 #include "base/clock.h"
 #include "base/prompter.h"
 #include "board/ui/boardpanelwindow.h"
+#include "controls/controltimer.h"
+#include "controls/ui/plainscrollbar.h"
 #include "controls/ui/progressbar.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "support/ptyboard.h"
+#include "support/sliderinput.h"
 
 #include <QtTest>
 #include <QCheckBox>
@@ -188,6 +191,9 @@ private slots:
         QVERIFY(r.outputsDisabled());
         QVERIFY(r.w->pwmSlider[0]->isEnabled() && r.w->HScroll2->isEnabled() && r.w->Command2->isEnabled());
         QVERIFY(!r.w->axisSlider[0]->isEnabled());
+        // The port box wears the flat look: a one-pixel border in the window's border colour.
+        const QImage port = r.w->cmbComPort->grab().toImage();
+        QCOMPARE(port.pixel(0, port.height() / 2), r.w->palette().color(QPalette::Dark).rgb());
 
         QVERIFY(r.open());
         QCOMPARE(r.w->Label21->text(), QStringLiteral("Connected to arduino board via ") + r.pty.path());
@@ -229,6 +235,33 @@ private slots:
         r.pty.send("P42&");
         QTRY_COMPARE(r.w->Label7->text(), QStringLiteral("42"));
         QCOMPARE(r.w->Label31[0]->text(), QStringLiteral("OFF"));
+    }
+
+    // Bars without text; analog values shown as they came; a garbled sensor value ends the read.
+    void inputsAsTheBoardSentThem()
+    {
+        PanelRig r;
+        QVERIFY(r.open());
+        r.w->Check1[2]->click();
+        r.w->Check3[0]->click(); // pin 5
+        r.pty.send("G1023%");
+        QTRY_COMPARE(r.w->cProcessbar1[2]->Value(), 1023);
+        const QImage full = r.w->cProcessbar1[2]->grab().toImage();
+        QSet<QRgb> inside;
+        for (int y = 3; y < full.height() - 3; ++y)
+            for (int x = 3; x < full.width() - 3; ++x)
+                inside.insert(full.pixel(x, y));
+        QCOMPARE(inside.size(), 1); // the bar's colour alone, no "1023%"
+        r.pty.send("Gabc%");
+        QTRY_COMPARE(r.w->Label3[2]->text(), QStringLiteral("abc"));
+        QCOMPARE(r.w->cProcessbar1[2]->Value(), 0);
+        r.pty.send("P&D1");
+        QTest::qWait(100);
+        r.pty.send("P42&");
+        QTRY_COMPARE(r.w->Label7->text(), QStringLiteral("42"));
+        QCOMPARE(r.w->Label31[3]->text(), QStringLiteral("OFF"));
+        r.pty.send("D1");
+        QTRY_COMPARE(r.w->Label31[3]->text(), QStringLiteral("ON"));
     }
 
     void everyControlSendsItsBytes_data()
@@ -324,6 +357,95 @@ private slots:
         QCOMPARE(r.prompter.asked[1].text, QStringLiteral("Device not Ready"));
         QCOMPARE(r.w->ssValue[0]->text(), QStringLiteral("5"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A press on a slider's arrow whose Change opens a box (no board): the box takes the mouse, so
+    // the press must end there: one box, one step, the arrow drawn up again.
+    void sliderPressEndsWhenTheMouseIsTaken_data()
+    {
+        QTest::addColumn<QString>("box"); // what the box does with the mouse
+        QTest::newRow("modal box takes the release") << "modal, release";
+        QTest::newRow("modal box, button still down") << "modal";
+    }
+    void sliderPressEndsWhenTheMouseIsTaken()
+    {
+        QFETCH(QString, box);
+        SteppedTimerSource timers;
+        ScopedTimerSource scope(timers);
+        PanelRig r;
+        QVERIFY(QTest::qWaitForWindowExposed(r.w));
+        SmoothScrollBar *bar = r.w->pwmSlider[0];
+        const QRect arrow(bar->layout().arrow2.left, bar->layout().arrow2.top,
+                          bar->layout().arrow2.right - bar->layout().arrow2.left,
+                          bar->layout().arrow2.bottom - bar->layout().arrow2.top);
+        const QImage arrowUp = bar->grab(arrow).toImage();
+        QWidget other;
+        other.resize(50, 50);
+        r.prompter.onNext([&](const Prompt &) {
+            if (box.contains(QLatin1String("modal"))) {
+                other.setWindowModality(Qt::ApplicationModal);
+                other.show();
+            }
+            if (box.contains(QLatin1String("release")))
+                QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+            other.hide();
+        });
+        QTest::mousePress(r.w->windowHandle(), Qt::LeftButton, {}, bar->mapTo(r.w, arrow.center()));
+        timers.advance(3000);
+        QCOMPARE(r.prompter.asked.size(), 1);
+        QCOMPARE(r.prompter.asked[0].text, QStringLiteral("Device not Ready"));
+        QCOMPARE(bar->Value(), 2);
+        QVERIFY(!bar->partPressed(scrollrules::PartArrow2));
+        QCOMPARE(bar->grab(arrow).toImage(), arrowUp);
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(r.w->windowHandle(), Qt::LeftButton, {}, bar->mapTo(r.w, arrow.center()));
+        QCOMPARE(r.prompter.asked.size(), 1);
+    }
+
+    // A click on the servo speed slider's thumb, without a drag, leaves it on its track at the value.
+    void servoSpeedThumbClickStaysOnItsTrack()
+    {
+        SteppedTimerSource timers;
+        ScopedTimerSource scope(timers);
+        PanelRig r;
+        SmoothScrollBar *speed = r.w->SSpd;
+        QCOMPARE(speed->Value(), 10);
+        const int home = speed->thumbPos();
+        QCOMPARE(home, speed->layout().arrow1.right);
+        QTest::mouseClick(speed, Qt::LeftButton, {}, QPoint(home + 2, speed->height() / 2));
+        timers.advance(500);
+        QCOMPARE(speed->thumbPos(), home);
+        QCOMPARE(speed->Value(), 10);
+        QCOMPARE(r.w->SDV->text(), QStringLiteral("10"));
+    }
+
+    // The arm's sliders: one command per completed drag, arrow click or track click; the wheel
+    // does not move them.
+    void armSliderSendsOncePerGesture()
+    {
+        PanelRig r;
+        QVERIFY(r.open());
+        r.click(r.w->Command9); // HOME
+        r.clock.advance(500);
+        QTRY_VERIFY(r.pty.received().endsWith("L96,56,16,33,96,50,20\n"));
+        r.pty.clearReceived();
+        QScrollBar *axis3 = r.w->axisSlider[2];
+        QVERIFY(axis3->isEnabled());
+        QCOMPARE(axis3->value(), 16);
+
+        qvtest::dragThumb(axis3, 2, 10);
+        const int dropped = axis3->value();
+        QVERIFY(dropped > 20 && dropped < 170);
+        qvtest::wheelNotch(axis3, -1);
+        qvtest::wheelNotch(axis3, 1);
+        QCOMPARE(axis3->value(), dropped);
+        qvtest::clickPart(axis3, QStyle::SC_ScrollBarAddLine);
+        qvtest::clickPart(axis3, QStyle::SC_ScrollBarAddPage);
+        const QByteArray expected = QStringLiteral("R%1,20\nR%2,20\nR%3,20\n").arg(dropped).arg(dropped + 1).arg(dropped + 2).toLatin1();
+        QVERIFY(r.pty.waitForBytes(int(expected.size()), 3000));
+        QTest::qWait(50); // nothing more follows
+        QCOMPARE(r.pty.received(), expected);
+        QCOMPARE(r.w->Text8[2]->text(), QStringLiteral(" %1").arg(dropped + 2));
     }
 
     void unplugWhileOpen()

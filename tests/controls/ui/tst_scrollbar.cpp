@@ -3,6 +3,9 @@
 #include "controls/controltimer.h"
 #include "controls/ui/smoothscrollbar.h"
 
+#include <QStyle>
+#include <QStyleFactory>
+
 using namespace qv;
 using namespace qv::scrollrules;
 
@@ -378,6 +381,138 @@ private slots:
         timers.advance(2000);
         QCOMPARE(bar.Value(), 80);
         QCOMPARE(bar.thumbPos(), 97); // the thumb stays where it was dropped
+    }
+
+    // A held press ends when the bar loses the mouse, as at a release: one step, nothing pressed.
+    void pressEndsWhenTheMouseIsTaken_data()
+    {
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("window blocked by a modal window") << "modal";
+        QTest::newRow("bar hidden") << "hide";
+        QTest::newRow("bar disabled") << "disable";
+        QTest::newRow("release went elsewhere") << "elsewhere";
+    }
+    void pressEndsWhenTheMouseIsTaken()
+    {
+        QFETCH(QString, loss);
+        SteppedTimerSource timers;
+        ScopedTimerSource use(timers);
+        QWidget form;
+        SmoothScrollBar bar(Qt::Vertical, &form);
+        bar.resize(17, 200);
+        bar.setMax(1000);
+        bar.setSmoothScrollFactor(1);
+        form.show();
+        QWidget elsewhere;
+        elsewhere.resize(40, 40);
+        if (loss == QLatin1String("elsewhere")) {
+            // The application sees the button go down (and later up) in a window of its own.
+            elsewhere.show();
+            QTest::mousePress(elsewhere.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, 190));
+        timers.advance(10);
+        QCOMPARE(bar.Value(), 10);
+        QWidget modal;
+        if (loss == QLatin1String("elsewhere")) {
+            QTest::mouseRelease(elsewhere.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+            timers.advance(250); // the next repeat finds no button down
+        } else if (loss == QLatin1String("modal")) {
+            modal.setWindowModality(Qt::ApplicationModal);
+            modal.show();
+        } else if (loss == QLatin1String("hide")) {
+            bar.hide();
+        } else {
+            bar.setEnabled(false);
+        }
+        QVERIFY(!bar.partPressed(PartArrow2));
+        timers.advance(2000);
+        QCOMPARE(bar.Value(), 10);
+        QCOMPARE(bar.mode(), 0);
+        modal.hide();
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(8, 190));
+    }
+
+    // A bar whose value the host set (at its Min, 10 here): a click on the thumb without a drag
+    // leaves the thumb at the value, inside its track.
+    void thumbClickKeepsTheThumbAtTheValue()
+    {
+        SteppedTimerSource timers;
+        ScopedTimerSource use(timers);
+        SmoothScrollBar bar(Qt::Horizontal);
+        bar.resize(89, 17);
+        bar.setMin(10);
+        bar.setMax(255);
+        bar.setSmallChange(1);
+        bar.setLargeChange(1);
+        bar.setValue(10);
+        bar.show();
+        const int home = bar.thumbPos();
+        QCOMPARE(home, bar.layout().arrow1.right);
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(home + 2, 8));
+        timers.advance(500);
+        QCOMPARE(bar.thumbPos(), home);
+        QCOMPARE(bar.Value(), 10);
+        bar.setValue(200);
+        const int at200 = bar.thumbPos();
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(at200 + 2, 8));
+        timers.advance(500);
+        QCOMPARE(bar.thumbPos(), at200);
+        QCOMPARE(bar.Value(), 200);
+    }
+
+    // After a drag, once the glide is over, a value set by the host moves the thumb with it.
+    void hostValueAfterADragMovesTheThumb()
+    {
+        SteppedTimerSource timers;
+        ScopedTimerSource use(timers);
+        SmoothScrollBar bar;
+        bar.resize(17, 200);
+        bar.setMax(100);
+        bar.setLargeChange(40);
+        bar.show();
+        const int grabY = bar.thumbPos() + 10;
+        QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(8, grabY));
+        QTest::mouseMove(&bar, QPoint(8, grabY + 50));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, QPoint(8, grabY + 50));
+        timers.advance(2000);
+        QCOMPARE(bar.Value(), 50);
+        bar.setValue(0);
+        QCOMPARE(bar.thumbPos(), 17);
+    }
+
+    // The platform's look (style 2) shows arrows and a thumb apart from the track in every style
+    // the system offers, falling back to the classic drawing where a style draws no single parts.
+    void themedStyleShowsItsParts_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+    void themedStyleShowsItsParts()
+    {
+        QFETCH(QString, style);
+        std::unique_ptr<QStyle> st(QStyleFactory::create(style));
+        QVERIFY(st);
+        SmoothScrollBar bar;
+        bar.QWidget::setStyle(st.get());
+        bar.resize(17, 200);
+        bar.setStyle(2);
+        bar.setValue(50);
+        const QImage img = bar.grab().toImage();
+        QSet<QRgb> arrow;
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 17; ++x)
+                arrow.insert(img.pixel(x, y));
+        QVERIFY2(arrow.size() > 1, "the arrow shows a glyph");
+        const int thumbMid = bar.thumbPos() + bar.thumbSize() / 2;
+        QSet<QRgb> thumb, track;
+        for (int x = 4; x < 13; ++x) {
+            thumb.insert(img.pixel(x, thumbMid));
+            track.insert(img.pixel(x, 20));
+        }
+        QVERIFY2(thumb != track, "the thumb stands out from the track");
+        bar.QWidget::setStyle(nullptr);
     }
 
     void ownerDrawnPaintsEveryPart()

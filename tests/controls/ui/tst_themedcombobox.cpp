@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "controls/ui/themedcombobox.h"
 
@@ -72,13 +73,48 @@ private slots:
         list->setEnabled(false);
         QCOMPARE(theming.stateOf(list), ThemedComboBox::Disabled);
         list->setEnabled(true);
-        // Opening the list: the press shows until the list is open, which rests the button.
+        // Opening the list: the press shows while the button is held, also once the list is open;
+        // after the release (which goes to the open list) the button rests.
+        const QColor pressedFace = list->palette().color(QPalette::Mid);
+        const QPoint faceAt(list->width() - 3, 3);
+        QVERIFY(list->grab().toImage().pixel(faceAt) != pressedFace.rgb());
         QTest::mousePress(list, Qt::LeftButton, {}, QPoint(140, 12));
         QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(theming.stateOf(list), ThemedComboBox::Pressed);
+        QCOMPARE(list->grab().toImage().pixel(faceAt), pressedFace.rgb());
+        QWidget *popup = list->view()->window();
+        QTest::mouseRelease(popup, Qt::LeftButton, {}, popup->mapFromGlobal(list->mapToGlobal(QPoint(140, 12))));
+        QVERIFY(list->view()->isVisible());
         QCOMPARE(theming.stateOf(list), ThemedComboBox::Normal);
         list->hidePopup();
         QCOMPARE(theming.stateOf(list), ThemedComboBox::Normal);
-        QVERIFY(!list->grab().isNull());
+    }
+
+    // The pointer over an editable box's text is not over the box; over its drop button it is.
+    void editFieldIsNotTheBox()
+    {
+        QWidget form;
+        form.resize(300, 120);
+        auto *edit = new QComboBox(&form);
+        edit->setEditable(true);
+        edit->setGeometry(10, 10, 150, 24);
+        ThemedComboBox theming(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint text = edit->lineEdit()->geometry().center();
+        const QPoint button(edit->width() - 6, 12);
+        auto hover = [&](QEvent::Type type, QPoint at, QPoint from) {
+            QHoverEvent ev(type, at, edit->mapToGlobal(at), from);
+            QApplication::sendEvent(edit, &ev);
+        };
+        QEnterEvent enter(text, text, edit->mapToGlobal(QPointF(text)));
+        QApplication::sendEvent(edit, &enter);
+        hover(QEvent::HoverEnter, text, QPoint(-1, -1));
+        QCOMPARE(theming.stateOf(edit), ThemedComboBox::Normal);
+        hover(QEvent::HoverMove, button, text);
+        QCOMPARE(theming.stateOf(edit), ThemedComboBox::Hot);
+        hover(QEvent::HoverMove, text, button);
+        QCOMPARE(theming.stateOf(edit), ThemedComboBox::Normal);
     }
 
     void pictureButtonsNeedTheNormalPicture()

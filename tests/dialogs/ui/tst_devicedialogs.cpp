@@ -7,9 +7,12 @@
 #include "board/boardlink.h"
 #include "board/io/qtserialcontrol.h"
 #include "board/protocol.h"
+#include "controls/buttonmath.h"
+#include "controls/ui/pushbutton.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
 #include "support/ptyboard.h"
+#include "support/sliderinput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -116,14 +119,16 @@ private slots:
     void lcdLineLength();
     void dataFileChooserAndNames();
     void functionFileChoosers();
+    void kindButtonsLightOrangeAndReadable();
     void outbitRowsFromClicks();
     void rgbFillShowsZeroOnlyInTheBox();
     void privateTexts();
-    void longNamesShownWhole();
+    void longNamesKeepTheirFirst16();
     void lampsFollowTheSelection();
     void badNumbersFromAFile();
     void robotWithoutBoard();
     void robotTeachOnTheBoard();
+    void speedBoxWaitsForTheDrop();
 };
 
 void TestDeviceDialogs::roundTrip_data()
@@ -166,7 +171,9 @@ void TestDeviceDialogs::roundTrip_data()
     QTest::newRow("EClock") << "EClock" << QStringList{"10:15:00", "t"} << "frmFunctions";
     QTest::newRow("LoadCell") << "LoadCell" << QStringList{"w"} << "frmFunctions";
     QTest::newRow("SERVO") << "SERVO" << QStringList{"S2-ON", "S3-OFF", "S1-ON", "90", "a", "45", "20", "0", "255"} << "RCServo";
+    QTest::newRow("SERVO, speeds the sliders cannot take") << "SERVO" << QStringList{"S2-OFF", "S3-OFF", "S1-OFF", "0", "0", "0", "abc", "300", "00"} << "RCServo";
     QTest::newRow("STEPPER") << "STEPPER" << QStringList{"200", "120", "CCW"} << "Stepper";
+    QTest::newRow("STEPPER, speeds the slider cannot take") << "STEPPER" << QStringList{"200", "abc", "CW"} << "Stepper";
     QTest::newRow("TONE") << "TONE" << QStringList{"6", "440", "250"} << "TONE";
     QTest::newRow("ROBOT") << "ROBOT" << QStringList{"L90,45,30,60,100,20,50"} << "RT2";
 }
@@ -286,6 +293,26 @@ void TestDeviceDialogs::lcdLineLength()
     QCOMPARE(b->zParam(1), QString(16, u'a'));
     QCOMPARE(b->zParam(3), QStringLiteral("0"));
     QCOMPARE(r.prompter.asked.size(), 2);
+
+    // The dialog counts what the board receives, as the run does: a character written with two
+    // UTF-16 units is one character on the LCD, and a line the dialog takes is a line the run sends.
+    const QString smile = QStringLiteral("\U0001F600");
+    for (const QString &line : {QString(15, u'a') + smile, QString(16, u'a') + smile, QString(14, u'a') + smile + smile,
+                                QString(16, u'a') + QStringLiteral("\r\n")}) {
+        d = r.place(QStringLiteral("LCDPanel"), r.doc.theBlockCollection.getFreeTagID());
+        QVERIFY(d);
+        d->setText(QStringLiteral("LCDText1"), line);
+        d->setText(QStringLiteral("cboxVarName"), QStringLiteral("v"));
+        const qsizetype asked = r.prompter.asked.size();
+        Rig::ok(d);
+        r.settle();
+        const bool taken = r.prompter.asked.size() == asked;
+        QCOMPARE(taken, board::lcdLineCommand(1, line).has_value());
+        QCOMPARE(taken, board::lcdLineLength(line) <= 16);
+        if (!taken)
+            Rig::click(d, d->spec().exitButton);
+    }
+    QCOMPARE(board::wireBytes(*board::lcdLineCommand(1, QString(15, u'a') + smile)), QByteArray("4aaaaaaaaaaaaaaa?\n"));
 }
 
 void TestDeviceDialogs::dataFileChooserAndNames()
@@ -340,6 +367,37 @@ void TestDeviceDialogs::dataFileChooserAndNames()
     name->clear();
     QTest::keyClicks(name, QString(25, u'n'));
     QCOMPARE(name->text(), QString(20, u'n'));
+}
+
+// The kind buttons have a light orange face; the disabled ones (Edit Block leaves one enabled) keep a
+// caption that stands out from their face.
+void TestDeviceDialogs::kindButtonsLightOrangeAndReadable()
+{
+    Rig r;
+    r.block(QStringLiteral("id1"), QStringLiteral("ShowNumber"), {"42"});
+    BlockDialog *d = r.edit(QStringLiteral("id1"));
+    QVERIFY(d);
+    auto *enabled = d->findChild<PushButton *>(QStringLiteral("FB6"));
+    auto *disabled = d->findChild<PushButton *>(QStringLiteral("FB1"));
+    QVERIFY(enabled->isEnabled() && !disabled->isEnabled());
+    QCOMPARE(enabled->BackColor(), QColor(255, 192, 128));
+    // Orange on the screen: red over green over blue in the middle of the face.
+    const QImage face = enabled->grab().toImage();
+    const QColor mid = face.pixelColor(4, face.height() / 2);
+    QVERIFY2(mid.red() > mid.green() && mid.green() > mid.blue(), qPrintable(mid.name()));
+
+    // The darkest caption pixel against the face's own colour beside the caption.
+    const QImage off = disabled->grab().toImage();
+    const QColor back = off.pixelColor(4, off.height() / 2);
+    QColor darkest = back;
+    for (int y = 2; y < off.height() - 2; ++y)
+        for (int x = 2; x < off.width() - 2; ++x)
+            if (off.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = off.pixelColor(x, y);
+    const auto rgb = [](const QColor &c) { return buttonrules::Rgb{c.red(), c.green(), c.blue()}; };
+    QVERIFY2(buttonrules::contrast(rgb(darkest), rgb(back)) >= 4.5,
+             qPrintable(darkest.name() + QStringLiteral(" on ") + back.name()));
+    Rig::click(d, d->spec().exitButton);
 }
 
 void TestDeviceDialogs::functionFileChoosers()
@@ -476,23 +534,31 @@ void TestDeviceDialogs::privateTexts()
     QVERIFY(r.sink.lines.isEmpty());
 }
 
-void TestDeviceDialogs::longNamesShownWhole()
+void TestDeviceDialogs::longNamesKeepTheirFirst16()
 {
+    // The temperature box holds 16 characters: a longer stored name is cut to its first 16 by the
+    // edit fill (a character of two UTF-16 units is not split), and typing stops there.
     Rig r;
-    const QString longName(20, u't');
-    cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("DHT11"), {longName, "h"});
-    BlockDialog *d = r.edit(QStringLiteral("id1"));
-    auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
-    QCOMPARE(temp->text(), longName);
-    temp->setFocus();
-    temp->end(false);
-    QTest::keyClick(temp, Qt::Key_X);
-    QCOMPARE(temp->text(), longName); // typing stops, nothing is cut
-    Rig::ok(d);
-    QCOMPARE(b->zParam(1), longName);
+    const QString smile = QStringLiteral("\U0001F600");
+    for (const QString &stored : {QString(20, u't'), QString(15, u't') + smile + QStringLiteral("tt")}) {
+        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("DHT11"), {stored, "h"});
+        BlockDialog *d = r.edit(QStringLiteral("id1"));
+        auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
+        const QString first16 = stored.startsWith(QString(16, u't')) ? QString(16, u't') : QString(15, u't') + smile;
+        QCOMPARE(temp->text(), first16);
+        temp->setFocus();
+        temp->end(false);
+        QTest::keyClick(temp, Qt::Key_X);
+        QCOMPARE(temp->text(), first16);
+        Rig::ok(d);
+        r.settle();
+        QCOMPARE(b->zParam(1), first16);
+        QCOMPARE(b->zParam(2), QStringLiteral("h"));
+        r.doc.theBlockCollection.removeShape(b->surfaceIndex());
+    }
 
-    d = r.place(QStringLiteral("DHT11"), QStringLiteral("id2"));
-    temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
+    BlockDialog *d = r.place(QStringLiteral("DHT11"), QStringLiteral("id2"));
+    auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
     temp->clear();
     QTest::keyClicks(temp, QString(18, u'a'));
     QCOMPARE(temp->text(), QString(16, u'a'));
@@ -551,7 +617,9 @@ void TestDeviceDialogs::badNumbersFromAFile()
         r.settle();
     }
     cBlock *servo = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
-    QCOMPARE(servo->zParam(7), QStringLiteral("0")); // the speed boxes kept their design value
+    // A speed the slider cannot take is kept as stored, by the servo as by the stepper.
+    QCOMPARE(params(servo).mid(6, 3), (QStringList{"abc", "1e400", "-"}));
+    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zParam(2), QStringLiteral("1e400"));
     QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id3"))->zParam(2), QStringLiteral("1e400"));
 }
 
@@ -612,6 +680,21 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     QVERIFY(pty.waitForBytes(14));
     pty.clearReceived();
 
+    // A drag of an axis moves the arm once, when the thumb is dropped; the wheel does not move it.
+    auto *axis3 = d->findChild<QScrollBar *>(QStringLiteral("HScroll5"));
+    qvtest::dragThumb(axis3, 3, 12);
+    const int dropped = axis3->value();
+    QVERIFY(dropped > 16);
+    qvtest::wheelNotch(axis3, 1);
+    QCOMPARE(axis3->value(), dropped);
+    const QByteArray once = QStringLiteral("R%1,20\n").arg(dropped).toLatin1();
+    QVERIFY(pty.waitForBytes(int(once.size())));
+    QTest::qWait(50);
+    QCOMPARE(pty.received(), once);
+    axis3->setValue(16);
+    QVERIFY(pty.waitForBytes(int(once.size()) + 7));
+    pty.clearReceived();
+
     // The editor's duplicate command fills the serial-command box directly.
     r.mgr->fill(QStringLiteral("RT2"), QStringLiteral("Text9"), ControlFill::Text, QStringLiteral("L96,56,16,33,96,50,20\n"));
     Rig::click(d, QStringLiteral("Command4")); // Create Block
@@ -650,6 +733,27 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     QTest::qWait(30);
     QCOMPARE(pty.received(), QByteArray());
     QVERIFY(!r.mgr->loaded(QStringLiteral("RT2")));
+}
+
+// The speed box shows the slider's value once the thumb is dropped, not while it is dragged.
+void TestDeviceDialogs::speedBoxWaitsForTheDrop()
+{
+    Rig r;
+    BlockDialog *d = r.place(QStringLiteral("RCServo"), QStringLiteral("id1"));
+    QVERIFY(d);
+    auto *bar = d->findChild<QScrollBar *>(QStringLiteral("SPScroll1"));
+    QVERIFY(bar);
+    const QPoint grab = qvtest::scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+    for (int x = 5; x <= 40; x += 5)
+        QTest::mouseMove(bar, grab + QPoint(x, 0));
+    QVERIFY(bar->sliderPosition() > 0);
+    QCOMPARE(d->text(QStringLiteral("SsPEED1")), QStringLiteral("0"));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(40, 0));
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(d->text(QStringLiteral("SsPEED1")), QString::number(bar->value()));
+    qvtest::wheelNotch(bar, -1);
+    QCOMPARE(d->text(QStringLiteral("SsPEED1")), QString::number(bar->value()));
 }
 
 QTEST_MAIN(TestDeviceDialogs)

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QLayout>
+#include <QWindow>
 #include <QtTest>
 
 using namespace qv;
@@ -422,6 +424,123 @@ private slots:
         click(seen, seen->spec().exitButton);
     }
 
+    // Typing into a box whose remembered entries start with the typed text: OK stores the typed text.
+    void typedTextIsStored_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("params");  // the block's parameters before the edit
+        QTest::addColumn<QStringList>("typed");   // box=text, in typing order
+        QTest::addColumn<QStringList>("stored");  // slot=text after OK
+        QTest::newRow("delay") << "TIMER" << QStringList{"1", "S"} << QStringList{"Timer1i=3"} << QStringList{"1=3"};
+        QTest::newRow("sonar") << "SONAR" << QStringList{"d"} << QStringList{"cboxVarName=dis"} << QStringList{"1=dis"};
+        QTest::newRow("timer") << "TON" << QStringList{"x", "5"} << QStringList{"cboxVarName=TM"} << QStringList{"1=TM"};
+        QTest::newRow("rgb") << "RGBCODE" << QStringList{"1", "2", "3"} << QStringList{"cboxOperand1=B"}
+                             << QStringList{"1=B"};
+        QTest::newRow("arithmetic") << "ADD" << QStringList{"a", "b", "c", "0"}
+                                    << QStringList{"cboxOperand1=t", "cboxOperand2=t", "cboxResult=1"}
+                                    << QStringList{"1=t", "2=t", "3=1"};
+        QTest::newRow("log") << "LOG" << QStringList{"r", "1"} << QStringList{"TANValue=0"} << QStringList{"2=0"};
+        QTest::newRow("letter case") << "DEFINITION" << QStringList{"a", "1"} << QStringList{"cboxVarName=Count"}
+                                     << QStringList{"1=Count"};
+    }
+    void typedTextIsStored()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, params);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, stored);
+        Rig rig;
+        for (const QString &remembered : {QStringLiteral("300"), QStringLiteral("dist"), QStringLiteral("TM0"),
+                                          QString(16, QLatin1Char('B')), QStringLiteral("total"), QStringLiteral("10"),
+                                          QStringLiteral("count"), QStringLiteral("0") + QString(299, QLatin1Char('x'))})
+            rig.manager.recents().addRecentVarVal(remembered);
+        cBlock *b = rig.addBlock(code, params);
+        BlockDialog *seen = nullptr;
+        connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
+        int closed = 0;
+        rig.manager.editBlock(b->TagID(), [&] { ++closed; });
+        QVERIFY(seen);
+        seen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(seen)); // the box completes only what is typed with the focus
+        for (const QString &entry : typed) {
+            const QString box = entry.section(QLatin1Char('='), 0, 0);
+            auto *c = seen->findChild<QComboBox *>(box);
+            QVERIFY2(c && c->isEditable() && c->isVisible(), qPrintable(box));
+            QVERIFY2(c->count() > 0, qPrintable(box)); // the drop-down offers remembered entries
+            c->setFocus();
+            QVERIFY(c->lineEdit()->hasFocus());
+            c->lineEdit()->selectAll();
+            QTest::keyClick(c->lineEdit(), Qt::Key_Delete);
+            QTest::keyClicks(c->lineEdit(), entry.section(QLatin1Char('='), 1));
+            QCOMPARE(c->currentText(), entry.section(QLatin1Char('='), 1));
+        }
+        QTest::keyClick(seen->focusWidget(), Qt::Key_Tab); // leaving the last box changes nothing either
+        click(seen, QStringLiteral("cmdOK"));
+        QTRY_COMPARE(closed, 1);
+        for (const QString &entry : stored)
+            QCOMPARE(b->zParam(entry.section(QLatin1Char('='), 0, 0).toInt()), entry.section(QLatin1Char('='), 1));
+    }
+
+    // Every editable box of every dialog keeps exactly what is typed into it.
+    void noBoxCompletesTyping()
+    {
+        Rig rig;
+        rig.manager.recents().addRecentVarVal(QStringLiteral("abcdef"));
+        for (const QString &name : rig.manager.catalog().names()) {
+            BlockDialog *d = rig.manager.load(name);
+            QVERIFY2(d, qPrintable(name));
+            d->show();
+            d->activate();
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            for (QComboBox *c : d->findChildren<QComboBox *>()) {
+                if (!c->isEditable() || c->isHidden()) // a box hidden by design takes no typing
+                    continue;
+                // Boxes on pages not shown yet, boxes that wait for a tick, boxes that are not refilled.
+                for (QWidget *p = c; p && p != d; p = p->parentWidget()) {
+                    p->setEnabled(true);
+                    if (p != c)
+                        p->setVisible(true);
+                }
+                c->addItem(QStringLiteral("abcdef"));
+                c->lineEdit()->clear();
+                c->setFocus();
+                QVERIFY2(c->lineEdit()->hasFocus(), qPrintable(name + u'.' + c->objectName()));
+                QTest::keyClicks(c->lineEdit(), QStringLiteral("abc"));
+                QVERIFY2(c->currentText() == QStringLiteral("abc"), qPrintable(name + u'.' + c->objectName()));
+            }
+            rig.manager.unload(name);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // gone before the next is active
+        }
+    }
+
+    // The Pi dialog can be resized, and resizing moves and stretches none of its controls.
+    void piDialogResizesWithoutMovingAnything()
+    {
+        Rig rig;
+        cBlock *b = rig.addBlock(QString());
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmPi"), b->TagID(), {}));
+        BlockDialog *d = rig.manager.loaded(QStringLiteral("frmPi"));
+        QVERIFY(d->minimumSize() != d->maximumSize());
+        const QStringList names{"piVarName", "piValue", "lblDefVarName", "lblDefValue", "frame(1)", "cmdOK", "Command1"};
+        auto places = [&] {
+            QList<QRect> r;
+            for (const QString &n : names) {
+                QWidget *w = d->findChild<QWidget *>(n);
+                r.append(QRect(w->mapTo(d, QPoint(0, 0)), w->size()));
+            }
+            return r;
+        };
+        const QList<QRect> before = places();
+        for (const QSize &grown : {d->size() + QSize(300, 200), d->size() + QSize(40, 0)}) {
+            d->resize(grown);
+            QCOMPARE(d->size(), grown);
+            d->layout()->activate();
+            QCOMPARE(places(), before);
+        }
+        click(d, QStringLiteral("Command1"));
+    }
+
     void mediaChooserReportsNoFile()
     {
         Rig rig;
@@ -463,6 +582,12 @@ private slots:
 
         ExpressionBuilderDialog *calc = openBuilder();
         QVERIFY(calc);
+        // Out of the task bar: a borderless tool window that the main window owns, always on top.
+        QCOMPARE(calc->windowType(), Qt::Tool);
+        QVERIFY(calc->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+        QCOMPARE(calc->parentWidget(), &rig.owner);
+        QVERIFY(calc->windowHandle());
+        QCOMPARE(calc->windowHandle()->transientParent(), rig.owner.windowHandle());
         QCOMPARE(display(calc)->text(), QStringLiteral("0"));
         QCOMPARE(display(calc)->selectedText(), QStringLiteral("0"));
         // Keys through the window: 7 + 2, then Undo and Redo.

@@ -2,6 +2,9 @@
 #include <QtTest>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 #include "document/document.h"
 
@@ -15,9 +18,18 @@ class TestQvtool : public QObject
     const QString m_tool = QStringLiteral(QV_BINARY_DIR "/qvtool");
     const QString m_template = QStringLiteral(QV_SOURCE_DIR "/data/System/NEW_TEMPLATE.kqm");
 
-    int run(const QStringList &args, QByteArray *err = nullptr)
+    int run(const QStringList &args, QByteArray *err = nullptr, rlim_t fileSizeLimit = RLIM_INFINITY)
     {
         QProcess p;
+        // A limit on the size of the files the tool writes: a full disk as far as it can tell.
+        if (fileSizeLimit != RLIM_INFINITY)
+            p.setChildProcessModifier([fileSizeLimit] {
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = fileSizeLimit;
+                setrlimit(RLIMIT_FSIZE, &limit);
+                std::signal(SIGXFSZ, SIG_IGN);
+            });
         p.start(m_tool, args);
         if (!p.waitForFinished(30000))
             return -1;
@@ -80,6 +92,29 @@ private slots:
         QCOMPARE(run({"resave", bad}), 2);
     }
 
+    // A message quoting the file is printed whole, its control characters shown as \xHH.
+    void loadErrorsArePrintedWhole()
+    {
+        auto record = [](const QByteArray &tag, const QByteArray &action) {
+            const QByteArray sep = "       \t <--";
+            QByteArray r = tag + "\r\n0" + sep + "TYPE\r\n";
+            for (const char *label : {"LEFT", "TOP", "WIDTH", "HEIGHT", "BACKCOLOR", "BORDERCOLOR", "BORDERCOLOR"})
+                r += "50" + sep + label + "\r\n";
+            r += "-reserved 1-\r\n-reserved 2-\r\n" + action + "\r\n" + QByteArray(15, '\n').replace("\n", "\r\n");
+            return r;
+        };
+        const QString bad = m_dir.filePath("nul-tag.kqm");
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("2       \t <--SHAPES\r\n0       \t <--LINES\r\n" + record(QByteArray("i\0d1\x1b[2J", 8), "START")
+                + record(QByteArray("I\0D1\x1b[2j", 8), "STOP") + "  \r\n---- LINES ---- from,to ----\r\n");
+        f.close();
+        QByteArray err;
+        QCOMPARE(run({"resave", bad, m_dir.filePath("never.kqm")}, &err), 1);
+        QVERIFY2(err.contains("Error loading: " + bad.toLocal8Bit() + "\r\nLine 30: "), err.constData());
+        QVERIFY2(err.contains("\"I\\x00D1\\x1B[2j\" is used by another block.\n"), err.constData());
+    }
+
     void resaveNamesTheFileItCannotWrite()
     {
         QByteArray err;
@@ -87,6 +122,17 @@ private slots:
         QCOMPARE(run({"resave", m_template, out}, &err), 1);
         QVERIFY2(err.contains("cannot write " + out.toLocal8Bit() + ": "), err.constData());
         QVERIFY2(!err.contains("Error on SAVE_FILE"), err.constData());
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    // Out of room: the tool fails, names the file and gives the system's reason; nothing is left
+    // under the name, not even a cut-off copy.
+    void resaveOntoAFullDisk()
+    {
+        QByteArray err;
+        const QString out = m_dir.filePath("full.kqm");
+        QCOMPARE(run({"resave", m_template, out}, &err, 100), 1);
+        QVERIFY2(err.contains("cannot write " + out.toLocal8Bit() + ": " + std::strerror(EFBIG) + "\n"), err.constData());
         QVERIFY(!QFileInfo::exists(out));
     }
 };

@@ -190,6 +190,35 @@ private slots:
         QCOMPARE(v.grab().toImage().pixel(10, 10), qRgb(255, 255, 255));
     }
 
+    // A caption whose line runs beneath a block stays readable: the block covers the line, not
+    // the YES or NO on it.
+    void captionsAreDrawnOverTheBlocks()
+    {
+        Document doc;
+        place(doc, "id1", 0, 50, 50, 60, 30);
+        place(doc, "id2", 0, 50, 250, 60, 30);
+        cBlock *over = place(doc, "id3", 0, 30, 130, 100, 60);
+        over->setBGColor(0x00FF0000); // blue
+        const cLine *line = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        QVERIFY(line);
+        const QRect label = line->drawing().label.toAlignedRect();
+        QVERIFY(QRect(30, 130, 100, 60).contains(label));
+        WorkspaceView v(&doc);
+        v.resize(300, 320);
+        const QImage img = v.grab().toImage();
+        int back = 0, yellow = 0;
+        for (int y = label.top() + 1; y < label.bottom(); ++y)
+            for (int x = label.left() + 1; x < label.right(); ++x) {
+                const QRgb px = img.pixel(x, y);
+                QVERIFY2(px != qRgb(0, 0, 255), qPrintable(QStringLiteral("block at %1,%2").arg(x).arg(y)));
+                back += px == qRgb(64, 64, 64);
+                yellow += qRed(px) > 200 && qGreen(px) > 200 && qBlue(px) < 100;
+            }
+        QVERIFY(back > 0);
+        QVERIFY(yellow > 0);
+        QCOMPARE(img.pixel(35, 135), qRgb(0, 0, 255)); // the block itself still covers the line
+    }
+
     void pressesFindTheTopmostBlock()
     {
         Document doc;

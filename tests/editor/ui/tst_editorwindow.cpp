@@ -2,7 +2,10 @@
 #include <QtTest>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +13,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -27,6 +33,8 @@
 #include "editor/ui/sizewindow.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/messagewindow.h"
+#include "shell/ui/runcontrol.h"
+#include "engine/interpreter.h"
 #include "support/mainwindow.h"
 
 using namespace qv;
@@ -300,10 +308,153 @@ private slots:
         // A circle stays round through the main window's spinner.
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(c));
         QCOMPARE(size->txtWidth->text(), QStringLiteral("20"));
-        w->txtWidth->stepUp();
+        w->txtWidth->stepDown();
         QCOMPARE(QSize(c->shapeWidth(), c->shapeHeight()), QSize(21, 21));
         QCOMPARE(w->txtHeight->value(), 21);
+
+        // The same arrow steps the same way in the panel and in the Size window: the upper arrow
+        // lowers the size, the lower arrow raises it.
+        const auto panelArrow = [&](QSpinBox *spin, QStyle::SubControl arrow) {
+            QStyleOptionSpinBox o;
+            o.initFrom(spin);
+            o.subControls = QStyle::SC_All;
+            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            o.buttonSymbols = spin->buttonSymbols();
+            o.frame = spin->hasFrame();
+            QTest::mouseClick(spin, Qt::LeftButton, {},
+                              spin->style()->subControlRect(QStyle::CC_SpinBox, &o, arrow, spin).center());
+        };
+        const auto windowArrow = [&](QScrollBar *bar, QStyle::SubControl arrow) {
+            QStyleOptionSlider o;
+            o.initFrom(bar);
+            o.orientation = Qt::Vertical;
+            o.minimum = bar->minimum();
+            o.maximum = bar->maximum();
+            o.sliderPosition = o.sliderValue = bar->value();
+            o.singleStep = bar->singleStep();
+            o.pageStep = bar->pageStep();
+            o.subControls = QStyle::SC_All;
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, arrow, bar).center());
+        };
+        panelArrow(w->txtWidth, QStyle::SC_SpinBoxUp);
+        QCOMPARE(c->shapeWidth(), 20);
+        windowArrow(size->UpDownWidth, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(c->shapeWidth(), 19);
+        panelArrow(w->txtHeight, QStyle::SC_SpinBoxDown);
+        QCOMPARE(c->shapeHeight(), 20);
+        windowArrow(size->UpDownHeight, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(c->shapeHeight(), 21);
         size->close();
+    }
+
+    // "Add Caption To Line" through the real input dialog: typed, then OK by mouse or Enter, from the
+    // Shape menu or the block popup. The caption reaches the saved file and marks the flowchart modified.
+    void captionThroughTheInputDialog_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("menu, OK by mouse") << "mnuAddCaptionToLine" << false;
+        QTest::newRow("menu, Enter") << "mnuAddCaptionToLine" << true;
+        QTest::newRow("popup, OK by mouse") << "mnuCaptionline" << false;
+        QTest::newRow("popup, Enter") << "mnuCaptionline" << true;
+    }
+    void captionThroughTheInputDialog()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, enter);
+        QTemporaryDir dir;
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        a->zAction = QStringLiteral("START");
+        cBlock *b = doc.theBlockCollection.AddShape(1, QStringLiteral("id2"), 110, 319);
+        b->zAction = QStringLiteral("STOP");
+        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QStringLiteral("old"));
+        saveAs = dir.filePath(QStringLiteral("caption.kqm"));
+        w->runCommand(QStringLiteral("mnuSave"));
+        QVERIFY(!doc.isModified());
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(b));
+
+        w->action(entry)->trigger();
+        QInputDialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = w->findChild<QInputDialog *>(QStringLiteral("InputBox"))) && dlg->isVisible());
+        QCOMPARE(dlg->labelText(), QStringLiteral("Enter the caption"));
+        auto *box = dlg->findChild<QLineEdit *>();
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("Yes"));
+        if (enter) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            auto *buttons = dlg->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }
+        QTRY_COMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
+        QVERIFY(doc.isModified());
+        w->runCommand(QStringLiteral("mnuSave"));
+        QFile saved(saveAs);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains("Yes"));
+        QVERIFY(!bytes.contains("old"));
+
+        // Cancel changes nothing.
+        w->action(entry)->trigger();
+        QTRY_VERIFY((dlg = w->findChild<QInputDialog *>(QStringLiteral("InputBox"))) && dlg->isVisible());
+        QTest::keyClicks(dlg->findChild<QLineEdit *>(), QStringLiteral("No"));
+        QTest::keyClick(dlg->findChild<QLineEdit *>(), Qt::Key_Escape);
+        QTRY_VERIFY(!w->findChild<QInputDialog *>(QStringLiteral("InputBox")));
+        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
+        QVERIFY(!doc.isModified());
+    }
+
+    // During a run the flowchart is not edited: keys, toolbar buttons, the palette and a drag each
+    // say what was refused.
+    void refusalsDuringARunNameTheAction()
+    {
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Document &doc = *w->document();
+        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        a->zAction = QStringLiteral("START");
+        cBlock *b = doc.theBlockCollection.AddShape(2, QStringLiteral("id2"), 310, 319);
+        b->zAction = QStringLiteral("INTERSECTION");
+        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id2"), QString());
+        doc.setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(250);
+        QTest::mouseClick(w->Image11, Qt::LeftButton); // runs until stopped; the manual clock never ticks
+        QVERIFY(w->runControl() && w->runControl()->interpreter().isRunning());
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600)); // the workspace takes the focus
+        prompter.asked.clear();
+
+        QTest::keyClick(w->WorkSpace, Qt::Key_B, Qt::ControlModifier);
+        QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
+        QTest::mouseClick(w->image(QStringLiteral("Image21")), Qt::LeftButton);
+        QTest::mouseClick(w->image(QStringLiteral("Image22")), Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(0)")), Qt::LeftButton);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, 100));
+        w->action(QStringLiteral("mnuCancel"))->trigger();
+        mouse(w->WorkSpace, QEvent::MouseButtonPress, middle(a), Qt::LeftButton, Qt::LeftButton);
+        mouse(w->WorkSpace, QEvent::MouseMove, QPoint(400, 120), Qt::NoButton, Qt::LeftButton);
+        mouse(w->WorkSpace, QEvent::MouseButtonRelease, QPoint(400, 120), Qt::LeftButton, Qt::NoButton);
+
+        QStringList texts;
+        for (const Prompt &p : prompter.asked)
+            texts.append(p.text);
+        QCOMPARE(texts, (QStringList{kStopToDeleteBlock, kStopToConnect, kStopToDeleteLine, kStopToDeleteBlock,
+                                     kStopToPlace, kStopToDrag}));
+        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        QCOMPARE(doc.theLineCollection.Count(), 2);
+        QCOMPARE(QPointF(a->shapeLeft(), a->shapeTop()), QPointF(100, 100));
+        QVERIFY(!doc.isModified());
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
     }
 
     void colourPickerAndDialogCommands()

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "base/clock.h"
 #include "base/prompter.h"
@@ -12,6 +14,7 @@
 #include "board/portdiscovery.h"
 #include "controls/ui/progressbar.h"
 #include "controls/ui/pushbutton.h"
+#include "engine/enginerig.h"
 #include "engine/interpreter.h"
 #include "engine/ondelay_timers.h"
 #include "engine/ui/ondelaytimerwindow.h"
@@ -30,6 +33,13 @@
 using namespace qv;
 
 namespace {
+
+bool saveRedPicture(const QString &path)
+{
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    return red.save(path);
+}
 
 // The colour of a needle pixel: red, as the gauge draws it.
 bool reddish(const QColor &c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
@@ -105,6 +115,9 @@ private slots:
         StripChartWindow *g = m.showChart();
         QCOMPARE(g->windowTitle(), QStringLiteral("Analysis Chart"));
         QCOMPARE(g->cboDrawStyle->currentIndex(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        const QImage look = g->cboDrawStyle->grab().toImage(); // the flat look's one-pixel border
+        QCOMPARE(look.pixel(0, look.height() / 2), g->palette().color(QPalette::Dark).rgb());
         QCOMPARE(g->HScroll2->value(), 25);
         QCOMPARE(g->lblTime->text(), QStringLiteral("25"));
         QCOMPARE(g->hsGridX->maximum(), 481);
@@ -130,11 +143,25 @@ private slots:
         QVERIFY(!g->timerActive());
         g->HScroll2->setValue(40);
         QVERIFY(g->timerActive());
-        // A value beyond 16 bits: the chart goes on, on its top row.
+        // While a value beyond 16 bits is held the chart stands still: no scrolling, no new points.
         m.setChartInput(QStringLiteral(" 40000"));
-        clock.advance(80);
+        clock.advance(40);
         QCOMPARE(g->Label2->text(), QStringLiteral("40000."));
-        QCOMPARE(g->surface().pixelColor(W - 1, 0), toQColor(0x00FFFF00));
+        const QImage held = g->surface().copy();
+        const QVector<int16_t> buffer = g->chart().buffer();
+        for (int i = 0; i < 5; ++i) {
+            m.setChartInput(QStringLiteral(" 40000"));
+            clock.advance(40);
+        }
+        QCOMPARE(g->surface(), held);
+        QCOMPARE(g->chart().buffer(), buffer);
+        QVERIFY(g->surface().pixelColor(W - 1, 0) != toQColor(0x00FFFF00)); // nothing on the top row
+        // A value that fits moves it on again.
+        m.setChartInput(QStringLiteral(" 150"));
+        clock.advance(80);
+        QCOMPARE(g->Label2->text(), QStringLiteral("150."));
+        QVERIFY(g->surface() != held);
+        QCOMPARE(g->surface().pixelColor(W - 1, H - 150), toQColor(0x00FFFF00));
         g->Command1->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!m.isOpen(MonitorLink::Monitor::Chart));
@@ -187,9 +214,7 @@ private slots:
     void imageViewer()
     {
         QTemporaryDir dir;
-        QImage red(40, 30, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QVERIFY(red.save(dir.filePath("red.bmp")));
+        QVERIFY(saveRedPicture(dir.filePath("red.bmp")));
         ManualClock clock;
         MonitorWindows m(clock, nullptr);
         QVERIFY(!m.isOpen(MonitorLink::Monitor::ImageViewer));
@@ -207,6 +232,36 @@ private slots:
         QVERIFY(qAbs(v->Label1->geometry().bottom() + 1 - (400 - 100 / 15.0)) <= 1); // 100 twips above the bottom
         m.showImage(QString(), QString());
         QVERIFY(v->Image1->pixmap().isNull());
+    }
+
+    // The viewer belongs to the main window like the monitors: a window of a kind the window system
+    // keeps above its owner, so pressing Run does not bury the pictures the run shows.
+    void imageViewerStaysOverTheMainWindowAfterRun()
+    {
+        QTemporaryDir dir;
+        QVERIFY(saveRedPicture(dir.filePath("red.bmp")));
+        Main main;
+        main.w->show();
+        main.w->runCommand(QStringLiteral("Image4"));
+        ImageViewerWindow *v = main.monitors()->imageViewer();
+        QVERIFY(v);
+        test::EngineRig::buildInto(*main.w->document(), {"id1 START", "id2 ImageViewer|" + dir.filePath("red.bmp") + "|Red",
+                                                   "id3 STOP", "id1>id2", "id2>id3"});
+        main.w->document()->setIsModified(false);
+        QTest::mouseClick(main.w->Image11, Qt::LeftButton);
+        main.clock.advance(50);
+        Interpreter &in = main.w->runControl()->interpreter();
+        QVERIFY(in.isStopped());
+        QCOMPARE(v->Label1->text(), QStringLiteral("Red"));
+        QVERIFY(v->isVisible());
+        QVERIFY(v->windowHandle());
+        QCOMPARE(v->windowHandle()->transientParent(), main.w->windowHandle());
+        const Qt::WindowType kind = v->windowHandle()->type();
+        QVERIFY2(kind == Qt::Dialog || kind == Qt::Tool, "a plain window is not kept above its owner");
+        // Still a picture window the user sizes, with its own buttons.
+        QVERIFY(v->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(v->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(v->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
     void openersGiveOneWindowEach()

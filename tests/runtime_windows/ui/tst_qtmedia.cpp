@@ -79,7 +79,7 @@ private slots:
         media.loadMediaFile(bad);
         media.run();
         QTRY_COMPARE_WITH_TIMEOUT(prompter.asked.size(), 1, 10000);
-        QCOMPARE(prompter.asked[0].text, MediaPlaybackModel::kRenderError);
+        QCOMPARE(prompter.asked[0].text, kRenderError);
         QVERIFY(!media.loaded());
     }
 

@@ -1,10 +1,14 @@
 #include <QtTest>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "engine/enginerig.h"
 #include "runtime_windows/ui/userwindow.h"
+#include "shell/ui/runcontrol.h"
+#include "support/mainwindow.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -171,6 +175,85 @@ private slots:
         QCOMPARE(r.sink.lines, QStringList{});
     }
 
+    void missingResizeHandlerEndsTheRunAndLeavesTheWindowOpen()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects, "|nothere|"));
+        Rig r;
+        r.start(f);
+        UserWindow *w = r.window();
+        QVERIFY(w);
+        w->resize(260, 180);
+        QCoreApplication::processEvents();
+        r.settle();
+        QCOMPARE(r.sink.lines, QStringList{"Cannot load function: nothere"});
+        QVERIFY(r.in->isStopped());
+        // The run ended inside the window's own resize handler: the window stays.
+        QCOMPARE(r.window(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(r.liveWindows(), 1);
+        // Its events do nothing now, and closing it does not go on with the flowchart.
+        QTest::mouseClick(w->control("b1"), Qt::LeftButton);
+        r.settle();
+        QVERIFY(r.in->isStopped());
+        w->close();
+        r.settle();
+        QCOMPARE(r.liveWindows(), 0);
+        QCOMPARE(r.output(), QStringList{});
+        QCOMPARE(r.sink.lines.size(), 1);
+        // The next run builds its own window.
+        r.start(f);
+        QVERIFY(r.window());
+        QVERIFY(r.window()->isVisible());
+        QVERIFY(r.in->isPaused());
+        r.window()->close();
+        r.settle();
+        QCOMPARE(r.output().size(), 1);
+        QVERIFY(r.output().first().startsWith(QStringLiteral("after")));
+        QVERIFY(r.in->isStopped());
+    }
+
+    // A window larger than the screen keeps its title bar, its buttons and the desktop's task bar
+    // on screen, so it can be moved, minimised or closed and the main window's Stop reached.
+    void windowBeyondTheScreenFitsIt()
+    {
+        ManualClock clock;
+        ScriptedPrompter prompter;
+        auto main = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
+        EngineRig::buildInto(*main->document(), {"id1 START", "id2 WINDOW", "id3 STOP", "id1>id2", "id2>id3"});
+        cBlock *block = main->document()->theBlockCollection.Item(QStringLiteral("id2"));
+        block->setZParam(1, QStringLiteral("99999999|99999999|"));
+        block->setZParam(2, QStringLiteral("BUTTON|b1|Go|150|300|0|0|||"));
+        main->document()->setIsModified(false);
+        QTest::mouseClick(main->Image11, Qt::LeftButton);
+        clock.advance(50);
+        Interpreter &in = main->runControl()->interpreter();
+        QVERIFY(in.isPaused());
+        auto *userWindows = main->findChild<UserWindows *>(QStringLiteral("userWindows"));
+        QVERIFY(userWindows);
+        UserWindow *w = userWindows->window();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        const QRect area = w->screen()->availableGeometry();
+        QVERIFY2(area.width() < 1000, "the test runs on a small screen");
+        QVERIFY2(area.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                .arg(w->frameGeometry().x())
+                                                                .arg(w->frameGeometry().y())
+                                                                .arg(w->frameGeometry().width())
+                                                                .arg(w->frameGeometry().height())));
+        QVERIFY(w->width() > area.width() / 2 && w->height() > area.height() / 2); // as big as the screen allows
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        // Its objects stand where the definition put them.
+        QCOMPARE(w->control("b1")->geometry(), QRect(10, 20, 83, 32));
+        // Stop ends the run and closes the window.
+        QVERIFY(main->Image13->isEnabled());
+        QTest::mouseClick(main->Image13, Qt::LeftButton);
+        clock.advance(50);
+        QVERIFY(in.isStopped());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!userWindows->window());
+    }
+
     void badObjectKindEndsTheRun()
     {
         Fixture f;
@@ -290,5 +373,23 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserWindow)
+// The windows are tried on a small screen: a window the definition makes bigger than it must
+// still fit.
+int main(int argc, char **argv)
+{
+    QTemporaryDir config;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile f(config.filePath(QStringLiteral("screen.json")));
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640, "height": 480,
+                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            f.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + f.fileName().toLocal8Bit());
+        }
+    }
+    QApplication app(argc, argv);
+    TestUserWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_userwindow.moc"

@@ -148,12 +148,12 @@ private slots:
     {
         Hub h;
         h.hub.choose("Led Board");
-        auto *led = static_cast<LEDCIRCUIT *>(h.hub.window("Led Board"));
+        auto *led = static_cast<LedBoardWindow *>(h.hub.window("Led Board"));
         click(led->TS[7]);
         h.clock.advance(2);
         QCOMPARE(h.hub.state().inputValue(7), 0);
         h.hub.choose("Rocket Launcher");
-        auto *rocket = static_cast<Form10 *>(h.hub.window("Rocket Launcher"));
+        auto *rocket = static_cast<RocketLauncherWindow *>(h.hub.window("Rocket Launcher"));
         click(rocket->Command5);
         QVERIFY(h.hub.state().rocket.launchPressed);
         h.hub.state().setVirtualOutput(1, true);
@@ -162,7 +162,7 @@ private slots:
         click(rocket->Command4);
         QCOMPARE(rocket->Image2->y(), RocketPanel::kResetTop / 15);
         h.hub.choose("7-Segment");
-        auto *seg = static_cast<Form5 *>(h.hub.window("7-Segment"));
+        auto *seg = static_cast<SevenSegmentWindow *>(h.hub.window("7-Segment"));
         QVERIFY(seg->Check1->isChecked());
         h.hub.state().setVirtualOutput(1, false);
         h.hub.state().setVirtualOutput(0, true);

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "controls/controltimer.h"
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "editor/editor.h"
@@ -76,6 +77,10 @@ private slots:
         QVERIFY(!w->Frame7->isVisible());
         QCOMPARE(w->cmbMouseWheel->count(), 3);
         QCOMPARE(w->cmbMouseWheel->currentText(), QStringLiteral("Idle"));
+        for (QComboBox *box : {w->cmbMouseWheel, w->cmbComPort}) {
+            const QImage look = box->grab().toImage(); // the flat look's one-pixel border
+            QCOMPARE(look.pixel(0, look.height() / 2), w->palette().color(QPalette::Dark).rgb());
+        }
         QCOMPARE(w->Label27->text(), QStringLiteral("Not Connected"));
         QVERIFY(w->WorkSpace->isEnabled());
         QCOMPARE(w->Command11->palette().color(QPalette::Button), QColor(64, 64, 64));
@@ -83,6 +88,30 @@ private slots:
         QCOMPARE(w->Frame3->title(), QStringLiteral("Recent Project Files"));
         QCOMPARE(w->Picture4->height(), 49);
         QCOMPARE(w->Picture2->width(), 80);
+    }
+
+    // After a drag of the workspace's thumb, opening a file puts the view and the thumb at the top.
+    void workspaceThumbFollowsAnOpenedFile()
+    {
+        SteppedTimerSource timers;
+        ScopedTimerSource use(timers);
+        auto w = make();
+        SmoothScrollBar *bar = w->VScroll1;
+        const int top = bar->thumbPos();
+        const QPoint grab(bar->width() / 2, top + bar->thumbSize() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(bar, grab + QPoint(0, 40));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grab + QPoint(0, 40));
+        timers.advance(3000);
+        QVERIFY(bar->Value() > 0);
+        QCOMPARE(w->document()->vScroll(), bar->Value());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("top.kqm"));
+        QVERIFY(w->document()->SAVE_FILE(file));
+        QVERIFY(w->document()->load_FILE(file));
+        QCOMPARE(w->document()->vScroll(), 0);
+        QCOMPARE(bar->Value(), 0);
+        QCOMPARE(bar->thumbPos(), top);
     }
 
     void colourSchemes()

@@ -1,16 +1,26 @@
 // The block dialogs as the main window uses them: placing a block through its dialog, Edit Block
-// from the block menu, and a duplicate's filled dialog.
+// from the block menu, a duplicate's filled dialog, and every file chooser through the main
+// window's one file-dialog service.
 #include "base/clock.h"
 #include "base/prompter.h"
+#include "controls/ui/smoothscrollbar.h"
 #include "dialogs/ui/blockdialog.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
 #include "editor/editor.h"
+#include "engine/enginerig.h"
+#include "runtime_windows/ui/virtualprojects.h"
+#include "shell/ui/runcontrol.h"
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/mainwindow_dialogs.h"
 #include "support/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace qv;
@@ -22,9 +32,22 @@ class TestFrmMainDialogs : public QObject
     ManualClock clock;
     ScriptedPrompter prompter;
 
+    struct Asked
+    {
+        bool save;
+        QString folder, filter;
+    };
+    QList<Asked> asked;
+    QString answer; // what the file dialog answers
+
     std::unique_ptr<MainWindow> make()
     {
-        return qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
+        MainWindow::Services s = qvtest::mainServices(prompter, clock);
+        s.fileDialog = [this](bool save, const QString &, const QString &folder, const QString &filter) {
+            asked.append({save, folder, filter});
+            return answer;
+        };
+        return qvtest::shownMainWindow(s);
     }
 
     static void click(BlockDialog *d, const char *name)
@@ -34,6 +57,95 @@ class TestFrmMainDialogs : public QObject
     }
 
 private slots:
+    void init()
+    {
+        prompter = ScriptedPrompter();
+        asked.clear();
+        answer.clear();
+    }
+
+    // Each block dialog's chooser opens the program's file dialog and takes the file it answers.
+    void blockDialogChoosers_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("kind");    // a kind button pressed first, or ""
+        QTest::addColumn<QString>("chooser");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("media") << "frmmedia" << "" << "Command1" << "txtText" << "wav";
+        QTest::newRow("CSV") << "frmCSV" << "" << "Command2" << "cboxDIDName" << "csv";
+        QTest::newRow("audio") << "frmFunctions" << "FB4" << "Command2" << "txtFile" << "wav";
+        QTest::newRow("image") << "frmFunctions" << "FB5" << "XpBs1" << "imgFile" << "bmp";
+    }
+    void blockDialogChoosers()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, kind);
+        QFETCH(QString, chooser);
+        QFETCH(QString, box);
+        QFETCH(QString, suffix);
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("chosen.") + suffix);
+        QFile file(answer);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        auto w = make();
+        cBlock *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
+        DialogManager *dialogs = blockDialogs(*w);
+        QVERIFY(dialogs->showForBlock(dialog, b->TagID(), {}));
+        BlockDialog *d = dialogs->loaded(dialog);
+        if (!kind.isEmpty())
+            click(d, qPrintable(kind));
+        auto *button = d->findChild<QAbstractButton *>(chooser);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!asked.first().save);
+        QVERIFY2(asked.first().filter.contains(QStringLiteral("*.") + suffix), qPrintable(asked.first().filter));
+        QVERIFY2(d->text(box).endsWith(QStringLiteral("chosen.") + suffix), qPrintable(d->text(box)));
+        QVERIFY(prompter.asked.isEmpty());
+    }
+
+    void robotMazeChooser()
+    {
+        QTemporaryDir dir;
+        answer = dir.filePath(QStringLiteral("maze.bmp"));
+        QImage maze(40, 30, QImage::Format_RGB32);
+        maze.fill(Qt::white);
+        QVERIFY(maze.save(answer));
+        auto w = make();
+        w->Combo1->setCurrentIndex(w->Combo1->findText(QStringLiteral("Robot Maze")));
+        w->runCommand(QStringLiteral("Combo1"));
+        QWidget *window = w->virtualProjects()->window(QStringLiteral("Robot Maze"));
+        QVERIFY(window && window->isVisible());
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("Label4"))->isVisibleTo(window));
+        QTest::mouseClick(window->findChild<QAbstractButton *>(QStringLiteral("Mload")), Qt::LeftButton);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().folder.contains(QStringLiteral("Maze")));
+        QVERIFY(prompter.asked.isEmpty());
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("Label4"))->isVisibleTo(window)); // the maze is in
+        window->close();
+    }
+
+    // The FileDialog function of a running flowchart asks the same service.
+    void runTimeFileDialog()
+    {
+        answer = QStringLiteral("/tmp/picked.txt");
+        auto w = make();
+        qv::test::EngineRig::buildInto(*w->document(), {"id1 START", "id2 FUNCTION|FileDialog|*.txt|f", "id3 STOP",
+                                                         "id1>id2", "id2>id3"});
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        clock.runDue();
+        Interpreter &in = w->runControl()->interpreter();
+        QVERIFY(in.isStopped());
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.first().filter.contains(QStringLiteral("*.txt")));
+        QCOMPARE(in.vars().getVar(QStringLiteral("f")), answer);
+    }
+
     void placeEditAndDuplicateThroughTheDialogs()
     {
         auto w = make();

@@ -392,6 +392,63 @@ private slots:
         QVERIFY(w->runControl()->screen() == screen);
     }
 
+    // Whichever way the console comes up, and whenever an input starts while it is up, it holds the
+    // keyboard: what the learner types next reaches the waiting INPUT without a click into it.
+    void consoleTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("toolbar button") << "Image24";
+        QTest::newRow("View menu") << "mnuconsole";
+        QTest::newRow("CLEAR built-in") << "CLEAR";
+        QTest::newRow("input while shown") << "shown";
+    }
+
+    void consoleTakesTheKeyboard()
+    {
+        QFETCH(QString, how);
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QStringList chart{"id1 START", "id2 INPUT|Name|n", "id3 OUTPUT|Hi|n", "id4 STOP",
+                          "id1>id2", "id2>id3", "id3>id4"};
+        if (how == QLatin1String("CLEAR"))
+            chart = QStringList{"id1 START", "id5 FUNCTION|CLEAR||", "id2 INPUT|Name|n", "id3 OUTPUT|Hi|n", "id4 STOP",
+                                "id1>id5", "id5>id2", "id2>id3", "id3>id4"};
+        EngineRig::buildInto(*w->document(), chart);
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(0);
+        Interpreter &in = w->runControl()->interpreter();
+        ConsoleWindow *screen = w->runControl()->screen();
+        if (how == QLatin1String("shown")) {
+            // The console was opened earlier; the learner went back to the main window to press Run.
+            w->runCommand("mnuconsole");
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(screen));
+            w->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w.get()));
+            QTest::mouseClick(w->Image11, Qt::LeftButton);
+            clock.runDue();
+        } else {
+            QTest::mouseClick(w->Image11, Qt::LeftButton);
+            clock.runDue();
+            QVERIFY(QApplication::activeWindow() == w.get());
+            if (how.startsWith(QLatin1String("Image")))
+                QTest::mouseClick(w->image(how), Qt::LeftButton);
+            else if (how != QLatin1String("CLEAR"))
+                w->action(how)->trigger();
+        }
+        QVERIFY(in.tickInProgress());
+        QVERIFY(screen->isVisible());
+        // A tool window counts as active while its owner is: only the application's active window
+        // tells whether the system really activated the console.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(screen));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(screen));
+        QTest::keyClicks(QApplication::focusWidget(), "Ann");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        clock.runDue();
+        QVERIFY(in.isStopped());
+        QCOMPARE(w->runControl()->console().screenLines(), (QStringList{"Name >Ann", "Hi Ann"}));
+    }
+
     // Lines printed before the console was ever opened scroll as in the window's own height, so
     // opening it shows the newest line, not the oldest ones with the rest below the bottom edge.
     void consoleOpenedLateShowsTheNewestLines()

@@ -1,4 +1,4 @@
-#include "runtime_windows/userwindowdef.h"
+#include "engine/userwindowdef.h"
 
 #include "base/numbers.h"
 

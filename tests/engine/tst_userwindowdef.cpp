@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "runtime_windows/userwindowdef.h"
+#include "engine/userwindowdef.h"
 
 using namespace qv;
 

@@ -1,0 +1,199 @@
+// The next block a run takes is the one a walk over every connector finds, whatever was edited
+// since the interpreter last looked: the interpreter keeps what it worked out from the flowchart
+// between ticks, and every edit must reach it.
+#include <QtTest>
+
+#include <functional>
+
+#include "enginerig.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// The next-block rule as a walk over every connector in collection order: the reference.
+// *found tells whether a connector fitted (the interpreter reports it when none does).
+cBlock *scanNextBlock(const Document &doc, const cBlock *block, const QString &caption, bool *found)
+{
+    *found = false;
+    if (!block)
+        return nullptr;
+    for (const auto &line : doc.theLineCollection) {
+        if (line->sFrom() != block->TagID())
+            continue;
+        if (!caption.isEmpty() && QString::compare(line->sCaption(), caption, Qt::CaseInsensitive) != 0)
+            continue;
+        *found = true;
+        return doc.theBlockCollection.Item(line->sTo());
+    }
+    return nullptr;
+}
+
+cLine *lineBetween(Document &doc, const QString &from, const QString &to)
+{
+    for (const auto &l : doc.theLineCollection)
+        if (l->sFrom() == from && l->sTo() == to)
+            return l.get();
+    return nullptr;
+}
+
+int positionOf(Document &doc, const cLine *line)
+{
+    for (int i = 1; i <= doc.theLineCollection.Count(); ++i)
+        if (doc.theLineCollection.Item(i) == line)
+            return i;
+    return 0;
+}
+
+cBlock *block(Document &doc, const QString &tag) { return doc.theBlockCollection.Item(tag); }
+
+// A decision with two connectors of the same caption (in two spellings), a block whose
+// connector leads to a block that does not exist, and blocks that nothing leaves.
+const QStringList kChart{
+    "id1 START", "id2 IF_LESS|1|2", "id3 OUTPUT|a", "id4 OUTPUT|b", "id5 STOP", "id6 INTERSECTION",
+    "id1>id2", "id2>id3 YES", "id2>id4 yes", "id2>id4 NO", "id3>id5", "id4>id5", "id6>id8",
+};
+
+struct Edit
+{
+    const char *name;
+    std::function<void(Document &)> apply;
+};
+
+} // namespace
+
+class TestNextBlock : public QObject
+{
+    Q_OBJECT
+
+    // Asks for the next block of every block with every caption and compares with the walk,
+    // messages included.
+    static void compareWithScan(EngineRig &rig, const QString &when, const QList<cBlock *> &extra = {})
+    {
+        QList<cBlock *> blocks = extra;
+        for (const auto &b : rig.doc.theBlockCollection)
+            blocks.append(b.get());
+        for (cBlock *b : blocks) {
+            for (const QString &caption : {QString(), QStringLiteral("YES"), QStringLiteral("no"), QStringLiteral("Yes "),
+                                           QStringLiteral("X")}) {
+                bool found = false;
+                cBlock *expected = scanNextBlock(rig.doc, b, caption, &found);
+                rig.sink.lines.clear();
+                cBlock *got = rig.in->getNextBlock(b, caption);
+                const QString what = when + QStringLiteral(": block ") + b->TagID() + QStringLiteral(", caption \"")
+                                     + caption + QStringLiteral("\"");
+                QVERIFY2(got == expected, qPrintable(what));
+                QVERIFY2(rig.sink.lines.isEmpty() == found, qPrintable(what));
+            }
+        }
+    }
+
+private slots:
+    void agreesWithTheScanAfterEveryEdit()
+    {
+        const QList<Edit> edits{
+            {"caption of the first of two alike changed",
+             [](Document &d) { lineBetween(d, "id2", "id3")->setSCaption("NO"); }},
+            {"caption added to a line", [](Document &d) { d.theLineCollection.AddCaptionToLine("id3", "id5", "yes"); }},
+            {"connector deleted and added again",
+             [](Document &d) {
+                 d.theLineCollection.Remove(positionOf(d, lineBetween(d, "id2", "id3")));
+                 d.theLineCollection.AddLine("id2", "id3", "YES");
+             }},
+            {"connector deleted with the editor's command",
+             [](Document &d) { d.theLineCollection.deleteLine(block(d, "id2")->surfaceIndex(), block(d, "id4")->surfaceIndex()); }},
+            {"block renamed", [](Document &d) { block(d, "id2")->setTagID("id9"); }},
+            {"target block renamed", [](Document &d) { block(d, "id3")->setTagID("idX"); }},
+            {"block renamed to the tag of connectors", [](Document &d) { block(d, "id5")->setTagID("id2"); }},
+            {"missing target block added", [](Document &d) { d.theBlockCollection.AddShape(0, "id8", 0, 0); }},
+            {"missing target added in other case", [](Document &d) { d.theBlockCollection.AddShape(0, "ID8", 0, 0); }},
+            {"target block removed", [](Document &d) { d.theBlockCollection.Remove("id4"); }},
+            {"connector given another start", [](Document &d) { lineBetween(d, "id3", "id5")->setSFrom("id6"); }},
+            {"connector given another end", [](Document &d) { lineBetween(d, "id2", "id3")->setSTo("id5"); }},
+            {"connector made to a missing block", [](Document &d) { d.theLineCollection.AddLine("id5", "id7", ""); }},
+            {"connector added before nothing else leaves",
+             [](Document &d) { d.theLineCollection.AddLine("id5", "id1", "YES"); }},
+            {"flowchart cleared", [](Document &d) { d.clearFlowchart(); }},
+            {"flowchart replaced by another",
+             [](Document &d) {
+                 Document other;
+                 other.setLoadGUI(false);
+                 EngineRig::buildInto(other, {"id1 START", "id2 IF_LESS|1|2", "id3 STOP", "id4 STOP", "id1>id2",
+                                              "id2>id4 NO", "id2>id3 YES", "id2>id4 YES", "id3>id1"});
+                 QVERIFY(d.loadBytes(other.serialize(), "other.kqm"));
+             }},
+        };
+        for (const Edit &edit : edits) {
+            EngineRig rig;
+            rig.doc.setLoadGUI(true); // the editor's commands find blocks by their surfaces
+            rig.build(kChart);
+            // A block of the same tag as one in the collection but not in it goes by its tag too.
+            cBlock loose(&rig.doc);
+            loose.setTagID("id2");
+            compareWithScan(rig, QStringLiteral("before ") + edit.name, {&loose});
+            edit.apply(rig.doc);
+            compareWithScan(rig, QStringLiteral("after ") + edit.name, {&loose});
+        }
+    }
+
+    void editWhilePausedIsTakenOnContinue()
+    {
+        EngineRig rig;
+        rig.build({"id1 START", "id2 ADD|i|1|i", "id3 IF_LESS|i|1000", "id4 OUTPUT|done|i", "id5 STOP",
+                   "id6 OUTPUT|other|j", "id1>id2", "id2>id3", "id3>id2 YES", "id3>id4 NO", "id4>id5", "id6>id5"});
+        rig.in->setInterval(10);
+        rig.in->run();
+        // Paused with the counting block next, after a few passes.
+        while (!(rig.in->vars().ifVarGetValue("i") == QLatin1String("3") && rig.in->currentBlock()->TagID() == "id2"))
+            rig.clock.advance(10);
+        rig.in->pause();
+        QVERIFY(rig.in->isPaused());
+        compareWithScan(rig, QStringLiteral("paused"));
+
+        // The loop now counts down by 5 through another variable, and leaves through id6.
+        Document &d = rig.doc;
+        cBlock *add = block(d, "id2");
+        add->zAction = QStringLiteral("SUBTRACT");
+        add->zParams[0][0] = u'j';
+        add->zParams[1].append(u'0');
+        add->zParams[2] = QStringLiteral("j");
+        block(d, "id3")->zAction = QStringLiteral("IF_GREATER");
+        block(d, "id3")->zParams[0] = QStringLiteral("j");
+        block(d, "id3")->zParams[1] = QStringLiteral("-25");
+        rig.in->vars().setVar("j", "0");
+        d.theLineCollection.Remove(positionOf(d, lineBetween(d, "id3", "id4")));
+        d.theLineCollection.AddLine("id3", "id6", "no");
+        compareWithScan(rig, QStringLiteral("edited while paused"));
+
+        rig.sink.lines.clear();
+        rig.in->continueRun();
+        rig.settle();
+        QVERIFY(rig.in->isStopped());
+        QCOMPARE(rig.output(), QStringList{"other -30"});
+        QCOMPARE(rig.in->vars().ifVarGetValue("i"), QStringLiteral("3"));
+        QVERIFY(rig.sink.lines.isEmpty());
+    }
+
+    // A run long enough for every cache to be warm, over flowcharts that differ only after it.
+    void runsAgreeAcrossRunsAndReloads()
+    {
+        EngineRig rig;
+        rig.in->setInterval(1);
+        for (const QString &last : {QStringLiteral("OUTPUT|a"), QStringLiteral("OUTPUT|b"), QStringLiteral("nope")}) {
+            rig.build({"id1 START", "id2 ADD|n|1|n", "id3 IF_LESS|n|50", "id4 " + last, "id5 STOP", "id1>id2",
+                       "id2>id3", "id3>id2 YES", "id3>id4 NO", "id4>id5"});
+            rig.console.clearScreen();
+            rig.sink.lines.clear();
+            rig.runToEnd();
+            QCOMPARE(rig.in->vars().ifVarGetValue("n"), QStringLiteral("50"));
+            if (last == QLatin1String("nope"))
+                QCOMPARE(rig.sink.lines, QStringList{"timerRunner_Timer(). UNKNOWN ACTION!: nope"});
+            else
+                QCOMPARE(rig.output(), QStringList{last.mid(7)});
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNextBlock)
+#include "tst_nextblock.moc"
