@@ -10,6 +10,7 @@
 #include "base/prompter.h"
 #include "document/document.h"
 #include "engine/interpreter.h"
+#include "engine/userwindowdef.h"
 #include "runtime_windows/ui/userwindow.h"
 
 using namespace qv;
@@ -42,8 +43,6 @@ int main(int argc, char **argv)
     UserWindows windows(in, &owner, &sink);
 
     UserWindowHost::Definition d;
-    d.size = QStringLiteral("20000|15000|");
-    d.objects = records;
     d.tag = QStringLiteral("id2");
     d.file = QStringLiteral("main.kqm");
 
@@ -52,11 +51,14 @@ int main(int argc, char **argv)
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
-        const UserWindowHost::Entry e = windows.enterWindowBlock(d);
+        // The WINDOW block reads its definition, then the window is built from it.
+        d.window = parseWindowDefinition(QStringLiteral("20000|15000|"), records, QString());
+        windows.enterWindowBlock(d);
         QCoreApplication::processEvents(); // the first layout and paint of the shown window
         const qint64 ns = t.nsecsElapsed();
-        if (e.failure || !windows.window() || windows.window()->controlCount() != count) {
-            std::printf("the window was not built: %s\n", e.failure ? qPrintable(e.failure->description) : "no window");
+        const std::optional<GuiBuildFailure> &failure = d.window.failure;
+        if (failure || !windows.window() || windows.window()->controlCount() != count) {
+            std::printf("the window was not built: %s\n", failure ? qPrintable(failure->description) : "no window");
             return 1;
         }
         windows.unload();
