@@ -4,7 +4,7 @@
 // counts and prints, so the frame moves, a variable changes and the console scrolls at every pass.
 //   bench_pace [seconds] [delay ms] [main|windows]      (default 10 s at 1 ms, both ways)
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise (e.g. xcb under xvfb-run).
-// With QV_BENCH_PAINTS set it also says how often each kind of widget was painted.
+// With QV_BENCH_PAINTS set it also says how often each kind of widget and each window was painted.
 #include "loopbench.h"
 
 #include "engine/ui/consolewindow.h"
@@ -25,7 +25,8 @@ double cpuSeconds()
     return s(u.ru_utime) + s(u.ru_stime);
 }
 
-// Counts the paint events each widget class gets: what the run makes the windows draw.
+// Counts the paint events each widget class gets, and the passes each window makes: what the
+// run makes the windows draw.
 class PaintCounter : public QObject
 {
 public:
@@ -34,6 +35,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A window's pass: it paints what is due in it and sends that to the screen.
+        if (event->type() == QEvent::UpdateRequest)
+            ++counts[QStringLiteral("(window pass) ") + watched->objectName()];
         if (event->type() == QEvent::Paint)
             ++counts[QString::fromLatin1(watched->metaObject()->className()) + (watched->objectName().isEmpty() ? QString() : QStringLiteral(" ") + watched->objectName())];
         return false;

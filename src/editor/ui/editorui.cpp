@@ -111,13 +111,13 @@ EditorUi::EditorUi(Editor &editor, const EditorWidgets &w)
         });
     }
     connect(&editor, &Editor::selectedSizeShown, this, [this](int width, int height) {
-        if (m_w.width) {
-            const QSignalBlocker b(m_w.width);
-            m_w.width->setValue(width);
-        }
-        if (m_w.height) {
-            const QSignalBlocker b(m_w.height);
-            m_w.height->setValue(height);
+        // A spin box repaints on every setValue, even of the value it shows: a run at its fastest
+        // pace would repaint both spinners every frame though its blocks share one size.
+        for (auto [box, value] : {std::pair{m_w.width, width}, std::pair{m_w.height, height}}) {
+            if (box && (box->value() != value || box->text() != QString::number(value))) {
+                const QSignalBlocker b(box);
+                box->setValue(value);
+            }
         }
     });
     // A run selects the block it executes, a thousand times a second at its fastest pace: the

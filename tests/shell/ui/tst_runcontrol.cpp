@@ -234,6 +234,7 @@ private slots:
         QCoreApplication::processEvents();
 
         PaintLog paints(w->WorkSpace);
+        PaintLog heightPaints(w->txtHeight); // the blocks differ in width only
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         for (int ms = 0; ms < 155; ++ms) { // not a whole number of frames
             clock.advance(1);
@@ -244,6 +245,7 @@ private slots:
         QVERIFY(paints.count >= 155 / FramePacer::kFrameMs - 2);
         for (const QRect &r : std::as_const(paints.rects))
             QVERIFY2(r.width() <= 180 && r.height() <= 50, qPrintable(QStringLiteral("%1x%2").arg(r.width()).arg(r.height())));
+        QVERIFY2(heightPaints.count <= 1, qPrintable(QString::number(heightPaints.count)));
 
         // Paused between two frames: the next frame shows where the run stands.
         QTest::mouseClick(w->Image14, Qt::LeftButton);
