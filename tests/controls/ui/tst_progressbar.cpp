@@ -4,7 +4,7 @@
 
 using namespace qv;
 
-class TestProcessbar : public QObject
+class TestProgressBar : public QObject
 {
     Q_OBJECT
 
@@ -149,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestProcessbar)
-#include "tst_processbar.moc"
+QTEST_MAIN(TestProgressBar)
+#include "tst_progressbar.moc"

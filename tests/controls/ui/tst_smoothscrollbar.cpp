@@ -9,7 +9,7 @@
 using namespace qv;
 using namespace qv::scrollrules;
 
-class TestScrollbar : public QObject
+class TestSmoothScrollBar : public QObject
 {
     Q_OBJECT
 
@@ -539,5 +539,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScrollbar)
-#include "tst_scrollbar.moc"
+QTEST_MAIN(TestSmoothScrollBar)
+#include "tst_smoothscrollbar.moc"

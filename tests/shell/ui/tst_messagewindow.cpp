@@ -78,4 +78,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMessageWindow)
-#include "tst_msgwindow.moc"
+#include "tst_messagewindow.moc"
