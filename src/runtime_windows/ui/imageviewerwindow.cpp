@@ -1,5 +1,6 @@
 #include "runtime_windows/ui/imageviewerwindow.h"
 
+#include "base/ui/ownedwindow.h"
 #include "base/ui/placement.h"
 #include "runtime_windows/monitors.h"
 #include "runtime_windows/picturepath.h"
@@ -14,11 +15,10 @@ namespace {
 constexpr int kTwips = 15;
 }
 
-// A dialog-type window: the window system keeps it above its owner, so the main window does not
-// rise over the pictures when the user presses Run. It stays sizable, with its own buttons.
+// Kept in front of the main window, so the main window does not rise over the pictures when the
+// user presses Run.
 ImageViewerWindow::ImageViewerWindow(QWidget *owner)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                         | Qt::WindowCloseButtonHint)
+    : QWidget(owner, kOwnedWindow)
 {
     setObjectName(QStringLiteral("ImageViewer"));
     setWindowTitle(QStringLiteral("ImageViewer"));

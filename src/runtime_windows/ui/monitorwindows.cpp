@@ -1,5 +1,6 @@
 #include "runtime_windows/ui/monitorwindows.h"
 
+#include "base/ui/ownedwindow.h"
 #include "base/ui/placement.h"
 
 #include "runtime_windows/ui/counterwindow.h"
@@ -20,9 +21,7 @@ namespace {
 template <typename W>
 W *bringForward(W *w)
 {
-    w->show();
-    w->raise();
-    w->activateWindow();
+    bringToFront(*w);
     return w;
 }
 

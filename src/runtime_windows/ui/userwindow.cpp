@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/textutil.h"
 #include "base/ui/colours.h"
+#include "base/ui/ownedwindow.h"
 #include "base/ui/placement.h"
 #include "document/document.h"
 #include "engine/interpreter.h"
@@ -112,7 +113,8 @@ void GuiPicture::paintEvent(QPaintEvent *)
 
 // ---- the window ----
 
-UserWindow::UserWindow(UserWindows &host, QWidget *owner) : QWidget(owner, Qt::Window), m_host(host)
+// The run waits on this window: it stays in front of the main window, where the user can reach it.
+UserWindow::UserWindow(UserWindows &host, QWidget *owner) : QWidget(owner, kOwnedWindow), m_host(host)
 {
     setObjectName(QStringLiteral("frmWindow"));
     setWindowTitle(QStringLiteral("Window"));
@@ -472,9 +474,11 @@ UserWindowHost::Entry UserWindows::enterWindowBlock(const Definition &d)
         entry.onLoadFunction = d.window.onLoadFunction;
     }
     UserWindow *w = m_window;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    // Whichever block shows it, the run now waits on this block until the window's events or its
+    // close move it on.
+    m_waitTag = d.tag;
+    m_waitFile = d.file;
+    bringToFront(*w);
     // The window counts as active once it has been shown: the size it takes while it is first
     // shown calls nothing, and the end of the run closes it from here on.
     w->windowLoaded = true;
@@ -506,11 +510,12 @@ void UserWindows::callFunction(const QString &name, const QString &argument)
 
 bool UserWindows::waitingAtWindow() const
 {
-    // Paused at the window's own WINDOW block: no function of the window runs (a function that
-    // runs, or waits inside a tick, keeps the interpreter going, or stands on another block).
+    // Paused at the WINDOW block that showed the window last: the window's own, or one that a
+    // function of the window reached. A function that runs, or waits inside a tick, keeps the
+    // interpreter going or stands on another block.
     const cBlock *cb = m_in.currentBlock();
-    return m_window && cb && m_in.isPaused() && !m_in.tickInProgress() && cb->TagID() == m_ownerTag
-        && QString::compare(extractFileName(m_in.document().projectFile()), m_window->ownerFile, Qt::CaseInsensitive) == 0;
+    return m_window && cb && m_in.isPaused() && !m_in.tickInProgress() && cb->TagID() == m_waitTag
+        && QString::compare(extractFileName(m_in.document().projectFile()), m_waitFile, Qt::CaseInsensitive) == 0;
 }
 
 bool UserWindows::closeRequested()

@@ -139,6 +139,8 @@ private:
     MessageSink *m_messages = nullptr;
     QPointer<UserWindow> m_window;
     QString m_ownerTag;
+    QString m_waitTag;  // the WINDOW block the run waits on
+    QString m_waitFile; // and its flowchart file
     bool m_closePending = false; // closed while one of its functions ran
 };
 

@@ -4,7 +4,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWindow>
 
+#include "engine/console.h"
 #include "engine/enginerig.h"
 #include "runtime_windows/ui/userwindow.h"
 #include "shell/ui/runcontrol.h"
@@ -68,6 +70,51 @@ struct Rig : EngineRig
         return int(owner.findChildren<UserWindow *>().size());
     }
 };
+
+// The program as the learner runs it: the main window, its Run button and the window its run shows.
+struct MainRun
+{
+    ManualClock clock;
+    ScriptedPrompter prompter;
+    std::unique_ptr<MainWindow> main = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
+
+    Interpreter &in() const { return main->runControl()->interpreter(); }
+    UserWindow *window() const
+    {
+        auto *u = main->findChild<UserWindows *>(QStringLiteral("userWindows"));
+        return u ? u->window() : nullptr;
+    }
+    QStringList output() const { return main->runControl()->console().screenLines(); }
+    void run(const QString &file)
+    {
+        QVERIFY(main->document()->load_FILE(file));
+        main->document()->setIsModified(false);
+        QTest::mouseClick(main->Image11, Qt::LeftButton);
+        settle();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 10; ++i) {
+            clock.advance(50);
+            QCoreApplication::processEvents();
+        }
+    }
+    // The close box, as the window system reports it.
+    void closeByUser(UserWindow *w)
+    {
+        QVERIFY(w && w->windowHandle());
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w->windowHandle(), &close);
+        Rig::flushDeletes();
+        settle();
+    }
+};
+
+// On the screen: the window system shows it, with room inside its frame.
+bool mapped(const QWidget *w)
+{
+    return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isVisible() && !w->size().isEmpty();
+}
 
 } // namespace
 
@@ -252,6 +299,91 @@ private slots:
         QVERIFY(in.isStopped());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!userWindows->window());
+    }
+
+    // A click on the main window while the run waits must not bury the window it waits on.
+    void waitedOnWindowStaysInFrontOfTheMainWindow()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        MainRun m;
+        m.run(f.path("main.kqm"));
+        UserWindow *w = m.window();
+        QVERIFY(mapped(w));
+        QVERIFY(m.in().isPaused());
+        QTest::mouseClick(m.main->Picture1, Qt::LeftButton);
+        m.main->activateWindow();
+        QCoreApplication::processEvents();
+        QVERIFY(mapped(w));
+        QCOMPARE(w->windowHandle()->transientParent(), m.main->windowHandle());
+        const Qt::WindowType kind = w->windowHandle()->type();
+        QVERIFY2(kind == Qt::Dialog || kind == Qt::Tool, "a plain window is not kept above its owner");
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(m.in().isPaused());
+    }
+
+    // A size that gives no inner area still gives a window the user sees and closes, and the
+    // close moves the run on.
+    void emptySizeStillShowsAWindowToClose_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0|0|";
+        QTest::newRow("not a number, negative") << "abc|-5|";
+        QTest::newRow("below a pixel") << "5|5|";
+    }
+
+    void emptySizeStillShowsAWindowToClose()
+    {
+        QFETCH(QString, size);
+        Fixture f;
+        QVERIFY(f.saveMain(size, QString()));
+        MainRun m;
+        m.run(f.path("main.kqm"));
+        QVERIFY(m.in().isPaused());
+        UserWindow *w = m.window();
+        QVERIFY(mapped(w));
+        QCOMPARE(w->windowHandle()->transientParent(), m.main->windowHandle());
+        m.closeByUser(w);
+        QCOMPARE(m.output().size(), 1);
+        QVERIFY(m.output().first().startsWith(QStringLiteral("after")));
+        QVERIFY(m.in().isStopped());
+        QVERIFY(!m.window());
+    }
+
+    // A function of the window that reaches a WINDOW block waits on the same window; closing it
+    // ends that wait, the function finishes, and its return to the first WINDOW block shows the
+    // window built anew, waiting again.
+    void nestedWindowBlockEndsItsWaitOnClose()
+    {
+        Fixture f;
+        QVERIFY(f.saveMain("3000|2250|", kObjects));
+        QVERIFY(f.saveHandler("onclick", {"OUTPUT|inner", "WINDOW", "OUTPUT|past inner",
+                                          "ASSIGN|RETURN|done"}));
+        MainRun m;
+        m.run(f.path("main.kqm"));
+        UserWindow *w = m.window();
+        QVERIFY(mapped(w));
+        QTest::mouseClick(w->control("b1"), Qt::LeftButton);
+        m.settle();
+        QCOMPARE(m.output(), QStringList{"inner"});
+        QVERIFY(m.in().isPaused());
+        QCOMPARE(m.window(), w); // the window there is, with its objects
+        QVERIFY(mapped(w));
+        QCOMPARE(w->size(), QSize(200, 150));
+        m.closeByUser(w);
+        QCOMPARE(m.output(), (QStringList{"inner", "past inner"}));
+        QVERIFY(m.in().isPaused());
+        QCOMPARE(m.in().currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(m.main->document()->projectFile(), f.path("main.kqm"));
+        UserWindow *again = m.window();
+        QVERIFY(mapped(again));
+        QVERIFY(again->control("b1"));
+        m.closeByUser(again);
+        QCOMPARE(m.output(), (QStringList{"inner", "past inner", "after done"}));
+        QVERIFY(m.in().isStopped());
     }
 
     void badObjectKindEndsTheRun()
