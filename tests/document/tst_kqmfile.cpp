@@ -619,6 +619,42 @@ private slots:
         QVERIFY(m_prompter.asked.isEmpty());
     }
 
+    // A place far beyond anything a screen shows is still a valid single (3E9, 3.4E38): the file
+    // loads, and the connector leaves and enters the sides that face the other block.
+    void blocksFarAway_data()
+    {
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        const double far = 3e9f;
+        QTest::newRow("right") << QByteArray("3E9") << QByteArray("100") << QPointF(200, 125) << QPointF(far, 125);
+        QTest::newRow("right, left read as its size") << QByteArray("-3E9") << QByteArray("100") << QPointF(200, 125)
+                                                      << QPointF(far, 125);
+        QTest::newRow("below") << QByteArray("100") << QByteArray("3E9") << QPointF(150, 150) << QPointF(150, far);
+        QTest::newRow("above") << QByteArray("100") << QByteArray("-3E9") << QPointF(150, 100)
+                               << QPointF(150, double(-3e9f + 50.0f));
+        QTest::newRow("largest single") << QByteArray("3.4E38") << QByteArray("100") << QPointF(200, 125)
+                                        << QPointF(double(3.4e38f), 125);
+    }
+    void blocksFarAway()
+    {
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, top);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        const QByteArray file = fileOf({blockRecord("id1", 0, "100", "100", 100, 50, 255, 0, 0, "START"),
+                                        blockRecord("id2", 0, left, top, 100, 50, 255, 0, 0, "STOP")},
+                                       {"id1,id2", ""});
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(write("far.kqm", file)));
+        QVERIFY(m_sink.lines.isEmpty());
+        const ConnectorDrawing &d = doc.theLineCollection.Item(1)->drawing();
+        QCOMPARE(d.p1, start);
+        QCOMPARE(d.p2, end);
+    }
+
     void recordOnlyLoad()
     {
         const QByteArray file = fileOf({blockRecord("id1", 92, "300", "300", 200, 30, 255, 0, 0, "STOP"),
