@@ -11,6 +11,7 @@
 #include "controls/ui/pushbutton.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
+#include "engine/enginerig.h"
 #include "support/ptyboard.h"
 #include "support/sliderinput.h"
 
@@ -121,7 +122,7 @@ private slots:
     void functionFileChoosers();
     void kindButtonsLightOrangeAndReadable();
     void outbitRowsFromClicks();
-    void rgbFillShowsZeroOnlyInTheBox();
+    void rgbEmptyValueBecomesZero();
     void privateTexts();
     void longNamesKeepTheirFirst16();
     void lampsFollowTheSelection();
@@ -484,22 +485,52 @@ void TestDeviceDialogs::outbitRowsFromClicks()
     QVERIFY(r.sink.lines.last().contains(QStringLiteral("StopWatch")));
 }
 
-void TestDeviceDialogs::rgbFillShowsZeroOnlyInTheBox()
+// An RGB value left empty becomes 0 in the block itself when Edit Block opens it, also when the
+// window is then left with Exit, without marking the flowchart changed; the run then sends a value
+// for that colour.
+void TestDeviceDialogs::rgbEmptyValueBecomesZero()
 {
     Rig r;
-    cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("RGBCODE"), {"120", "G", ""});
-    BlockDialog *d = r.edit(QStringLiteral("id1"));
+    PtyBoard pty;
+    QtSerialControl port;
+    BoardLink link(port, r.prompter, SystemClock::instance());
+    link.setPortText(pty.path());
+    link.openCloseComPort();
+    QVERIFY(link.portOpen());
+    test::EngineRig::buildInto(r.doc, {"id1 START", "id2 RGBCODE|120|G|", "id3 STOP", "id1>id2", "id2>id3"});
+    r.doc.setIsModified(false);
+    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
+
+    BlockDialog *d = r.edit(QStringLiteral("id2"));
+    QVERIFY(d);
     QCOMPARE(d->number(QStringLiteral("HScroll1")).value(), 120);
     QCOMPARE(d->number(QStringLiteral("HScroll9")).value(), 0);
     QCOMPARE(d->text(QStringLiteral("cboxOperand2")), QStringLiteral("G"));
     QCOMPARE(d->text(QStringLiteral("cboxOperand3")), QStringLiteral("0"));
-    QCOMPARE(b->zParam(3), QString()); // the block keeps its empty value
+    QCOMPARE(b->zParam(3), QStringLiteral("0"));
     Rig::click(d, QStringLiteral("Command1")); // Exit
     r.settle();
-    QCOMPARE(b->zParam(3), QString());
+    QCOMPARE(b->zParam(3), QStringLiteral("0"));
+    QVERIFY(!r.doc.isModified());
+
+    Console console;
+    EngineServices services;
+    services.messages = &r.sink;
+    services.prompter = &r.prompter;
+    services.clock = &r.clock;
+    services.console = &console;
+    services.board = &link;
+    Interpreter run(r.doc, services);
+    run.setInterval(0);
+    run.run();
+    for (int i = 0; i < 100 && !run.isStopped(); ++i)
+        r.clock.advance(10);
+    const QByteArray sent("6120\n9G\n70\n"); // G names no variable yet: sent as it stands
+    QVERIFY(pty.waitForBytes(int(sent.size())));
+    QCOMPARE(pty.received(), sent);
 
     // Moving a bar writes its value into the box.
-    d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id2"));
+    d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id4"));
     Rig::click(d, QStringLiteral("FB2"));
     d->setNumber(QStringLiteral("HScroll10"), 200);
     QCOMPARE(d->text(QStringLiteral("cboxOperand3")), QStringLiteral("200"));
