@@ -16,6 +16,8 @@
 #include "support/sliderinput.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +127,8 @@ private slots:
     void rgbEmptyValueBecomesZero();
     void privateTexts();
     void longNamesKeepTheirFirst16();
+    void pasteKeepsWhatFits_data();
+    void pasteKeepsWhatFits();
     void lampsFollowTheSelection();
     void badNumbersFromAFile();
     void robotWithoutBoard();
@@ -593,6 +597,52 @@ void TestDeviceDialogs::longNamesKeepTheirFirst16()
     temp->clear();
     QTest::keyClicks(temp, QString(18, u'a'));
     QCOMPARE(temp->text(), QString(16, u'a'));
+}
+
+// A paste longer than a limited box has room for keeps its beginning, as far as it fits, where
+// the cursor is; what the box held stays.
+void TestDeviceDialogs::pasteKeepsWhatFits_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("DHT11 temperature") << "DHT11" << "DHTTemp" << 16;
+    QTest::newRow("board input label") << "frmARIN" << "P2_label" << 20;
+    QTest::newRow("CSV file name") << "Form14" << "cboxDIDName" << 20;
+    QTest::newRow("cloud key") << "frmIOT" << "cboxDIDName" << 200;
+    QTest::newRow("e-mail address") << "frmEMAIL" << "cboxDIDName" << 200;
+}
+
+void TestDeviceDialogs::pasteKeepsWhatFits()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    Rig r;
+    BlockDialog *d = r.place(dialog, QStringLiteral("id1"));
+    QVERIFY(d);
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    auto *edit = d->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    QString pasted;
+    for (int i = 0; i < limit + 6; ++i)
+        pasted += QChar(u'A' + i % 26);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), pasted.left(limit));
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("xy"));
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("x") + pasted.left(limit - 2) + QStringLiteral("y"));
+    QCOMPARE(edit->cursorPosition(), limit - 1);
+    // At the limit a further key changes nothing.
+    QTest::keyClick(edit, Qt::Key_Z);
+    QCOMPARE(edit->text(), QStringLiteral("x") + pasted.left(limit - 2) + QStringLiteral("y"));
 }
 
 void TestDeviceDialogs::lampsFollowTheSelection()
