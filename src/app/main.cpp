@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,9 @@ bool displayNamed(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    // Under a limit on file sizes (ulimit -f) the system would end the program, unsaved work and
+    // all, at the first byte too many; ignored, the save fails and says why, and the work stays.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!displayNamed(argc, argv)) {
         std::fputs("quorvel: no display to show its window on (DISPLAY and WAYLAND_DISPLAY are not set): "
                    "start it inside a desktop session\n",

@@ -267,6 +267,18 @@ double roundHalfEven(double value)
     return r;
 }
 
+int clampedInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double r = roundHalfEven(value);
+    if (r <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (r >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return int(r);
+}
+
 std::optional<int16_t> toInt16(double value)
 {
     if (!std::isfinite(value))

@@ -29,6 +29,10 @@ std::optional<double> strictNumber(const QString &text);
 // Rounds to the nearest whole number, halves to the even neighbour.
 double roundHalfEven(double value);
 
+// Rounds with halves to even into the range of an int: beyond it the nearest end, not a number 0.
+// For positions that must become pixels whatever a file held (a block at 3E9 is a valid single).
+int clampedInt(double value);
+
 // Whole-number conversions with halves to even; no value when out of range or not finite.
 std::optional<int16_t> toInt16(double value);
 std::optional<int32_t> toInt32(double value);

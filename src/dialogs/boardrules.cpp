@@ -1,6 +1,7 @@
 #include "dialogs/boardrules.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace qv {
 
@@ -22,10 +23,28 @@ QString firstCharacters(const QString &text, int n)
     return text.left(i);
 }
 
-bool typingAllowed(const QString &before, const QString &after, int limit)
+LimitedEdit limitedEdit(const QString &before, const QString &after, int limit)
 {
-    const qsizetype n = board::wireLength(after);
-    return n <= limit || n <= board::wireLength(before);
+    const qsizetype room = std::max<qsizetype>(limit, board::wireLength(before));
+    if (board::wireLength(after) <= room)
+        return {after, -1};
+    // The edit replaced before[head, before.size() - tail) by after[head, after.size() - tail); the
+    // ends it kept are not cut inside a character of two units.
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    if (head > 0 && after.at(head - 1).isHighSurrogate())
+        --head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    if (tail > 0 && after.at(after.size() - tail).isLowSurrogate())
+        --tail;
+    const QString kept = after.left(head) + after.right(tail);
+    const qsizetype free = std::max<qsizetype>(0, room - board::wireLength(kept));
+    const QString put = firstCharacters(after.mid(head, after.size() - head - tail), int(free));
+    return {after.left(head) + put + after.right(tail), int(head + put.size())};
 }
 
 } // namespace qv

@@ -17,8 +17,15 @@ QString lcdLengthProblem(const QString &line1, const QString &line2);
 // The first n characters of a text (a character written with two UTF-16 units is not split).
 QString firstCharacters(const QString &text, int n);
 
-// A box that takes at most limit typed characters still shows a longer text set by a fill; an
-// edit is refused only when it makes the text longer than the limit and longer than it was.
-bool typingAllowed(const QString &before, const QString &after, int limit);
+// A box that takes at most limit typed characters still shows a longer text set by a fill. An
+// edit that makes the text longer than the limit and longer than it was keeps only the first
+// characters of what it put in that still fit (a key typed at the limit puts in nothing, a long
+// paste its beginning). The text the box keeps, and where its cursor goes.
+struct LimitedEdit
+{
+    QString text;
+    int cursor = 0;
+};
+LimitedEdit limitedEdit(const QString &before, const QString &after, int limit);
 
 } // namespace qv

@@ -18,7 +18,7 @@ int64_t fixed4(double x)
     return int64_t(roundHalfEven(x * 10000.0));
 }
 
-int R(double x) { return int(roundHalfEven(x)); }
+int R(double x) { return clampedInt(x); }
 
 } // namespace
 

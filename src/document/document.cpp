@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "document/kqmformat.h"
+#include "document/savejournal.h"
 #include "document/shapes.h"
 #include "base/messages.h"
 #include "base/numbers.h"
@@ -311,30 +312,6 @@ QString writeWhole(QSaveFile &file, const QByteArray &bytes)
     return {};
 }
 
-// A save killed between the two steps of QSaveFile's commit leaves a whole copy of the flowchart
-// under QSaveFile's own temporary name, the file's name followed by a dot and six random letters.
-// Such a copy holds the newest save, so it is not deleted: it is given a name that says what it
-// is, and a suffix the Open dialog shows.
-void nameInterruptedSaves(const QString &path)
-{
-    const QFileInfo target(path);
-    const QDir dir = target.absoluteDir();
-    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.([A-Za-z]{6})")));
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QString &name : names) {
-        if (name.size() != target.fileName().size() + 7)
-            continue;
-        const QRegularExpressionMatch m = leftover.match(name);
-        if (!m.hasMatch() || QFileInfo(dir.filePath(name)).isSymLink())
-            continue;
-        const QString suffix = target.suffix().isEmpty() ? QString() : QStringLiteral(".") + target.suffix();
-        const QString shown = target.completeBaseName() + QStringLiteral(" (interrupted save ") + m.captured(1)
-                              + QStringLiteral(")") + suffix;
-        QFile::rename(dir.filePath(name), dir.filePath(shown)); // never over an existing file
-    }
-}
-
 } // namespace
 
 bool Document::SAVE_FILE(const QString &path)
@@ -342,8 +319,12 @@ bool Document::SAVE_FILE(const QString &path)
     const QByteArray bytes = serialize();
     QSaveFile file(path);
     QString error = writeWhole(file, bytes);
-    if (error.isEmpty() && !file.commit())
-        error = file.errorString();
+    if (error.isEmpty()) {
+        const QString note = savejournal::begin(path, bytes);
+        if (!file.commit())
+            error = file.errorString();
+        savejournal::end(note);
+    }
     if (!error.isEmpty()) {
         file.cancelWriting();
         const QString text = QStringLiteral("Error on SAVE_FILE: ") + path + QStringLiteral(": ") + error;
@@ -353,7 +334,7 @@ bool Document::SAVE_FILE(const QString &path)
             showMessage(text);
         return false;
     }
-    nameInterruptedSaves(path);
+    savejournal::nameInterruptedSaves(path);
     setIsModified(false);
     return true;
 }

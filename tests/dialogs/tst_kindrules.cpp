@@ -90,11 +90,21 @@ void TestKindRules::lcdLengths()
 
 void TestKindRules::typingLimit()
 {
-    QVERIFY(typingAllowed(QString(15, u'a'), QString(16, u'a'), 16));
-    QVERIFY(!typingAllowed(QString(16, u'a'), QString(17, u'a'), 16));
+    QCOMPARE(limitedEdit(QString(15, u'a'), QString(16, u'a'), 16).text, QString(16, u'a'));
+    QCOMPARE(limitedEdit(QString(16, u'a'), QString(17, u'a'), 16).text, QString(16, u'a'));
     // A longer stored text stays whole; deleting from it is fine, adding to it is not.
-    QVERIFY(typingAllowed(QString(20, u'a'), QString(19, u'a'), 16));
-    QVERIFY(!typingAllowed(QString(20, u'a'), QString(21, u'a'), 16));
+    QCOMPARE(limitedEdit(QString(20, u'a'), QString(19, u'a'), 16).text, QString(19, u'a'));
+    QCOMPARE(limitedEdit(QString(20, u'a'), QString(21, u'a'), 16).text, QString(20, u'a'));
+    // What an edit puts in is cut to the room left, wherever it goes, and not inside a character
+    // of two units; the cursor ends after what was put in.
+    const QString smile = QStringLiteral("\U0001F600");
+    const LimitedEdit middle = limitedEdit(QStringLiteral("abcd"), QStringLiteral("abXYZcd"), 6);
+    QCOMPARE(middle.text, QStringLiteral("abXYcd"));
+    QCOMPARE(middle.cursor, 4);
+    QCOMPARE(limitedEdit(QStringLiteral("ab"), QStringLiteral("ab") + smile + smile, 3).text, QStringLiteral("ab") + smile);
+    QCOMPARE(limitedEdit(smile, smile + smile, 1).text, smile);
+    // Over a selection: the selection goes, and the paste takes its place as far as it fits.
+    QCOMPARE(limitedEdit(QStringLiteral("aaXXaa"), QStringLiteral("aaYYYYYaa"), 6).text, QStringLiteral("aaYYaa"));
 }
 
 void TestKindRules::dataFileNames_data()

@@ -7,6 +7,8 @@
 
 #include "document/document.h"
 #include "document/kqmformat.h"
+#include "document/savejournal.h"
+#include "base/rootfolder.h"
 #include "base/messages.h"
 #include "base/prompter.h"
 
@@ -584,10 +586,12 @@ private slots:
     }
 
     // A save killed between the two last steps of its commit leaves a whole copy under the
-    // temporary name (the file's name, a dot, six letters). The next save of that file gives such
-    // a copy a name that says what it is; nothing else beside the file is touched.
+    // temporary name (the file's name, a dot, six letters) and its note of the save under way. The
+    // next save of that file gives such a copy a name that says what it is. Nothing else beside
+    // the file is touched: not a user's own "x.kqm.backup", nor a look-alike no note vouches for.
     void interruptedSaveCopiesAreNamed()
     {
+        QVERIFY(QDir().mkpath(rootFolder()));
         QTemporaryDir dir;
         auto put = [&](const QString &name, const QByteArray &bytes) {
             QFile f(dir.filePath(name));
@@ -596,12 +600,18 @@ private slots:
         };
         put("x.kqm", kEmpty);
         put("x.kqm.fXebIm", "newest save");
-        const QStringList others = {"x.kqm.fXebI1", "x.kqm.fXebImm", "x.kqm.fXebI", "y.kqm.fXebIm", "x.kqmxfXebIm",
-                                    "xx.kqm.fXebIm"};
+        QVERIFY(!savejournal::begin(dir.filePath("x.kqm"), "newest save").isEmpty());
+        // A note of another file, or of other bytes, vouches for nothing here.
+        QVERIFY(!savejournal::begin(dir.filePath("y.kqm"), kEmpty).isEmpty());
+        QVERIFY(!savejournal::begin(dir.filePath("x.kqm"), "other bytes").isEmpty());
+        const QStringList others = {"x.kqm.backup", "x.kqm.Backup", "x.kqm.AbCdEf", "x.kqm.fXebI1", "x.kqm.fXebImm",
+                                    "x.kqm.fXebI", "y.kqm.fXebIm", "x.kqmxfXebIm", "xx.kqm.fXebIm"};
         for (const QString &name : others)
-            put(name, name.toUtf8());
+            put(name, name.startsWith("x.kqm.") && name.size() == 12 ? kEmpty : name.toUtf8());
         QVERIFY(QDir(dir.path()).mkdir("x.kqm.Folder"));
         QVERIFY(QFile::link(dir.filePath("y.kqm.fXebIm"), dir.filePath("x.kqm.Linked")));
+        const QString kept = dir.filePath("x.kqm.LinkIt");
+        QVERIFY(QFile::link(dir.filePath("x.kqm.fXebIm"), kept)); // a link to the vouched bytes is not the copy
 
         Document doc;
         attach(doc);
@@ -610,13 +620,57 @@ private slots:
         QCOMPARE(readAll(dir.filePath("x (interrupted save fXebIm).kqm")), QByteArray("newest save"));
         QVERIFY(!QFileInfo::exists(dir.filePath("x.kqm.fXebIm")));
         for (const QString &name : others)
-            QCOMPARE(readAll(dir.filePath(name)), name.toUtf8());
+            QCOMPARE(readAll(dir.filePath(name)), name.startsWith("x.kqm.") && name.size() == 12 ? kEmpty : name.toUtf8());
         QVERIFY(QFileInfo(dir.filePath("x.kqm.Folder")).isDir());
         QVERIFY(QFileInfo(dir.filePath("x.kqm.Linked")).isSymLink());
+        QVERIFY(QFileInfo(kept).isSymLink());
         QCOMPARE(readAll(dir.filePath("x.kqm")), doc.serialize());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
-                 others.size() + 4);
+                 others.size() + 5);
         QVERIFY(m_prompter.asked.isEmpty());
+
+        // The notes of x.kqm are taken back; y.kqm's waits for a save of y.kqm. A save that ends
+        // leaves no note of its own.
+        const QDir notes(rootPath("System\\Saves under way"));
+        QCOMPARE(notes.entryList(QDir::Files).size(), 1);
+        QVERIFY(doc.SAVE_FILE(dir.filePath("y.kqm")));
+        QCOMPARE(notes.entryList(QDir::Files).size(), 0);
+    }
+
+    // A place far beyond anything a screen shows is still a valid single (3E9, 3.4E38): the file
+    // loads, and the connector leaves and enters the sides that face the other block.
+    void blocksFarAway_data()
+    {
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("end");
+        const double far = 3e9f;
+        QTest::newRow("right") << QByteArray("3E9") << QByteArray("100") << QPointF(200, 125) << QPointF(far, 125);
+        QTest::newRow("right, left read as its size") << QByteArray("-3E9") << QByteArray("100") << QPointF(200, 125)
+                                                      << QPointF(far, 125);
+        QTest::newRow("below") << QByteArray("100") << QByteArray("3E9") << QPointF(150, 150) << QPointF(150, far);
+        QTest::newRow("above") << QByteArray("100") << QByteArray("-3E9") << QPointF(150, 100)
+                               << QPointF(150, double(-3e9f + 50.0f));
+        QTest::newRow("largest single") << QByteArray("3.4E38") << QByteArray("100") << QPointF(200, 125)
+                                        << QPointF(double(3.4e38f), 125);
+    }
+    void blocksFarAway()
+    {
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, top);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, end);
+        const QByteArray file = fileOf({blockRecord("id1", 0, "100", "100", 100, 50, 255, 0, 0, "START"),
+                                        blockRecord("id2", 0, left, top, 100, 50, 255, 0, 0, "STOP")},
+                                       {"id1,id2", ""});
+        Document doc;
+        attach(doc);
+        QVERIFY(doc.load_FILE(write("far.kqm", file)));
+        QVERIFY(m_sink.lines.isEmpty());
+        const ConnectorDrawing &d = doc.theLineCollection.Item(1)->drawing();
+        QCOMPARE(d.p1, start);
+        QCOMPARE(d.p2, end);
     }
 
     void recordOnlyLoad()

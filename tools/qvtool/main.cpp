@@ -1,6 +1,7 @@
 // qvtool: the program's headless helper for benchmarks and black-box tests.
 #include <QGuiApplication>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -68,6 +69,9 @@ qv::PromptAnswer StderrPrompter::ask(const qv::Prompt &prompt)
 
 int main(int argc, char **argv)
 {
+    // Under a limit on file sizes (ulimit -f) the system would end the tool without a word at the
+    // first byte too many; ignored, the write fails instead and the tool says which file and why.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Headless by default: the tool measures text with the window's fonts but shows nothing.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

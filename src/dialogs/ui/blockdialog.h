@@ -54,7 +54,9 @@ public:
     const DialogSpec &spec() const { return m_spec; }
     DialogContext &ctx() const { return m_ctx; }
 
-    // Hooks. The edit fill after the table's fill:
+    // Hooks. What Edit Block changes in the block itself before any fill (kept when Exit follows):
+    virtual void prepareForEdit(cBlock &) {}
+    // The edit fill after the table's fill:
     virtual void fillExtra(const cBlock &) {}
     // A check before anything is written; false keeps the dialog open (report the reason first).
     virtual bool okAllowed() { return true; }

@@ -159,6 +159,7 @@ void DialogManager::editBlock(const QString &tag, std::function<void()> closed)
         if (entry && (!entry->guard || entry->guard(m_ctx))) {
             BlockDialog *d = load(decision.dialog);
             if (d && !d->isVisible()) {
+                d->prepareForEdit(*block);
                 fillFromBlock(d->spec(), *block, *d);
                 d->fillExtra(*block);
                 const QString name = decision.dialog;

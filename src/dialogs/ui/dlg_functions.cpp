@@ -96,6 +96,16 @@ public:
     // ---- the protocol's hooks ------------------------------------------------------------------
     void activateExtra() override { showPanelOfKind(); }
 
+    void prepareForEdit(cBlock &b) override
+    {
+        // An RGB value left empty is made 0 in the block itself, so the run sends a value for every
+        // colour; the flowchart is not marked as changed by it.
+        if (b.zAction == u"RGBCODE")
+            for (int n = 1; n <= 3; ++n)
+                if (b.zParam(n).isEmpty())
+                    b.setZParam(n, QStringLiteral("0"));
+    }
+
     void fillExtra(const cBlock &b) override
     {
         const int kind = int(kKinds.indexOf(b.zAction));
@@ -117,7 +127,6 @@ public:
             break;
         }
         case 1:
-            // An empty value shows "0" in its box; the block itself keeps what it holds.
             for (int n = 0; n < 3; ++n) {
                 const RgbRowFill f = rgbRowFill(b.zParam(n + 1));
                 setText(kRgbBoxes.at(n), f.boxText);

@@ -1,5 +1,7 @@
 #include "dialogs/ui/typinglimit.h"
 
+#include <memory>
+
 #include "dialogs/boardrules.h"
 
 #include <QLineEdit>
@@ -9,16 +11,15 @@ namespace qv {
 
 void limitTyping(QLineEdit *edit, int limit)
 {
-    // The text before each user edit, to go back to when an edit would pass the limit.
+    // The text before each user edit, to cut back from when an edit would pass the limit.
     auto before = std::make_shared<QString>(edit->text());
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, before, limit](const QString &now) {
-        if (!edit->isModified() || typingAllowed(*before, now, limit)) {
-            *before = now;
+        const LimitedEdit kept = edit->isModified() ? limitedEdit(*before, now, limit) : LimitedEdit{now, -1};
+        *before = kept.text;
+        if (kept.text == now)
             return;
-        }
-        const int cursor = edit->cursorPosition() - int(now.size() - before->size());
-        edit->setText(*before);
-        edit->setCursorPosition(std::max(0, cursor));
+        edit->setText(kept.text); // comes back here as a change that is not the user's
+        edit->setCursorPosition(kept.cursor);
     });
 }
 

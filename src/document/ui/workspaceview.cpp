@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "document/document.h"
@@ -19,7 +20,7 @@ namespace qv {
 
 namespace {
 
-int R(double x) { return int(roundHalfEven(x)); }
+int R(double x) { return clampedInt(x); }
 
 // Whether r, widened by margin, reaches into any part of the exposed region: a frame that moved
 // from one end of the flowchart to the other exposes two small areas, not the band between them.
@@ -27,6 +28,40 @@ bool reaches(const QRegion &exposed, const QRectF &r, qreal margin)
 {
     const QRectF widened = r.adjusted(-margin, -margin, margin, margin);
     return std::any_of(exposed.begin(), exposed.end(), [&widened](const QRect &e) { return QRectF(e).intersects(widened); });
+}
+
+// Whole pixels covering r. A block may lie far beyond anything a screen shows (a file can place it
+// at 3E9), so the area is first cut down to a range whose pixels fit in an int with room to spare.
+QRect pixelArea(const QRectF &r)
+{
+    constexpr qreal kFar = 1 << 24;
+    const QRectF cut = r.intersected(QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar));
+    return cut.isNull() ? QRect() : cut.toAlignedRect();
+}
+
+// The part of a line inside bounds (Liang-Barsky), or nothing. The painter draws a line whose
+// ends lie very far out (a block at 3.4E38) cut short or smeared; cut here, it draws what shows.
+std::optional<QLineF> partInside(const QLineF &l, const QRectF &bounds)
+{
+    const double dx = l.dx(), dy = l.dy();
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - bounds.left(), bounds.right() - l.x1(), l.y1() - bounds.top(), bounds.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (!(t0 <= t1))
+        return std::nullopt;
+    return QLineF(l.pointAt(t0), l.pointAt(t1));
 }
 
 constexpr int kScrollMax = 500;
@@ -64,7 +99,7 @@ void WorkspaceView::setDocument(Document *doc)
     if (doc) {
         m_changedConn = connect(doc, &Document::changed, this, qOverload<>(&QWidget::update));
         m_areaConn = connect(doc, &Document::areaChanged, this, [this](const QRectF &area) {
-            m_changedArea += area.toAlignedRect().adjusted(-2, -2, 2, 2);
+            m_changedArea += pixelArea(area.adjusted(-2, -2, 2, 2));
             m_areaPacer.request();
         });
         m_selectorConn = connect(doc, &Document::selectorChanged, this, [this] {
@@ -80,7 +115,7 @@ void WorkspaceView::setDocument(Document *doc)
 QRegion WorkspaceView::frameArea(const SelectionFrame &frame)
 {
     // The frame's pen reaches a pixel beyond its rectangle.
-    return frame.visible ? QRegion(frame.rect.toAlignedRect().adjusted(-2, -2, 2, 2)) : QRegion();
+    return frame.visible ? QRegion(pixelArea(frame.rect.adjusted(-2, -2, 2, 2))) : QRegion();
 }
 
 void WorkspaceView::repaintChangedAreas()
@@ -224,6 +259,11 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRegion &exposed)
 {
     const QPen linePen(m_connectorColor, 2, Qt::SolidLine, Qt::RoundCap);
     const QColor dotBorder(128, 128, 128);
+    const QRectF shown = QRectF(rect()).adjusted(-16, -16, 16, 16);
+    auto drawLine = [&p, &shown](const QLineF &l) {
+        if (const auto part = partInside(l, shown))
+            p.drawLine(*part);
+    };
     for (const auto &l : m_doc->theLineCollection) {
         const ConnectorDrawing &d = l->drawing();
         if (d.lineShown || d.arrowShown) {
@@ -231,10 +271,10 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRegion &exposed)
             if (reaches(exposed, bounds, 12) || bounds.width() < 2 || bounds.height() < 2) {
                 p.setPen(linePen);
                 if (d.lineShown)
-                    p.drawLine(QLineF(d.p1, d.p2));
-                if (d.arrowShown) {
-                    p.drawLine(d.legUp);
-                    p.drawLine(d.legDown);
+                    drawLine(QLineF(d.p1, d.p2));
+                if (d.arrowShown && shown.intersects(d.dot)) {
+                    drawLine(d.legUp);
+                    drawLine(d.legDown);
                     p.setPen(QPen(dotBorder, 1));
                     p.setBrush(m_connectorColor);
                     p.drawEllipse(d.dot);
@@ -297,8 +337,8 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
     for (const auto &b : m_doc->theBlockCollection) {
         if (!b->Visible() || !b->hasSurface())
             continue;
-        const QRect r(int(std::floor(b->shapeLeft())), int(std::floor(b->shapeTop())), b->shapeWidth() + 1, b->shapeHeight() + 1);
-        if (exposedArea.intersects(r))
+        const QRectF r(std::floor(b->shapeLeft()), std::floor(b->shapeTop()), b->shapeWidth() + 1, b->shapeHeight() + 1);
+        if (reaches(exposedArea, r, 0))
             shown.append(b.get());
     }
     if (m_doc->anySurfaceRaised())

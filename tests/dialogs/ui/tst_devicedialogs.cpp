@@ -11,10 +11,13 @@
 #include "controls/ui/pushbutton.h"
 #include "dialogs/ui/dialogmanager.h"
 #include "document/document.h"
+#include "engine/enginerig.h"
 #include "support/ptyboard.h"
 #include "support/sliderinput.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,9 +124,11 @@ private slots:
     void functionFileChoosers();
     void kindButtonsLightOrangeAndReadable();
     void outbitRowsFromClicks();
-    void rgbFillShowsZeroOnlyInTheBox();
+    void rgbEmptyValueBecomesZero();
     void privateTexts();
     void longNamesKeepTheirFirst16();
+    void pasteKeepsWhatFits_data();
+    void pasteKeepsWhatFits();
     void lampsFollowTheSelection();
     void badNumbersFromAFile();
     void robotWithoutBoard();
@@ -484,22 +489,52 @@ void TestDeviceDialogs::outbitRowsFromClicks()
     QVERIFY(r.sink.lines.last().contains(QStringLiteral("StopWatch")));
 }
 
-void TestDeviceDialogs::rgbFillShowsZeroOnlyInTheBox()
+// An RGB value left empty becomes 0 in the block itself when Edit Block opens it, also when the
+// window is then left with Exit, without marking the flowchart changed; the run then sends a value
+// for that colour.
+void TestDeviceDialogs::rgbEmptyValueBecomesZero()
 {
     Rig r;
-    cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("RGBCODE"), {"120", "G", ""});
-    BlockDialog *d = r.edit(QStringLiteral("id1"));
+    PtyBoard pty;
+    QtSerialControl port;
+    BoardLink link(port, r.prompter, SystemClock::instance());
+    link.setPortText(pty.path());
+    link.openCloseComPort();
+    QVERIFY(link.portOpen());
+    test::EngineRig::buildInto(r.doc, {"id1 START", "id2 RGBCODE|120|G|", "id3 STOP", "id1>id2", "id2>id3"});
+    r.doc.setIsModified(false);
+    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
+
+    BlockDialog *d = r.edit(QStringLiteral("id2"));
+    QVERIFY(d);
     QCOMPARE(d->number(QStringLiteral("HScroll1")).value(), 120);
     QCOMPARE(d->number(QStringLiteral("HScroll9")).value(), 0);
     QCOMPARE(d->text(QStringLiteral("cboxOperand2")), QStringLiteral("G"));
     QCOMPARE(d->text(QStringLiteral("cboxOperand3")), QStringLiteral("0"));
-    QCOMPARE(b->zParam(3), QString()); // the block keeps its empty value
+    QCOMPARE(b->zParam(3), QStringLiteral("0"));
     Rig::click(d, QStringLiteral("Command1")); // Exit
     r.settle();
-    QCOMPARE(b->zParam(3), QString());
+    QCOMPARE(b->zParam(3), QStringLiteral("0"));
+    QVERIFY(!r.doc.isModified());
+
+    Console console;
+    EngineServices services;
+    services.messages = &r.sink;
+    services.prompter = &r.prompter;
+    services.clock = &r.clock;
+    services.console = &console;
+    services.board = &link;
+    Interpreter run(r.doc, services);
+    run.setInterval(0);
+    run.run();
+    for (int i = 0; i < 100 && !run.isStopped(); ++i)
+        r.clock.advance(10);
+    const QByteArray sent("6120\n9G\n70\n"); // G names no variable yet: sent as it stands
+    QVERIFY(pty.waitForBytes(int(sent.size())));
+    QCOMPARE(pty.received(), sent);
 
     // Moving a bar writes its value into the box.
-    d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id2"));
+    d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id4"));
     Rig::click(d, QStringLiteral("FB2"));
     d->setNumber(QStringLiteral("HScroll10"), 200);
     QCOMPARE(d->text(QStringLiteral("cboxOperand3")), QStringLiteral("200"));
@@ -562,6 +597,52 @@ void TestDeviceDialogs::longNamesKeepTheirFirst16()
     temp->clear();
     QTest::keyClicks(temp, QString(18, u'a'));
     QCOMPARE(temp->text(), QString(16, u'a'));
+}
+
+// A paste longer than a limited box has room for keeps its beginning, as far as it fits, where
+// the cursor is; what the box held stays.
+void TestDeviceDialogs::pasteKeepsWhatFits_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("DHT11 temperature") << "DHT11" << "DHTTemp" << 16;
+    QTest::newRow("board input label") << "frmARIN" << "P2_label" << 20;
+    QTest::newRow("CSV file name") << "Form14" << "cboxDIDName" << 20;
+    QTest::newRow("cloud key") << "frmIOT" << "cboxDIDName" << 200;
+    QTest::newRow("e-mail address") << "frmEMAIL" << "cboxDIDName" << 200;
+}
+
+void TestDeviceDialogs::pasteKeepsWhatFits()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    Rig r;
+    BlockDialog *d = r.place(dialog, QStringLiteral("id1"));
+    QVERIFY(d);
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    auto *edit = d->findChild<QLineEdit *>(box);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    QString pasted;
+    for (int i = 0; i < limit + 6; ++i)
+        pasted += QChar(u'A' + i % 26);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), pasted.left(limit));
+
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("xy"));
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("x") + pasted.left(limit - 2) + QStringLiteral("y"));
+    QCOMPARE(edit->cursorPosition(), limit - 1);
+    // At the limit a further key changes nothing.
+    QTest::keyClick(edit, Qt::Key_Z);
+    QCOMPARE(edit->text(), QStringLiteral("x") + pasted.left(limit - 2) + QStringLiteral("y"));
 }
 
 void TestDeviceDialogs::lampsFollowTheSelection()

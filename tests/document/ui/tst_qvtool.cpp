@@ -21,14 +21,15 @@ class TestQvtool : public QObject
     int run(const QStringList &args, QByteArray *err = nullptr, rlim_t fileSizeLimit = RLIM_INFINITY)
     {
         QProcess p;
-        // A limit on the size of the files the tool writes: a full disk as far as it can tell.
+        // A limit on the size of the files the tool writes (ulimit -f): a full disk as far as it can
+        // tell. The signal that comes with it is left as a shell leaves it: ending the process.
         if (fileSizeLimit != RLIM_INFINITY)
             p.setChildProcessModifier([fileSizeLimit] {
                 rlimit limit{};
                 getrlimit(RLIMIT_FSIZE, &limit);
                 limit.rlim_cur = fileSizeLimit;
                 setrlimit(RLIMIT_FSIZE, &limit);
-                std::signal(SIGXFSZ, SIG_IGN);
+                std::signal(SIGXFSZ, SIG_DFL);
             });
         p.start(m_tool, args);
         if (!p.waitForFinished(30000))
@@ -125,15 +126,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(out));
     }
 
-    // Out of room: the tool fails, names the file and gives the system's reason; nothing is left
-    // under the name, not even a cut-off copy.
+    // Out of room: the tool fails, names the file and gives the system's reason; a file already
+    // there keeps its bytes, and no new one is left under the name, not even a cut-off copy.
+    void resaveOntoAFullDisk_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("file already there") << QByteArray("0       \t <--SHAPES\r\n");
+    }
     void resaveOntoAFullDisk()
     {
+        QFETCH(QByteArray, before);
         QByteArray err;
         const QString out = m_dir.filePath("full.kqm");
+        QFile::remove(out);
+        if (!before.isEmpty()) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
         QCOMPARE(run({"resave", m_template, out}, &err, 100), 1);
         QVERIFY2(err.contains("cannot write " + out.toLocal8Bit() + ": " + std::strerror(EFBIG) + "\n"), err.constData());
-        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(QFileInfo::exists(out), !before.isEmpty());
+        QCOMPARE(bytesOf(out), before);
     }
 };
 

@@ -219,6 +219,54 @@ private slots:
         QCOMPARE(img.pixel(35, 135), qRgb(0, 0, 255)); // the block itself still covers the line
     }
 
+    // A connector to a block far beyond the screen (a file may place one at 3E9 or 3.4E38) is drawn
+    // from the side that faces it, straight to the edge of the workspace, and nothing else is drawn.
+    void connectorToAFarBlock_data()
+    {
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<QPointF>("start");
+        QTest::addColumn<QPointF>("direction");
+        QTest::newRow("3E9 to the right") << 3e9f << 50.f << QPointF(110, 65) << QPointF(1, 0);
+        QTest::newRow("3E9 below") << 50.f << 3e9f << QPointF(80, 80) << QPointF(0, 1);
+        QTest::newRow("3.4E38 to the right") << 3.4e38f << 50.f << QPointF(110, 65) << QPointF(1, 0);
+        QTest::newRow("3.4E38 both ways") << 3.4e38f << 3.4e38f << QPointF(80, 80) << QPointF(M_SQRT1_2, M_SQRT1_2);
+    }
+    void connectorToAFarBlock()
+    {
+        QFETCH(float, left);
+        QFETCH(float, top);
+        QFETCH(QPointF, start);
+        QFETCH(QPointF, direction);
+        Document doc;
+        place(doc, "id1", 0, 50, 50, 60, 30);
+        place(doc, "id2", 0, left, top, 60, 30);
+        QVERIFY(doc.theLineCollection.AddLine("id1", "id2", ""));
+        WorkspaceView v(&doc);
+        v.setGridOn(false);
+        v.resize(300, 300);
+        const QImage img = v.grab().toImage();
+        const QColor line(62, 62, 66);
+        int onLine = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (QRect(50, 50, 60, 30).contains(x, y))
+                    continue; // the block
+                const QPointF off = QPointF(x + 0.5, y + 0.5) - start;
+                const double along = off.x() * direction.x() + off.y() * direction.y();
+                const double across = std::abs(off.x() * direction.y() - off.y() * direction.x());
+                const QRgb px = img.pixel(x, y);
+                if (along > -2 && across < 2.5) {
+                    onLine += px == line.rgb();
+                    continue;
+                }
+                QVERIFY2(px == qRgb(255, 255, 255), qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
+            }
+        // Every step of the line to the edge shows.
+        const int length = int(direction.y() == 0 ? 300 - start.x() : (300 - start.y()) / direction.y());
+        QVERIFY2(onLine >= length - 4, qPrintable(QString::number(onLine)));
+    }
+
     void pressesFindTheTopmostBlock()
     {
         Document doc;
