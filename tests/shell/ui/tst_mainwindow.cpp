@@ -114,6 +114,45 @@ private slots:
         QCOMPARE(bar->thumbPos(), top);
     }
 
+    // Wheel turns over the workspace, as mice, fine wheels and touchpads give them: turns smaller
+    // than a notch add up, and a notch (or its worth of pixels) scrolls one step of 10.
+    void wheelOverTheWorkspace_data()
+    {
+        QTest::addColumn<QList<QPoint>>("angles");
+        QTest::addColumn<QList<QPoint>>("pixels"); // empty: the device gives no pixels
+        QTest::addColumn<int>("vertical");
+        QTest::addColumn<int>("horizontal");
+        const QList<QPoint> none;
+        QTest::newRow("one notch") << QList<QPoint>{{0, -120}} << none << 10 << 0;
+        QTest::newRow("eight eighths") << QList<QPoint>(8, {0, -15}) << none << 10 << 0;
+        QTest::newRow("three thirds") << QList<QPoint>(3, {0, -40}) << none << 10 << 0;
+        QTest::newRow("sixteen eighths") << QList<QPoint>(16, {0, -15}) << none << 20 << 0;
+        QTest::newRow("seven eighths wait") << QList<QPoint>(7, {0, -15}) << none << 0 << 0;
+        QTest::newRow("back and forth") << QList<QPoint>{{0, -60}, {0, 60}, {0, -60}} << none << 0 << 0;
+        QTest::newRow("sideways eighths") << QList<QPoint>(8, {-15, 0}) << none << 0 << 10;
+        QTest::newRow("touchpad pixels") << QList<QPoint>(6, {0, 0}) << QList<QPoint>(6, {0, -5}) << 10 << 0;
+        QTest::newRow("touchpad both") << QList<QPoint>(4, {0, -30}) << QList<QPoint>(4, {0, -8}) << 10 << 0;
+    }
+    void wheelOverTheWorkspace()
+    {
+        QFETCH(QList<QPoint>, angles);
+        QFETCH(QList<QPoint>, pixels);
+        SteppedTimerSource timers;
+        ScopedTimerSource use(timers);
+        auto w = make();
+        const QPoint at(300, 200);
+        for (qsizetype i = 0; i < angles.size(); ++i) {
+            QWheelEvent e(at, w->WorkSpace->mapToGlobal(at), pixels.value(i), angles.at(i), Qt::NoButton,
+                          Qt::NoModifier, pixels.isEmpty() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false,
+                          pixels.isEmpty() ? Qt::MouseEventNotSynthesized : Qt::MouseEventSynthesizedBySystem);
+            QApplication::sendEvent(w->WorkSpace, &e);
+        }
+        timers.advance(3000);
+        QTEST(w->document()->vScroll(), "vertical");
+        QTEST(w->document()->hScroll(), "horizontal");
+        QCOMPARE(w->VScroll1->Value(), w->document()->vScroll());
+    }
+
     void colourSchemes()
     {
         auto w = make();
