@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,65 @@ private slots:
         QTEST(w->document()->vScroll(), "vertical");
         QTEST(w->document()->hScroll(), "horizontal");
         QCOMPARE(w->VScroll1->Value(), w->document()->vScroll());
+    }
+
+    // After the file dialog the keys go to the workspace again, not to a toolbar list.
+    void focusBackOnTheWorkspaceAfterTheFileDialog_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("clickedFirst"); // the workspace clicked before the command
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("toolbar Open") << "Image17" << true << "ring.kqm";
+        QTest::newRow("toolbar Open, fresh window") << "Image17" << false << "ring.kqm";
+        QTest::newRow("menu Save As") << "mnuSaveAs" << true << "copy.kqm";
+    }
+    void focusBackOnTheWorkspaceAfterTheFileDialog()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, clickedFirst);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ring.kqm"));
+        auto w = make();
+        w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        QVERIFY(w->document()->SAVE_FILE(file));
+        w->document()->setIsModified(false);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (clickedFirst)
+            QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, 400));
+
+        // The test answers the file dialog as a user would, once it is up.
+        bool answered = false;
+        std::function<void()> answer = [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            d->selectFile(dir.filePath(chosen));
+            static_cast<QDialog *>(d)->accept(); // as its Open or Save button does
+            answered = true;
+        };
+        QTimer::singleShot(0, answer);
+        if (QAction *a = w->action(command))
+            a->trigger();
+        else
+            QTest::mouseClick(w->image(command), Qt::LeftButton);
+        QVERIFY(answered);
+        QCOMPARE(QDir::fromNativeSeparators(w->document()->projectFile()), dir.filePath(chosen));
+        // The window system hands the activation back to the main window, as a desktop does.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->WorkSpace);
+
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        for (int key : {Qt::Key_PageDown, Qt::Key_Down})
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w->document()->vScroll(), 10);
+        QCOMPARE(w->Combo1->currentIndex(), -1);
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY2(before.contains(t) || !t->isVisible(), qPrintable(t->objectName()));
     }
 
     void colourSchemes()
