@@ -2,6 +2,10 @@
 
 #include "base/numbers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace qv {
 
 PanelInputs::PanelInputs() = default;
@@ -37,8 +41,10 @@ bool PanelInputs::apply(const board::FrameScan &scan)
         if (!v)
             continue;
         const std::optional<double> n = strictNumber(*v);
+        // A garbled sensor reading ends this read: the rest waits for the next. The bars still
+        // follow the analog labels already shown, or a label would sit beside an old bar.
         if (!n)
-            return changed; // a garbled sensor reading ends this read: the rest waits for the next
+            return updateBars() || changed;
         if (*n > 0)
             set(m_sensor[size_t(k)], *v);
     }
@@ -65,10 +71,11 @@ bool PanelInputs::updateBars()
     for (size_t i = 0; i < 4; ++i) {
         int bar = 0;
         if (m_shown[i]) {
-            const std::optional<int16_t> n = toInt16(leadingNumber(m_analog[i]));
-            if (!n)
-                break; // beyond what a bar can take: it and the bars after it keep their places
-            bar = *n;
+            // A number beyond what a bar can take shows the bar at its end, as its label says.
+            const double n = roundHalfEven(leadingNumber(m_analog[i]));
+            if (!std::isnan(n))
+                bar = int(std::clamp(n, double(std::numeric_limits<int16_t>::min()),
+                                     double(std::numeric_limits<int16_t>::max())));
         }
         if (bar != m_bars[i]) {
             m_bars[i] = bar;

@@ -42,10 +42,10 @@ public:
     QString digitalText(int index) const { return m_digitalText.at(size_t(index)); }
 
     // Applies one read. Only the first frame of each kind counts (the wire protocol's framing).
-    // Analog values show as they came; a bar whose label's number lies beyond 16 bits keeps its
-    // place, and so do the bars after it. A sensor reading of 0 or less (no reading) leaves the
-    // sensor as it was; one that is no number ends the read there: the later sensors, the digital
-    // inputs and the bars wait for the next read. Returns whether anything shown changed.
+    // Analog values show as they came, and each bar follows its label (a number beyond 16 bits
+    // gives the bar's end). A sensor reading of 0 or less (no reading) leaves the sensor as it
+    // was; one that is no number ends the read there: the later sensors and the digital inputs
+    // wait for the next read. Returns whether anything shown changed.
     bool apply(const board::FrameScan &scan);
 
     // Loading the panel: the analog labels empty.

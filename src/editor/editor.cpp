@@ -158,9 +158,12 @@ void Editor::workspacePress(Qt::MouseButton button, QPointF pos)
     // One placement at a time: a press while its dialog is open places nothing.
     if (!row || m_placing)
         return;
-    // A block placed while a flowchart runs could be written by the run's selection.
-    if (refusedWhileRunning(kStopToPlace))
+    // A block placed while a flowchart runs could be written by the run's selection. The refusal
+    // disarms the tool, or every later click on the workspace would be refused again.
+    if (refusedWhileRunning(kStopToPlace)) {
+        cancelPlacement();
         return;
+    }
     place(*row, pos);
 }
 

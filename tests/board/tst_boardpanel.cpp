@@ -96,9 +96,12 @@ private slots:
                                                  << QList<int>{0, 0} << "OFF" << "";
         QTest::newRow("bar rounds half to even") << QList<QByteArray>{"E512.5@"} << true << true
                                                  << QStringList{"512.5", ""} << QList<int>{512, 0} << "OFF" << "";
-        QTest::newRow("beyond 16 bits shown, bar kept")
+        QTest::newRow("beyond 16 bits shown, bar at its end")
             << QList<QByteArray>{"E100@", "E40000@F300$A1"} << true << true << QStringList{"40000", "0"}
-            << QList<int>{100, 0} << "ON" << "";
+            << QList<int>{32767, 0} << "ON" << "";
+        QTest::newRow("below 16 bits shown, bar at its start")
+            << QList<QByteArray>{"E100@", "E-40000@"} << true << true << QStringList{"-40000", ""}
+            << QList<int>{-32768, 0} << "OFF" << "";
         QTest::newRow("not a number shown as it came") << QList<QByteArray>{"E5x@A1"} << true << true
                                                        << QStringList{"5x", ""} << QList<int>{5, 0} << "ON" << "";
         QTest::newRow("letters shown, bar 0") << QList<QByteArray>{"E7@", "Eabc@"} << true << true
@@ -119,8 +122,9 @@ private slots:
                                                 << QList<int>{0, 0} << "OFF" << "42";
         QTest::newRow("sonar not a number ends the read")
             << QList<QByteArray>{"P42&", "Pxy&A1", "P&A1"} << true << true << empty << QList<int>{0, 0} << "OFF" << "42";
-        QTest::newRow("sonar not a number, bars wait") << QList<QByteArray>{"E9@P&"} << true << true
-                                                       << QStringList{"9", ""} << QList<int>{0, 0} << "OFF" << "";
+        QTest::newRow("sonar not a number, bar follows its label")
+            << QList<QByteArray>{"E9@", "E700@P&A1"} << true << true << QStringList{"700", ""} << QList<int>{700, 0}
+            << "OFF" << "";
         QTest::newRow("next read shows again") << QList<QByteArray>{"P&A1", "A1"} << true << true << empty
                                                << QList<int>{0, 0} << "ON" << "";
     }

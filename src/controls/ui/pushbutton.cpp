@@ -345,14 +345,21 @@ void PushButton::keyPressEvent(QKeyEvent *e)
     emit KeyDown(e->key(), shiftState(e->modifiers()));
     if (!e->text().isEmpty())
         emit KeyPress(e->text().at(0).unicode());
-    e->accept();
+    passOnUnlessSpace(e);
+}
+
+void PushButton::passOnUnlessSpace(QKeyEvent *e)
+{
+    // Space is the button's own key; every other one goes on to the window, so that Enter reaches
+    // its default button and Escape closes a dialog while this button has the focus.
+    e->setAccepted(e->key() == Qt::Key_Space);
 }
 
 void PushButton::keyReleaseEvent(QKeyEvent *e)
 {
     // A held key repeats its press; only the real release counts.
     if (e->isAutoRepeat()) {
-        e->accept();
+        passOnUnlessSpace(e);
         return;
     }
     const int shift = shiftState(e->modifiers());
@@ -362,7 +369,7 @@ void PushButton::keyReleaseEvent(QKeyEvent *e)
     }
     m_keyLatch = false;
     emit KeyUp(e->key(), shift);
-    e->accept();
+    passOnUnlessSpace(e);
 }
 
 void PushButton::focusInEvent(QFocusEvent *e)

@@ -1,10 +1,11 @@
 #pragma once
 // The program's push button. A release of the left or middle button inside the button is a click
 // (clicked()), as is the release of Space and the caption's access key (Alt with the letter after
-// "&"). Five looks (ButtonStyle): 0 raised 3-D, 1 a border only while hot or pressed, 2 flat with a
-// coloured face while hot (the default), 3 the rounded gradient face, 4 no border. A picture sits
-// above, left of, right of or below the caption. After a click the button may open its URL (web and
-// mail addresses only) and plays its click sound when that file exists beside the program.
+// "&"); every other key goes on to the window. Five looks (ButtonStyle): 0 raised 3-D, 1 a border
+// only while hot or pressed, 2 flat with a coloured face while hot (the default), 3 the rounded
+// gradient face, 4 no border. A picture sits above, left of, right of or below the caption. After a
+// click the button may open its URL (web and mail addresses only) and plays its click sound when
+// that file exists beside the program.
 #include "controls/buttonmath.h"
 
 #include <QPixmap>
@@ -121,6 +122,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static void passOnUnlessSpace(QKeyEvent *event);
     void release(int button, int shift, double x, double y);
     // Not named click(): QAbstractButton::click() stays callable on the button.
     void raiseClick();

@@ -376,19 +376,41 @@ void WorkspaceView::wheelEvent(QWheelEvent *event)
 {
     if (!m_doc)
         return;
-    const int notches = event->angleDelta().y() / 120;
-    if (notches == 0) {
+    // Touchpads and fine wheels send turns far smaller than a notch: they add up, so that their
+    // sum scrolls as whole notches do. Pixels, where the device gives them, scroll the blocks by
+    // as much (in whole scroll units), the rest kept for the next turn.
+    const QPoint pixels = event->pixelDelta();
+    const QPoint angle = event->angleDelta();
+    const bool byPixels = !pixels.isNull();
+    const QPoint delta = byPixels ? pixels : angle;
+    const bool horizontal = (event->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    const int d = delta.y() != 0 ? delta.y() : delta.x();
+    if (d == 0) {
         event->ignore();
         return;
     }
-    const bool horizontal = event->modifiers() & Qt::ShiftModifier;
-    int h = m_doc->hScroll();
-    int v = m_doc->vScroll();
-    if (horizontal)
-        h = std::clamp(h - notches * kWheelStep, 0, kScrollMax);
-    else
-        v = std::clamp(v - notches * kWheelStep, 0, kScrollMax);
-    m_doc->setScroll(h, v);
+    int &rest = (byPixels ? m_pixelRest : m_angleRest)[horizontal ? 0 : 1];
+    if ((rest > 0) != (d > 0))
+        rest = 0; // a turn the other way starts afresh
+    rest += d;
+    int units = 0;
+    if (byPixels) {
+        units = rest / Document::kScrollStep;
+        rest -= units * Document::kScrollStep;
+    } else {
+        const int notches = rest / 120;
+        rest -= notches * 120;
+        units = notches * kWheelStep;
+    }
+    if (units != 0) {
+        int h = m_doc->hScroll();
+        int v = m_doc->vScroll();
+        if (horizontal)
+            h = std::clamp(h - units, 0, kScrollMax);
+        else
+            v = std::clamp(v - units, 0, kScrollMax);
+        m_doc->setScroll(h, v);
+    }
     event->accept();
 }
 

@@ -67,6 +67,9 @@ private:
     static QRegion frameArea(const SelectionFrame &frame);
 
     QPointer<Document> m_doc;
+    // Wheel turns not yet scrolled, horizontal and vertical: in wheel units and in pixels.
+    int m_angleRest[2] = {0, 0};
+    int m_pixelRest[2] = {0, 0};
     bool m_gridOn = true;
     int m_gridStep = 10;
     QColor m_surfaceBackground = Qt::white;

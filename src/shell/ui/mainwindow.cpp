@@ -843,6 +843,15 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange && !isMinimized())
         layoutMainWindow();
+    // The window comes back active (at start, after a modal box or a file dialog) with the focus
+    // where it was; when nowhere, on the workspace, whose keys scroll it. Left to itself the
+    // focus would go to the first control of the toolbar, the "Virtual Projects" list, where
+    // PageDown or an arrow key opens project windows.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        const QWidget *f = focusWidget();
+        if (!f || !f->isVisible() || !f->isEnabled())
+            WorkSpace->setFocus(Qt::ActiveWindowFocusReason);
+    }
     QMainWindow::changeEvent(event);
 }
 

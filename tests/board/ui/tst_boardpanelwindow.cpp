@@ -237,7 +237,8 @@ private slots:
         QCOMPARE(r.w->Label31[0]->text(), QStringLiteral("OFF"));
     }
 
-    // Bars without text; analog values shown as they came; a garbled sensor value ends the read.
+    // Bars without text; analog values shown as they came, each bar beside its label; a garbled
+    // sensor value ends the read.
     void inputsAsTheBoardSentThem()
     {
         PanelRig r;
@@ -260,6 +261,15 @@ private slots:
         r.pty.send("P42&");
         QTRY_COMPARE(r.w->Label7->text(), QStringLiteral("42"));
         QCOMPARE(r.w->Label31[3]->text(), QStringLiteral("OFF"));
+        r.w->Check1[0]->click();
+        r.pty.send("E300@");
+        QTRY_COMPARE(r.w->cProcessbar1[0]->Value(), 300);
+        r.pty.send("E700@P&");
+        QTRY_COMPARE(r.w->Label3[0]->text(), QStringLiteral("700"));
+        QCOMPARE(r.w->cProcessbar1[0]->Value(), 700);
+        r.pty.send("E40000@");
+        QTRY_COMPARE(r.w->Label3[0]->text(), QStringLiteral("40000"));
+        QCOMPARE(r.w->cProcessbar1[0]->Value(), r.w->cProcessbar1[0]->Max());
         r.pty.send("D1");
         QTRY_COMPARE(r.w->Label31[3]->text(), QStringLiteral("ON"));
     }

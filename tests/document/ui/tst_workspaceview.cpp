@@ -300,6 +300,14 @@ private slots:
         QApplication::sendEvent(&v, &up);
         QCOMPARE(doc.vScroll(), 0);
         QCOMPARE(b->shapeTop(), 100.f);
+        // A fine wheel's eighths of a notch add up to one notch.
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(doc.vScroll(), 0);
+            QWheelEvent eighth(QPointF(20, 20), v.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -15), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&v, &eighth);
+        }
+        QCOMPARE(doc.vScroll(), 10);
     }
 };
 

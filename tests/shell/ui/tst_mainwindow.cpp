@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +113,104 @@ private slots:
         QCOMPARE(w->document()->vScroll(), 0);
         QCOMPARE(bar->Value(), 0);
         QCOMPARE(bar->thumbPos(), top);
+    }
+
+    // Wheel turns over the workspace, as mice, fine wheels and touchpads give them: turns smaller
+    // than a notch add up, and a notch (or its worth of pixels) scrolls one step of 10.
+    void wheelOverTheWorkspace_data()
+    {
+        QTest::addColumn<QList<QPoint>>("angles");
+        QTest::addColumn<QList<QPoint>>("pixels"); // empty: the device gives no pixels
+        QTest::addColumn<int>("vertical");
+        QTest::addColumn<int>("horizontal");
+        const QList<QPoint> none;
+        QTest::newRow("one notch") << QList<QPoint>{{0, -120}} << none << 10 << 0;
+        QTest::newRow("eight eighths") << QList<QPoint>(8, {0, -15}) << none << 10 << 0;
+        QTest::newRow("three thirds") << QList<QPoint>(3, {0, -40}) << none << 10 << 0;
+        QTest::newRow("sixteen eighths") << QList<QPoint>(16, {0, -15}) << none << 20 << 0;
+        QTest::newRow("seven eighths wait") << QList<QPoint>(7, {0, -15}) << none << 0 << 0;
+        QTest::newRow("back and forth") << QList<QPoint>{{0, -60}, {0, 60}, {0, -60}} << none << 0 << 0;
+        QTest::newRow("sideways eighths") << QList<QPoint>(8, {-15, 0}) << none << 0 << 10;
+        QTest::newRow("touchpad pixels") << QList<QPoint>(6, {0, 0}) << QList<QPoint>(6, {0, -5}) << 10 << 0;
+        QTest::newRow("touchpad both") << QList<QPoint>(4, {0, -30}) << QList<QPoint>(4, {0, -8}) << 10 << 0;
+    }
+    void wheelOverTheWorkspace()
+    {
+        QFETCH(QList<QPoint>, angles);
+        QFETCH(QList<QPoint>, pixels);
+        SteppedTimerSource timers;
+        ScopedTimerSource use(timers);
+        auto w = make();
+        const QPoint at(300, 200);
+        for (qsizetype i = 0; i < angles.size(); ++i) {
+            QWheelEvent e(at, w->WorkSpace->mapToGlobal(at), pixels.value(i), angles.at(i), Qt::NoButton,
+                          Qt::NoModifier, pixels.isEmpty() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false,
+                          pixels.isEmpty() ? Qt::MouseEventNotSynthesized : Qt::MouseEventSynthesizedBySystem);
+            QApplication::sendEvent(w->WorkSpace, &e);
+        }
+        timers.advance(3000);
+        QTEST(w->document()->vScroll(), "vertical");
+        QTEST(w->document()->hScroll(), "horizontal");
+        QCOMPARE(w->VScroll1->Value(), w->document()->vScroll());
+    }
+
+    // After the file dialog the keys go to the workspace again, not to a toolbar list.
+    void focusBackOnTheWorkspaceAfterTheFileDialog_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("clickedFirst"); // the workspace clicked before the command
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("toolbar Open") << "Image17" << true << "ring.kqm";
+        QTest::newRow("toolbar Open, fresh window") << "Image17" << false << "ring.kqm";
+        QTest::newRow("menu Save As") << "mnuSaveAs" << true << "copy.kqm";
+    }
+    void focusBackOnTheWorkspaceAfterTheFileDialog()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, clickedFirst);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("ring.kqm"));
+        auto w = make();
+        w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        QVERIFY(w->document()->SAVE_FILE(file));
+        w->document()->setIsModified(false);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (clickedFirst)
+            QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, 400));
+
+        // The test answers the file dialog as a user would, once it is up.
+        bool answered = false;
+        std::function<void()> answer = [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            d->selectFile(dir.filePath(chosen));
+            static_cast<QDialog *>(d)->accept(); // as its Open or Save button does
+            answered = true;
+        };
+        QTimer::singleShot(0, answer);
+        if (QAction *a = w->action(command))
+            a->trigger();
+        else
+            QTest::mouseClick(w->image(command), Qt::LeftButton);
+        QVERIFY(answered);
+        QCOMPARE(QDir::fromNativeSeparators(w->document()->projectFile()), dir.filePath(chosen));
+        // The window system hands the activation back to the main window, as a desktop does.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(QApplication::focusWidget(), w->WorkSpace);
+
+        const QList<QWidget *> before = QApplication::topLevelWidgets();
+        for (int key : {Qt::Key_PageDown, Qt::Key_Down})
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w->document()->vScroll(), 10);
+        QCOMPARE(w->Combo1->currentIndex(), -1);
+        for (QWidget *t : QApplication::topLevelWidgets())
+            QVERIFY2(before.contains(t) || !t->isVisible(), qPrintable(t->objectName()));
     }
 
     void colourSchemes()

@@ -146,6 +146,51 @@ private slots:
         QCOMPARE(in.vars().getVar(QStringLiteral("f")), answer);
     }
 
+    // A placement's dialog answers the keyboard the same with the focus on a box or on its OK:
+    // Escape is Exit (the new block goes), Enter reaches the dialog, which has no default button,
+    // and Space clicks the focused button.
+    void placementDialogKeys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("placed"); // the block's action code, "" when none is left
+        QTest::newRow("Escape on a box") << "cboxVarName" << int(Qt::Key_Escape) << false << "";
+        QTest::newRow("Escape on OK") << "cmdOK" << int(Qt::Key_Escape) << false << "";
+        QTest::newRow("Escape on Exit") << "Command1" << int(Qt::Key_Escape) << false << "";
+        QTest::newRow("Enter on a box") << "cboxVarName" << int(Qt::Key_Return) << true << "";
+        QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << true << "";
+        QTest::newRow("Space on OK") << "cmdOK" << int(Qt::Key_Space) << false << "ASSIGN";
+    }
+    void placementDialogKeys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        auto w = make();
+        Document &doc = *w->document();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->editor()->armPlacement(40);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(120, 120));
+        QPointer<BlockDialog> d = blockDialogs(*w)->loaded(QStringLiteral("frmAssign"));
+        QVERIFY(d && d->isVisible());
+        d->setText(QStringLiteral("cboxVarName"), QStringLiteral("name"));
+        d->setText(QStringLiteral("txtVarValue"), QStringLiteral("Ann"));
+        d->activateWindow();
+        QTRY_VERIFY(d->isActiveWindow()); // a dialog counts as active with its owner, so wait for its own
+        auto *target = d->findChild<QWidget *>(focus);
+        target->setFocus();
+        QVERIFY(target->hasFocus() || target->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QTest::qWait(20);
+        const bool open = d && d->isVisible();
+        QTEST(open, "open");
+        QFETCH(QString, placed);
+        QCOMPARE(doc.theBlockCollection.Count(), placed.isEmpty() && !open ? 0 : 1);
+        if (doc.theBlockCollection.Count() == 1)
+            QCOMPARE(doc.theBlockCollection.Item(1)->zAction, placed);
+    }
+
     void placeEditAndDuplicateThroughTheDialogs()
     {
         auto w = make();

@@ -49,6 +49,41 @@ private slots:
         delete box;
     }
 
+    // OK is the window's default button; with the focus on it the keys still reach the window.
+    void keysWithOkFocused_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("kept"); // false: discarded with its text, as by the close box
+        QTest::newRow("Return acknowledges") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter acknowledges") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space clicks OK") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape closes") << int(Qt::Key_Escape) << false;
+    }
+    void keysWithOkFocused()
+    {
+        QFETCH(int, key);
+        QWidget owner;
+        owner.show();
+        MessageChannel messages(&owner);
+        messages.showMessage(QStringLiteral("Block: id2 - NOT CONNECTED!"));
+        QPointer<MessageWindow> box = messages.window();
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto *ok = box->findChild<PushButton *>(QStringLiteral("cmdOK"));
+        ok->setFocus();
+        QVERIFY(ok->hasFocus());
+        QTest::keyClick(ok, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QFETCH(bool, kept);
+        if (kept) {
+            QVERIFY(box);
+            QVERIFY(!box->isVisible());
+            QCOMPARE(box->log()->text(), QString());
+            delete box;
+        } else {
+            QTRY_VERIFY(!box);
+        }
+    }
+
     void closeBoxDiscardsTheText()
     {
         MessageChannel messages(nullptr);

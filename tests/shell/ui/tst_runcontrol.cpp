@@ -4,6 +4,7 @@
 
 #include "controls/ui/smoothscrollbar.h"
 #include "document/document.h"
+#include "editor/editor.h"
 #include "engine/enginerig.h"
 #include "engine/ui/consolewindow.h"
 #include "engine/ui/callstackwindow.h"
@@ -170,6 +171,31 @@ private slots:
         QCOMPARE(w->document()->selector().borderColor, Interpreter::kFrameRed);
         clock.advance(1000);
         QCOMPARE(in.blocksExecuted(), 5u);
+    }
+
+    // A tool armed during a run is refused once at the click that would place it, and disarmed.
+    void refusedPlacementDisarmsTheTool()
+    {
+        auto w = make();
+        Interpreter &in = w->runControl()->interpreter();
+        EngineRig::buildInto(*w->document(), ring());
+        w->document()->setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(100);
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QVERIFY(in.isRunning());
+        QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("Image10(0)")), Qt::LeftButton);
+        QCOMPARE(w->editor()->pendingTool(), QStringLiteral("START"));
+        for (int y : {300, 400, 500})
+            QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, y));
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked.first().text, kStopToPlace);
+        QVERIFY(w->editor()->pendingTool().isEmpty());
+        QCOMPARE(w->editor()->toolCursor(), ToolCursor::None);
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
+        QVERIFY(in.isStopped());
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, 300));
+        QCOMPARE(w->document()->theBlockCollection.Count(), 4); // nothing left armed to place
+        QVERIFY(!w->document()->isModified());
     }
 
     // The editing menus are off during a run, and so are their entries' shortcuts.
