@@ -77,6 +77,7 @@ struct DialogSpec
     QString exitButton = QStringLiteral("Command1");
     QString writeOnlyFor;
     QStringList refillOrder; // empty: the bindings' order
+    bool centredOnScreen = false; // else centred on the main window
 };
 
 // The spec of a dialog that always writes one code and edits the blocks of that code.

@@ -3,6 +3,7 @@
 
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/ui/pushbutton.h"
+#include "base/ui/placement.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -333,6 +335,23 @@ void BlockDialog::setTwipSize(int width, int height, const QList<QWidget *> &pag
     setFixedSize(needed);
 }
 
+QVBoxLayout *BlockDialog::stillPage()
+{
+    m_stillPage = new QWidget(this);
+    auto *outer = new QGridLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_stillPage, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    return new QVBoxLayout(m_stillPage);
+}
+
+void BlockDialog::setStillSize(const QSize &wanted)
+{
+    const QSize size = fittedSize(wanted);
+    if (m_stillPage)
+        m_stillPage->setFixedSize(size);
+    resize(size);
+}
+
 void BlockDialog::reject()
 {
     emit exitClicked();
@@ -342,6 +361,13 @@ void BlockDialog::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     emit exitClicked();
+}
+
+void BlockDialog::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e); // centred on the main window
+    if (m_spec.centredOnScreen)
+        placeOnce(*this, m_placed, FirstPlace::CentredOnScreen);
 }
 
 bool BlockDialog::event(QEvent *e)

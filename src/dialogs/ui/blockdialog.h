@@ -13,6 +13,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QCheckBox;
 
 namespace qv {
@@ -98,6 +99,11 @@ public:
     QSize fittedSize(const QSize &wanted);
     // The same for a window whose pages take turns in one place: large enough for each of them.
     void setTwipSize(int width, int height, const QList<QWidget *> &pages);
+    // A sizable window whose contents stay where they are: they go on a page at the top left, which
+    // the window's size neither moves nor stretches. Gives the page's layout; setStillSize then
+    // sizes the page, and the window as it first opens, to the design's size in pixels.
+    QVBoxLayout *stillPage();
+    void setStillSize(const QSize &wanted);
 
 signals:
     void okClicked();
@@ -107,10 +113,13 @@ protected:
     void reject() override;           // Escape: as Exit
     void closeEvent(QCloseEvent *event) override; // close box: as Exit
     bool event(QEvent *event) override;           // window activation: refill
+    void showEvent(QShowEvent *event) override;   // the first place
 
 private:
     DialogSpec m_spec;
     DialogContext &m_ctx;
+    QWidget *m_stillPage = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace qv

@@ -212,6 +212,49 @@ void drawStepper(QPainter &p)
     p.drawPath(shaft.subtracted(cut));
 }
 
+// A temperature and humidity sensor: the blue grille case on its board, with three pins below.
+void drawSensor(QPainter &p)
+{
+    p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1.2, Qt::SolidLine, Qt::FlatCap));
+    for (const qreal x : {11.5, 16.0, 20.5})
+        p.drawLine(QPointF(x, 24), QPointF(x, 31));
+    p.setPen(QPen(QColor(0x10, 0x28, 0x60), 1));
+    QLinearGradient shade(0, 1, 0, 25);
+    shade.setColorAt(0, QColor(0x50, 0x90, 0xe0));
+    shade.setColorAt(1, QColor(0x20, 0x58, 0xb0));
+    p.setBrush(shade);
+    p.drawRoundedRect(QRectF(6.5, 1.5, 19, 23), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x30, 0x70));
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawRect(QRectF(9.5 + 5 * col, 4 + 4 * row, 3, 2)); // the grille's slots
+}
+
+// A round buzzer from above: the black case, its sound hole and the + mark, two legs below.
+void drawBuzzer(QPainter &p)
+{
+    p.setPen(QPen(QColor(0x80, 0x80, 0x88), 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(10, 22), QPointF(10, 31));
+    p.drawLine(QPointF(18, 22), QPointF(18, 31));
+    const QPointF c(14, 13);
+    QRadialGradient shine(c - QPointF(4, 4), 13);
+    shine.setColorAt(0, QColor(0x60, 0x60, 0x68));
+    shine.setColorAt(1, QColor(0x14, 0x14, 0x18));
+    p.setPen(QPen(QColor(0x08, 0x08, 0x0c), 1));
+    p.setBrush(shine);
+    p.drawEllipse(c, 11, 11);
+    p.setBrush(QColor(0x05, 0x05, 0x05));
+    p.drawEllipse(c, 2.5, 2.5);
+    p.setPen(QPen(QColor(0xf0, 0xf0, 0xf0), 1.2));
+    p.drawLine(QPointF(6, 8.5), QPointF(10, 8.5));
+    p.drawLine(QPointF(8, 6.5), QPointF(8, 10.5));
+    // Sound going out.
+    p.setPen(QPen(QColor(0x30, 0x80, 0xd0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(21, 5, 9, 16), -50 * 16, 100 * 16);
+}
+
 } // namespace
 
 QPixmap cornerPicture(CornerPicture kind)
@@ -232,6 +275,10 @@ QPixmap cornerPicture(CornerPicture kind)
         return picture(QSize(40, 32), drawServo);
     case CornerPicture::Stepper:
         return picture(QSize(32, 32), drawStepper);
+    case CornerPicture::Sensor:
+        return picture(QSize(32, 32), drawSensor);
+    case CornerPicture::Buzzer:
+        return picture(QSize(32, 32), drawBuzzer);
     }
     return {};
 }

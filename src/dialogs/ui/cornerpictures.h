@@ -7,7 +7,7 @@ class QWidget;
 
 namespace qv {
 
-enum class CornerPicture { Clock, DataSheet, Cloud, Envelope, Servo, Stepper };
+enum class CornerPicture { Clock, DataSheet, Cloud, Envelope, Servo, Stepper, Sensor, Buzzer };
 
 // The picture at its natural size (32 pixels high; the servo is a little wider than high).
 QPixmap cornerPicture(CornerPicture kind);

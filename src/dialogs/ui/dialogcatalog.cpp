@@ -10,6 +10,12 @@ void DialogCatalog::add(DialogEntry entry)
     m_entries.insert(e->spec.name, e);
 }
 
+void DialogCatalog::centreOnScreen(const QString &name)
+{
+    if (const auto it = m_entries.constFind(name); it != m_entries.constEnd())
+        it.value()->spec.centredOnScreen = true;
+}
+
 const DialogEntry *DialogCatalog::byName(const QString &name) const
 {
     const auto it = m_entries.constFind(name);

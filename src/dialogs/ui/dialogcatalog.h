@@ -29,6 +29,8 @@ class DialogCatalog
 public:
     void add(DialogEntry entry);
     const DialogEntry *byName(const QString &name) const;
+    // The dialog opens centred on the screen rather than on the main window.
+    void centreOnScreen(const QString &name);
     const QHash<QString, QString> &dialogOfCode() const { return m_dialogOfCode; }
     QStringList names() const { return m_entries.keys(); }
 

@@ -18,6 +18,11 @@ void registerBlockDialogs(DialogCatalog &catalog)
     registerFunctionsDialog(catalog);
     registerRobotDialog(catalog);
     registerActuatorDialogs(catalog);
+    // These open in the middle of the screen; the others in the middle of the main window.
+    for (const char *name : {"frmSET", "frmMathOP", "frmRND", "frmCOS", "frmTAN", "frmLOG", "Form1", "frmRTimer",
+                             "Form2", "Form3", "frmAROUT", "FrmSHIFT", "frmARIN", "frmAnalogInput", "frmAnalogWrite",
+                             "LCDPanel", "frmIOT", "RCServo"})
+        catalog.centreOnScreen(QString::fromLatin1(name));
 }
 
 } // namespace qv

@@ -222,7 +222,7 @@ public:
         right->addStretch(1);
         h->addLayout(right, 1);
         v->addWidget(outer);
-        v->addWidget(okExitRow());
+        v->addWidget(withCornerPicture(okExitRow(), CornerPicture::Buzzer));
         setTwipSize(4350, 3855);
     }
 

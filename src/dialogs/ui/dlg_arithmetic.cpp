@@ -58,6 +58,7 @@ struct ThreeBoxLayout
     const char *names[3];
     const char *labels[3];
     const char *formula; // under the frame, or null
+    bool boldLabels;     // the labels of the two value boxes
 };
 
 class ThreeBoxDialog : public BlockDialog
@@ -77,7 +78,7 @@ public:
         const char *labelNames[3] = {"lblDefVarName", "Label1", "Label2"};
         for (int i = 0; i < 3; ++i) {
             QLabel *lab = label(QString::fromLatin1(labelNames[i]), QString::fromLatin1(l.labels[i]));
-            if (i > 0 && !round)
+            if (i > 0 && l.boldLabels)
                 lab->setFont(boldFont(QStringLiteral("Arial"), 9));
             QComboBox *box = combo(QString::fromLatin1(l.names[i]));
             if (round && i == 2) {
@@ -110,19 +111,19 @@ public:
 
 const ThreeBoxLayout kRnd{"Rnd() - Random Number Math Function", 6015, 2550,
                           "Select or type in the variable name to store Random number and then select or  type in the range from to To",
-                          {"RandVarName", "fromNum", "ToNum"}, {"Variable Name :", "From :", "To :"}, nullptr};
+                          {"RandVarName", "fromNum", "ToNum"}, {"Variable Name :", "From :", "To :"}, nullptr, false};
 const ThreeBoxLayout kPower{"To the Power of..", 7350, 2670,
                             "Select or type in the variable name to store the result of the variable or value of a number (X) power of a variable or value of exponent number (a)...",
-                            {"pVarName", "Nnum", "ExNum"}, {"Variable Name :", "X :", "a :"}, "Result = X<sup>a</sup>"};
+                            {"pVarName", "Nnum", "ExNum"}, {"Variable Name :", "X :", "a :"}, "Result = X<sup>a</sup>", true};
 const ThreeBoxLayout kMax{"MAX() - Math function to return Maximum value ", 7335, 2475,
                           "Select or type in the variable name to return the Max value between variable a and b ...",
-                          {"MAXVarName", "aNum", "bNum"}, {"Variable Name :", "a :", "b :"}, "Max( a , b)"};
+                          {"MAXVarName", "aNum", "bNum"}, {"Variable Name :", "a :", "b :"}, "Max( a , b)", true};
 const ThreeBoxLayout kMin{"MIN() - Math function to return Minimum value ", 7335, 2430,
                           "Select or type in the variable name to return the Minimum value between variable a and b ...",
-                          {"MINVarName", "aNum", "bNum"}, {"Variable Name :", "a :", "b :"}, "Min( a , b)"};
+                          {"MINVarName", "aNum", "bNum"}, {"Variable Name :", "a :", "b :"}, "Min( a , b)", true};
 const ThreeBoxLayout kRound{"Round() - Round Math Function", 5175, 3015,
                             "Select or type in the variable name to store the value to round",
-                            {"RoundVarName", "RoundValue", "Rdecimal"}, {"Variable Name :", "Value to Round :", "Up to"}, nullptr};
+                            {"RoundVarName", "RoundValue", "Rdecimal"}, {"Variable Name :", "Value to Round :", "Up to"}, nullptr, false};
 
 class RandomDialog : public ThreeBoxDialog
 {

@@ -4,6 +4,7 @@
 #include "dialogs/boardrules.h"
 #include "dialogs/ui/dialogfamilies.h"
 #include "dialogs/ui/blockdialog.h"
+#include "dialogs/ui/cornerpictures.h"
 #include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/lamps.h"
 #include "dialogs/ui/typinglimit.h"
@@ -111,7 +112,8 @@ public:
     Dht11(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("DHT11 Sensor"));
-        auto *v = new QVBoxLayout(this);
+        // Resizable; nothing in it moves.
+        QVBoxLayout *v = stillPage();
         QGroupBox *f = namedFrame(this, QStringLiteral("Frame1"), QStringLiteral("Type in the variable names to store the data from the sensor"));
         f->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
         auto *g = new QGridLayout(f);
@@ -135,9 +137,10 @@ public:
         g->addWidget(hl, 1, 0);
         g->addWidget(hum, 1, 1);
         v->addWidget(f);
-        v->addWidget(okExitRow());
-        // Resizable; nothing in it moves.
-        resize(fittedSize(QSize(5730 / 15, 2895 / 15)));
+        QWidget *row = okExitRow();
+        v->addWidget(row);
+        withCornerPicture(row, CornerPicture::Sensor);
+        setStillSize(QSize(5730 / 15, 2895 / 15));
     }
 
     // The temperature box holds at most 16 characters, a longer stored name included.

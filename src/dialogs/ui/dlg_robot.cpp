@@ -3,6 +3,7 @@
 // state of its model (dialogs/robotteach.h) and forwards the user's moves to it.
 #include "base/clock.h"
 #include "base/prompter.h"
+#include "base/ui/placement.h"
 #include "controls/ui/plainscrollbar.h"
 #include "controls/ui/pushbutton.h"
 #include "dialogs/robotteach.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -21,6 +23,81 @@
 namespace qv {
 
 namespace {
+
+// A six-axis arm on its base, its joints numbered from 1 (the base) to 6 (the gripper).
+class ArmPicture : public QWidget
+{
+public:
+    explicit ArmPicture(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Picture1"));
+        setMinimumHeight(190);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), QColor(0xfc, 0xf4, 0xe8));
+        p.setPen(QPen(QColor(0xa0, 0x80, 0x60), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        // Drawn on a 260 x 190 design, scaled to the picture's size.
+        const qreal k = std::min(width() / 260.0, height() / 190.0);
+        p.translate((width() - 260 * k) / 2, (height() - 190 * k) / 2);
+        p.scale(k, k);
+
+        const QColor metal(0x90, 0x98, 0xa8), dark(0x38, 0x40, 0x50), orange(0xe8, 0x80, 0x20);
+        const auto link = [&](QPointF a, QPointF b, qreal w) {
+            p.setPen(QPen(dark, w + 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(a, b);
+            p.setPen(QPen(metal, w, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(a, b);
+        };
+        const auto joint = [&](QPointF c, qreal r) {
+            p.setPen(QPen(dark, 1.5));
+            p.setBrush(orange);
+            p.drawEllipse(c, r, r);
+        };
+        // Base plate and the turning base (axis 1).
+        p.setPen(QPen(dark, 1.5));
+        p.setBrush(QColor(0x60, 0x68, 0x78));
+        p.drawRoundedRect(QRectF(40, 166, 120, 12), 3, 3);
+        p.setBrush(metal);
+        p.drawRoundedRect(QRectF(70, 140, 60, 28), 4, 4);
+        const QPointF shoulder(100, 132), elbow(80, 72), wrist(160, 52), roll(186, 58), grip(206, 62);
+        link(QPointF(100, 142), shoulder, 14);
+        link(shoulder, elbow, 12);
+        link(elbow, wrist, 10);
+        link(wrist, roll, 8);
+        joint(QPointF(100, 150), 7);
+        joint(shoulder, 9);
+        joint(elbow, 8);
+        joint(wrist, 7);
+        joint(roll, 6);
+        // The gripper's two fingers (axis 6).
+        p.setPen(QPen(dark, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(roll, grip);
+        p.drawLine(grip, grip + QPointF(16, -10));
+        p.drawLine(grip, grip + QPointF(16, 10));
+
+        // The axis numbers, each in a small disc beside its joint.
+        QFont f = font();
+        f.setBold(true);
+        f.setPointSizeF(8);
+        p.setFont(f);
+        const std::pair<QPointF, const char *> numbers[] = {
+            {{136, 154}, "1"}, {{124, 128}, "2"}, {{56, 64}, "3"}, {{156, 30}, "4"}, {{192, 34}, "5"}, {{236, 62}, "6"}};
+        for (const auto &[at, text] : numbers) {
+            p.setPen(QPen(QColor(0x20, 0x40, 0x90), 1.2));
+            p.setBrush(Qt::white);
+            p.drawEllipse(at, 9, 9);
+            p.drawText(QRectF(at.x() - 9, at.y() - 9, 18, 18), Qt::AlignCenter, QString::fromLatin1(text));
+        }
+    }
+};
 
 class Rt2 : public BlockDialog
 {
@@ -77,10 +154,6 @@ public:
         connect(m_home, &QAbstractButton::clicked, m_model, &RobotTeach::home);
         g->addWidget(m_home, RobotTeach::kSpeed + 1, 4);
 
-        QLabel *picture = label(QStringLiteral("Picture1"), QStringLiteral("1 base  \u2022  2  \u2022  3  \u2022  4  \u2022  5  \u2022  6 gripper"));
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setMinimumHeight(60);
-        g->addWidget(picture, RobotTeach::kSpeed + 2, 0, 1, 5);
         g->addWidget(label(QStringLiteral("Label13(5)"), QStringLiteral("Command Line :")), RobotTeach::kSpeed + 3, 0);
         QLineEdit *cmd = lineEdit(QStringLiteral("Text7"));
         connect(cmd, &QLineEdit::textChanged, m_model, &RobotTeach::setCommandLine);
@@ -97,6 +170,11 @@ public:
                 m_model->setSerialCommand(t);
         });
         g->addWidget(m_serial, RobotTeach::kSpeed + 4, 1, 1, 4);
+        // The arm's drawing lies over the command line, GO and the serial command, as the window
+        // was designed: they are there for the program, the picture is what the user sees.
+        auto *picture = new ArmPicture(f);
+        g->addWidget(picture, RobotTeach::kSpeed + 2, 0, 3, 5);
+        picture->raise();
         g->setColumnStretch(1, 1);
         v->addWidget(f);
 
@@ -144,9 +222,14 @@ private:
     {
         if (!owner)
             return;
-        // Right of the centre of the main window, below its toolbar, so the workspace stays in view.
-        const QRect o = owner->window()->frameGeometry();
-        move(std::max(o.left(), o.right() - width() - 6000 / 15), o.top() + 1900 / 15);
+        // Right of the centre of the main window, a little below the top of its workspace, so the
+        // blocks at the workspace's left stay in view.
+        const QWidget *main = owner->window();
+        const QRect o = main->frameGeometry();
+        int top = main->geometry().top();
+        if (const auto *area = dynamic_cast<const OpeningArea *>(main); area && !area->openingArea().isEmpty())
+            top = area->openingArea().top();
+        move(std::max(o.left(), o.right() - width() - 6000 / 15), top + 1900 / 15);
     }
 
     void sync()

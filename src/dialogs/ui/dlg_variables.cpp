@@ -44,10 +44,7 @@ public:
         : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Assign Pi value"));
-        // A sizable window whose contents stay where they are: they sit on a page of the design's
-        // size at the top left, which the window's size does not move or stretch.
-        auto *page = new QWidget(this);
-        auto *v = new QVBoxLayout(page);
+        QVBoxLayout *v = stillPage();
         QGroupBox *f = namedFrame(this, QStringLiteral("frame(1)"), QStringLiteral("Assigning variable a  Pi Value"));
         auto *h = new QHBoxLayout(f);
         h->addWidget(label(QStringLiteral("lblDefVarName"), QStringLiteral("Variable name:")));
@@ -66,12 +63,7 @@ public:
         h->addWidget(value, 1);
         v->addWidget(f);
         v->addWidget(okExitRow());
-        auto *outer = new QGridLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->addWidget(page, 0, 0, Qt::AlignLeft | Qt::AlignTop);
-        const QSize size = fittedSize(QSize(4200 / 15, 2190 / 15));
-        page->setFixedSize(size);
-        resize(size);
+        setStillSize(QSize(4200 / 15, 2190 / 15));
     }
 };
 

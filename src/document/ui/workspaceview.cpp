@@ -131,6 +131,33 @@ void WorkspaceView::repaintChangedAreas()
         update(area);
 }
 
+bool WorkspaceView::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange) {
+        if (QWidget *top = window(); top != m_paintingWindow) {
+            if (m_paintingWindow)
+                m_paintingWindow->removeEventFilter(this);
+            m_paintingWindow = top;
+            if (top != this)
+                top->installEventFilter(this);
+        }
+    }
+    return QWidget::event(event);
+}
+
+bool WorkspaceView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window is about to paint what was asked for. A run may have moved the frame on since the
+    // area was taken: it joins this paint where it is now, and leaves the places it was drawn, so
+    // that the screen never shows the run without its frame.
+    if (event->type() == QEvent::UpdateRequest && watched == m_paintingWindow && m_frameChanged && m_doc) {
+        const QRegion now = frameArea(m_doc->selector());
+        if (!now.isEmpty() || !m_frameDrawn.isEmpty())
+            update(now + m_frameDrawn);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WorkspaceView::setGridOn(bool on)
 {
     m_gridOn = on;
@@ -196,11 +223,11 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
     p.setPen(QPen(border, 1));
     p.setBrush(fill);
 
+    QPolygon outline;
     auto polygon = [&](std::initializer_list<QPointF> pts) {
-        QPolygon poly;
         for (const QPointF &pt : pts)
-            poly << QPoint(R(pt.x()), R(pt.y()));
-        p.drawPolygon(poly);
+            outline << QPoint(R(pt.x()), R(pt.y()));
+        p.drawPolygon(outline);
     };
 
     switch (b.Shape()) {
@@ -240,6 +267,10 @@ void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &pal
         break;
     }
 
+    // An input or output block's slanted sides cut into its surface: its captions stay inside them
+    // as every caption stays inside its surface.
+    if (b.Shape() == ShapeParallelogram)
+        p.setClipRegion(QRegion(outline, Qt::WindingFill), Qt::IntersectClip);
     p.setPen(toQColor(b.TextColor(), palette));
     p.setFont(blockCaptionFont());
     const QFontMetricsF fm(p.font());

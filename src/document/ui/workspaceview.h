@@ -55,6 +55,8 @@ signals:
     void workspacePressed(Qt::MouseButton button, const QPoint &pos);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -82,6 +84,9 @@ private:
     QRegion m_changedArea;
     bool m_frameChanged = false;
     QRegion m_frameDrawn; // where paints drew the frame since the last repaint was asked for it
+    // The window whose repaints this view joins: the frame may move on between asking for a
+    // repaint and the window painting it.
+    QPointer<QWidget> m_paintingWindow;
     FramePacer m_areaPacer;
     FontTextMeasurer m_measurer;
 };

@@ -75,7 +75,7 @@ EditorUi::EditorUi(Editor &editor, const EditorWidgets &w)
     if (WorkspaceView *view = w.workspace) {
         view->installEventFilter(this);
         view->setMouseTracking(false);
-        editor.setWorkspaceSize(view->size());
+        visibleAreaChanged();
         view->setGridOn(editor.gridOn());
         view->setGridStep(editor.gridStep());
         m_label = new QLabel(view);
@@ -155,6 +155,13 @@ SizeWindow *EditorUi::sizeWindow()
     return m_size;
 }
 
+void EditorUi::visibleAreaChanged()
+{
+    if (!m_w.workspace || !m_editorAlive)
+        return;
+    m_editor.setWorkspaceSize(m_w.visibleArea ? m_w.visibleArea() : m_w.workspace->size());
+}
+
 bool EditorUi::eventFilter(QObject *watched, QEvent *event)
 {
     auto *view = m_w.workspace;
@@ -232,7 +239,7 @@ bool EditorUi::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::Resize:
-        m_editor.setWorkspaceSize(view->size());
+        visibleAreaChanged();
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "base/framepacer.h"
@@ -37,6 +38,9 @@ struct EditorWidgets
     QSpinBox *width = nullptr, *height = nullptr;
     QComboBox *scrollSelector = nullptr;
     Clock *clock = nullptr;             // paces the size spinners while a run selects block after block
+    // The part of the workspace, from its top-left corner, that nothing lies over; a dragged block
+    // stays inside it. Without it the whole workspace counts.
+    std::function<QSize()> visibleArea;
 };
 
 // The colour dialog and the caption box, window-modal over the main window, answered through
@@ -66,6 +70,8 @@ public:
     // The Size window, created on first use.
     SizeWindow *sizeWindow();
     SizeWindow *existingSizeWindow() const { return m_size; }
+    // Called when what lies over the workspace has moved.
+    void visibleAreaChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

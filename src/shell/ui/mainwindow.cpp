@@ -1,4 +1,5 @@
 #include "shell/ui/mainwindow.h"
+#include "editor/ui/editorui.h"
 #include "board/boardlink.h"
 #include "base/ui/colours.h"
 #include "controls/ui/smoothscrollbar.h"
@@ -697,6 +698,8 @@ void MainWindow::layoutMainWindow()
     VScroll1->raise();
     HScroll1->raise();
     Command11->raise();
+    if (m_editorUi)
+        m_editorUi->visibleAreaChanged();
 }
 
 QRect MainWindow::openingArea() const
@@ -728,6 +731,8 @@ void MainWindow::toggleRightPanels()
     VScroll1->setGeometry(w - kBarThickness, 0, kBarThickness, std::max(0, h - Command11->height()));
     HScroll1->setGeometry(0, h - kBarThickness, std::max(0, w - kBarThickness), kBarThickness);
     Command11->move(HScroll1->width(), HScroll1->y());
+    if (m_editorUi)
+        m_editorUi->visibleAreaChanged();
 }
 
 void MainWindow::toggleWorkspaceLock()

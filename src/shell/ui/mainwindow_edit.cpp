@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "editor/ui/editorui.h"
 #include "shell/ui/runcontrol.h"
+#include "controls/ui/smoothscrollbar.h"
 
 #include <QAction>
 #include <QCursor>
@@ -35,6 +36,8 @@ void MainWindow::wireEditing()
     w.height = txtHeight;
     w.scrollSelector = cmbMouseWheel;
     w.clock = &clock();
+    // The scroll bars, and the panels beyond them, lie over the workspace's right and bottom edges.
+    w.visibleArea = [this] { return QSize(VScroll1->x(), HScroll1->y()); };
     if (w.workspace)
         w.workspace->setClock(&clock());
     m_editorUi = new EditorUi(*m_editor, w);

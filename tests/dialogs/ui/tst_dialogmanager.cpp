@@ -390,6 +390,8 @@ private slots:
         QTest::newRow("e-mail") << "EMAIL" << "frmEMAIL";
         QTest::newRow("servo") << "SERVO" << "RCServo";
         QTest::newRow("stepper") << "STEPPER" << "Stepper";
+        QTest::newRow("temperature sensor") << "DHT11" << "DHT11";
+        QTest::newRow("buzzer") << "TONE" << "TONE";
     }
     void cornerPictureAtBottomLeft()
     {
@@ -514,15 +516,27 @@ private slots:
         }
     }
 
-    // The Pi dialog can be resized, and resizing moves and stretches none of its controls.
-    void piDialogResizesWithoutMovingAnything()
+    // These dialogs can be resized, and resizing moves and stretches none of their controls.
+    void resizingMovesNothing_data()
     {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Pi") << "frmPi"
+                            << QStringList{"piVarName", "piValue", "lblDefVarName", "lblDefValue", "frame(1)", "cmdOK", "Command1"};
+        QTest::newRow("DHT11") << "DHT11"
+                               << QStringList{"DHTTemp", "DHTHUM", "lblDefVarName", "Label1", "Frame1", "cmdOK", "Command1", "Image1"};
+    }
+    void resizingMovesNothing()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, names);
         Rig rig;
         cBlock *b = rig.addBlock(QString());
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmPi"), b->TagID(), {}));
-        BlockDialog *d = rig.manager.loaded(QStringLiteral("frmPi"));
+        QVERIFY(rig.manager.showForBlock(dialog, b->TagID(), {}));
+        BlockDialog *d = rig.manager.loaded(dialog);
         QVERIFY(d->minimumSize() != d->maximumSize());
-        const QStringList names{"piVarName", "piValue", "lblDefVarName", "lblDefValue", "frame(1)", "cmdOK", "Command1"};
+        for (const QString &n : names)
+            QVERIFY2(d->findChild<QWidget *>(n), qPrintable(n));
         auto places = [&] {
             QList<QRect> r;
             for (const QString &n : names) {
@@ -539,6 +553,69 @@ private slots:
             QCOMPARE(places(), before);
         }
         click(d, QStringLiteral("Command1"));
+    }
+
+    // The labels of the two value boxes are bold in the power, maximum and minimum dialogs only.
+    void valueLabelsBoldWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("random") << "frmRND" << false;
+        QTest::newRow("round") << "frmRound" << false;
+        QTest::newRow("power") << "frmPoweroF" << true;
+        QTest::newRow("maximum") << "frmMAX" << true;
+        QTest::newRow("minimum") << "frmMIN" << true;
+    }
+    void valueLabelsBoldWhereDesigned()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, bold);
+        Rig rig;
+        QVERIFY(rig.manager.showForBlock(dialog, rig.addBlock(QString())->TagID(), {}));
+        BlockDialog *d = rig.manager.loaded(dialog);
+        for (const char *name : {"Label1", "Label2"}) {
+            const auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY2(l, name);
+            QCOMPARE(l->font().bold(), bold);
+        }
+        QVERIFY(!d->findChild<QLabel *>(QStringLiteral("lblDefVarName"))->font().bold());
+        click(d, d->spec().exitButton);
+    }
+
+    // The robot teach window's drawing of the arm lies over the command line, GO and the serial
+    // command: where they stand, the window shows the drawing.
+    void robotPictureCoversTheCommandBoxes()
+    {
+        Rig rig;
+        cBlock *b = rig.addBlock(QString());
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("RT2"), b->TagID(), {}));
+        BlockDialog *d = rig.manager.loaded(QStringLiteral("RT2"));
+        QVERIFY(d && d->isVisible());
+        d->layout()->activate();
+        const auto place = [d](const QWidget *w) { return QRect(w->mapTo(d, QPoint(0, 0)), w->size()); };
+        QWidget *picture = d->findChild<QWidget *>(QStringLiteral("Picture1"));
+        QVERIFY(picture && picture->isVisible());
+        const QRect area = place(picture);
+        QVERIFY(area.top() > place(d->findChild<QWidget *>(QStringLiteral("Command9"))).bottom()); // under Home
+        QVERIFY(area.bottom() < place(d->findChild<QWidget *>(QStringLiteral("Command4"))).top());
+        const QImage shown = d->grab().toImage();
+        const QImage drawing = picture->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < drawing.height(); y += 2)
+            for (int x = 0; x < drawing.width(); x += 2)
+                seen.insert(drawing.pixel(x, y));
+        QVERIFY2(seen.size() > 8, "a drawing, not a line of text");
+        for (const char *name : {"Text7", "Command8", "Text9", "Label13(5)", "Label15"}) {
+            const QWidget *covered = d->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(covered, name);
+            const QRect r = place(covered);
+            QVERIFY2(area.contains(r), name);
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (shown.pixel(x, y) != drawing.pixel(x - area.left(), y - area.top()))
+                        QFAIL(qPrintable(QStringLiteral("%1 shows at %2,%3").arg(QLatin1String(name)).arg(x).arg(y)));
+        }
+        click(d, d->spec().exitButton);
     }
 
     void mediaChooserReportsNoFile()

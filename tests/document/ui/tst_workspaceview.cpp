@@ -141,6 +141,50 @@ private slots:
         QVERIFY(low.first >= int(59 / 2.2));
     }
 
+    // An input or output block's caption, as wide as the block, stays between the slanted sides.
+    void parallelogramCaptionStaysInside_data()
+    {
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<int>("width");
+        QTest::newRow("one line") << QString() << 90;
+        QTest::newRow("under Input") << QStringLiteral("Input") << 90;
+        QTest::newRow("under Output, wider block") << QStringLiteral("Output") << 160;
+    }
+
+    void parallelogramCaptionStaysInside()
+    {
+        QFETCH(QString, up);
+        QFETCH(int, width);
+        Document doc;
+        cBlock *b = place(doc, "id1", 91, 0, 0, width, 30);
+        b->setBGColor(0x00FFFFFF);
+        b->setBorderColor(0x00FFFFFF);
+        b->setTextColor(0);
+        // Wide enough to reach the surface's sides without being cut by them.
+        const QFontMetricsF fm(blockCaptionFont());
+        QString caption;
+        for (const QChar c : {QLatin1Char('W'), QLatin1Char('i')})
+            while (fm.horizontalAdvance(caption + c) <= width - 2)
+                caption += c;
+        b->setSCaptionUp(up);
+        b->setSCaption(caption);
+        const QImage img = render(*b);
+        const double W = width - 1, H = 29;
+        int ink = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            // The sides run from (10, 0) down to (0, H) and from (W, 0) down to (W - 10, H); a
+            // pixel's width either side of them is the outline's.
+            const double left = 10 * (1 - y / H) - 1, right = W - 10 * y / H + 1;
+            for (int x = 0; x < img.width(); ++x) {
+                const bool dark = qGray(img.pixel(x, y)) < 250;
+                ink += dark;
+                if (x < left || x > right)
+                    QVERIFY2(!dark, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(ink > 0);
+    }
+
     void unknownShapeDrawsCaptionsOnlyWithoutAsking()
     {
         Document doc;

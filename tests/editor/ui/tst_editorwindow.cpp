@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFrame>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,38 @@ private slots:
         mouse(ws, QEvent::MouseMove, middle(other), Qt::NoButton, Qt::LeftButton);
         mouse(ws, QEvent::MouseButtonRelease, middle(other), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(static_cast<WorkspaceView *>(ws)->surfaceAt(middle(other)), b->surfaceIndex());
+    }
+
+    // A block dragged far past the bottom-right corner comes to rest where it can be seen: clear of
+    // the scroll bars and of the panels at the right, whether those are shown or hidden.
+    void draggedBlockStaysInSight_data()
+    {
+        QTest::addColumn<bool>("panelsHidden");
+        QTest::newRow("panels shown") << false;
+        QTest::newRow("panels hidden") << true;
+    }
+
+    void draggedBlockStaysInSight()
+    {
+        QFETCH(bool, panelsHidden);
+        auto w = make();
+        if (panelsHidden)
+            w->action(QStringLiteral("HideShowPanel"))->trigger();
+        Document &doc = *w->document();
+        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 200, 200);
+        QWidget *ws = w->WorkSpace;
+        const QPoint far(ws->width() + 300, ws->height() + 300);
+        mouse(ws, QEvent::MouseButtonPress, middle(b), Qt::LeftButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseMove, far, Qt::NoButton, Qt::LeftButton);
+        mouse(ws, QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
+        const QRectF block(b->shapeLeft(), b->shapeTop(), b->shapeWidth(), b->shapeHeight());
+        QVERIFY(block.right() > ws->width() / 2 && block.bottom() > ws->height() / 2); // it did go there
+        for (QWidget *over : {static_cast<QWidget *>(w->VScroll1), static_cast<QWidget *>(w->HScroll1),
+                              static_cast<QWidget *>(w->Command11), static_cast<QWidget *>(w->Frame1),
+                              static_cast<QWidget *>(w->Frame3), static_cast<QWidget *>(w->Picture1)}) {
+            if (over->isVisible())
+                QVERIFY2(!block.intersects(QRectF(over->geometry())), qPrintable(over->objectName()));
+        }
     }
 
     void keysOnTheWorkspace()

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -189,6 +190,40 @@ private slots:
         QCOMPARE(doc.theBlockCollection.Count(), placed.isEmpty() && !open ? 0 : 1);
         if (doc.theBlockCollection.Count() == 1)
             QCOMPARE(doc.theBlockCollection.Item(1)->zAction, placed);
+    }
+
+    // Where a block's window first opens over the main window, which is off the screen's middle.
+    void dialogsOpenWhereTheyAreDesignedTo_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("onScreen"); // centred on the screen, else the robot's own place
+        for (const char *name : {"frmSET", "frmMathOP", "frmRND", "frmCOS", "frmTAN", "frmLOG", "LCDPanel", "RCServo"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        QTest::newRow("robot teach") << "RT2" << false;
+    }
+    void dialogsOpenWhereTheyAreDesignedTo()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, onScreen);
+        auto w = make();
+        const QRect screen = w->screen()->availableGeometry();
+        w->move(screen.topLeft());
+        QVERIFY((w->frameGeometry().center() - screen.center()).manhattanLength() > 100);
+        cBlock *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
+        DialogManager *dialogs = blockDialogs(*w);
+        QVERIFY(dialogs->showForBlock(dialog, b->TagID(), {}));
+        BlockDialog *d = dialogs->loaded(dialog);
+        QVERIFY(d && d->isVisible());
+        const QRect at = d->frameGeometry();
+        if (onScreen) {
+            QVERIFY2((at.center() - screen.center()).manhattanLength() <= 2, qPrintable(QDebug::toString(at)));
+        } else {
+            // 1900 twips below the top of the workspace, 6000 twips short of the main window's right.
+            const int workspaceTop = w->WorkSpace->mapToGlobal(QPoint(0, 0)).y();
+            QCOMPARE(at.top(), workspaceTop + 1900 / 15);
+            QCOMPARE(at.left(), std::max(w->frameGeometry().left(), w->frameGeometry().right() - d->width() - 6000 / 15));
+        }
+        d->findChild<QAbstractButton *>(d->spec().exitButton)->click();
     }
 
     void placeEditAndDuplicateThroughTheDialogs()

@@ -295,6 +295,40 @@ private slots:
         QCOMPARE(shownPixels(w->WorkSpace).pixel(frameTop(*running)), qRgb(255, 0, 0));
     }
 
+    // Whenever the screen is looked at during a run at full speed, it shows the green frame, around
+    // one block only, though the frame moves on between the window asking for a paint and making it.
+    void screenAlwaysShowsTheRunningFrame()
+    {
+        auto w = make();
+        Document &doc = *w->document();
+        EngineRig::buildInto(doc, ring());
+        int k = 0;
+        for (const auto &b : doc.theBlockCollection) {
+            b->setShapeLeft(float(20 + 200 * k++));
+            b->setShapeTop(60);
+        }
+        doc.theLineCollection.updateAllLines();
+        doc.setIsModified(false);
+        w->scroll_ExecutionDelay->setValue(1);
+        clock.advance(FramePacer::kFrameMs); // the run starts after a quiet spell: its frame shows at once
+        QCoreApplication::processEvents();
+        QTest::mouseClick(w->Image11, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        // The first frame shows Run framing the start block; the ticks' green shows from the next.
+        for (int ms = 1; ms <= 160; ++ms) {
+            clock.advance(1);
+            QCoreApplication::processEvents();
+            if (ms <= FramePacer::kFrameMs || ms % 3)
+                continue;
+            const QImage screen = shownPixels(w->WorkSpace);
+            int framed = 0;
+            for (const auto &b : doc.theBlockCollection)
+                framed += greenFrameAbove(screen, *b);
+            QVERIFY2(framed == 1, qPrintable(QStringLiteral("%1 frames at %2 ms").arg(framed).arg(ms)));
+        }
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
+    }
+
     void consoleAndVariablesShowTheNewestAtScreenPace()
     {
         auto w = make();
