@@ -329,6 +329,7 @@ void SmoothScrollBar::mousePressEvent(QMouseEvent *event)
                        | (event->modifiers() & Qt::AltModifier ? 4 : 0),
                    float(p.x()), float(p.y()));
     if (event->button() == Qt::LeftButton) {
+        m_pressEnded = false;
         gestureBegins(true);
         onLButtonDown(int(p.x()), int(p.y()));
     }
@@ -342,6 +343,11 @@ void SmoothScrollBar::mouseDoubleClickEvent(QMouseEvent *event)
 
 void SmoothScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The press that this release belonged to was ended already, with its MouseUp.
+    if (event->button() == Qt::LeftButton && m_pressEnded) {
+        m_pressEnded = false;
+        return;
+    }
     const QPointF p = event->position();
     emit MouseUp(int(event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4),
                  int(event->modifiers() & Qt::ShiftModifier ? 1 : 0) | (event->modifiers() & Qt::ControlModifier ? 2 : 0)
@@ -496,6 +502,7 @@ void SmoothScrollBar::endGesture()
 {
     const bool held = m_buttonHeld;
     m_buttonHeld = false;
+    m_pressEnded = held;
     m_smooth->stop();
     m_target = m_value;
     m_mode = 0;

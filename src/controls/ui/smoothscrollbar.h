@@ -151,7 +151,7 @@ private:
          m_thumbPressed = false;
     bool m_arrow1Hot = false, m_arrow2Hot = false, m_thumbHot = false;
     int m_mode = 0;
-    bool m_buttonHeld = false;
+    bool m_buttonHeld = false, m_pressEnded = false;
     int m_mouseX = 0, m_mouseY = 0, m_dragOffset = 0;
     int m_target = 0;
     int m_wheelRemainder = 0;

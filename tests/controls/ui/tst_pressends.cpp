@@ -27,6 +27,7 @@ struct Held
     std::function<bool()> drawnPressed;   // empty: the look cannot be read
     std::function<int()> value;
     int changes = 0, clicks = 0;
+    int mouseUps = -1;                    // -1: the control raises no MouseUp
     std::function<void()> onChange;       // the host's handler of a change (or of the press)
 };
 
@@ -78,6 +79,8 @@ std::unique_ptr<Held> makeHeld(const QString &kind, QWidget *parent, SteppedTime
         bar->setValue(500);
         bar->setSmoothScrollFactor(1);
         QObject::connect(bar, &SmoothScrollBar::Change, changed);
+        h->mouseUps = 0;
+        QObject::connect(bar, &SmoothScrollBar::MouseUp, [raw] { ++raw->mouseUps; });
         h->control = bar;
         h->holdAt = QPoint(8, 190);
         h->backAt = QPoint(8, 8);
@@ -122,6 +125,8 @@ std::unique_ptr<Held> makeHeld(const QString &kind, QWidget *parent, SteppedTime
         button->setGeometry(0, 0, 80, 30);
         QObject::connect(button, &PushButton::MouseDown, changed);
         QObject::connect(button, &QPushButton::clicked, [raw] { ++raw->clicks; });
+        h->mouseUps = 0;
+        QObject::connect(button, &PushButton::MouseUp, [raw] { ++raw->mouseUps; });
         h->control = button;
         h->holdAt = h->backAt = QPoint(40, 15);
         h->run = [&timers] { timers.advance(2000); };
@@ -233,6 +238,8 @@ private slots:
         QCOMPARE(h->changes, changesAtTheMove);
         QCOMPARE(h->value(), stoppedAt);
         QCOMPARE(h->clicks, 0);
+        if (h->mouseUps >= 0)
+            QCOMPARE(h->mouseUps, 1); // the press ended once, as at its release
         QCOMPARE(prompter.asked.size(), move.contains(QLatin1String("question")) ? 1 : 0);
 
         // The next press acts on the part it lands on.
