@@ -1,8 +1,22 @@
 #include "base/prompter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
+
 namespace qv {
 
-PromptAnswer ScriptedPrompter::ask(const Prompt &prompt)
+PromptAnswer Prompter::ask(const Prompt &prompt)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()) {
+        QEvent blocked(QEvent::WindowBlocked);
+        QCoreApplication::sendEvent(app, &blocked);
+    }
+    return answer(prompt);
+}
+
+PromptAnswer ScriptedPrompter::answer(const Prompt &prompt)
 {
     asked.append(prompt);
     if (m_hook) {

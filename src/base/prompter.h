@@ -27,13 +27,19 @@ class Prompter
 {
 public:
     virtual ~Prompter() = default;
-    virtual PromptAnswer ask(const Prompt &prompt) = 0;
+    // Puts the question. The user's attention moves to it: first the application object hears so
+    // (WindowBlocked, as every window hears when a modal box opens), and whatever the user holds
+    // down on a control lets go there, also when the question shows no window of its own.
+    PromptAnswer ask(const Prompt &prompt);
 
     // Shorthands.
     void inform(const QString &text, const QString &title = {}, PromptIcon icon = PromptIcon::Information)
     {
         ask(Prompt{icon, title, text, PromptButtons::Ok});
     }
+
+protected:
+    virtual PromptAnswer answer(const Prompt &prompt) = 0;
 };
 
 // Answers from a script, in order; records every prompt. With the script empty it gives the
@@ -41,13 +47,15 @@ public:
 class ScriptedPrompter : public Prompter
 {
 public:
-    PromptAnswer ask(const Prompt &prompt) override;
     void push(PromptAnswer a) { m_answers.append(a); }
     // Runs when the next prompt appears, before it is answered (to check state, or act as a user would).
     void onNext(std::function<void(const Prompt &)> fn) { m_hook = std::move(fn); }
 
     QList<Prompt> asked;
     QList<PromptAnswer> m_answers;
+
+protected:
+    PromptAnswer answer(const Prompt &prompt) override;
 
 private:
     std::function<void(const Prompt &)> m_hook;

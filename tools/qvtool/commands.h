@@ -24,6 +24,8 @@ public:
 class StderrPrompter : public qv::Prompter
 {
 public:
-    qv::PromptAnswer ask(const qv::Prompt &prompt) override;
     int count = 0;
+
+protected:
+    qv::PromptAnswer answer(const qv::Prompt &prompt) override;
 };

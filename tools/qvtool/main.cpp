@@ -52,7 +52,7 @@ void StderrMessageSink::showMessage(const QString &text)
     printLine(text);
 }
 
-qv::PromptAnswer StderrPrompter::ask(const qv::Prompt &prompt)
+qv::PromptAnswer StderrPrompter::answer(const qv::Prompt &prompt)
 {
     ++count;
     printLine(prompt.text);

@@ -5,7 +5,7 @@
 
 namespace qv {
 
-PromptAnswer QtPrompter::ask(const Prompt &prompt)
+PromptAnswer QtPrompter::answer(const Prompt &prompt)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(prompt.shownTitle());

@@ -355,10 +355,13 @@ void BoardPanelWindow::build()
     SDV->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSpd = slider(servo, QStringLiteral("SSpd"), tw(2520, 480, 1335, 255), panel::kServoSpeedMin,
                   panel::kServoSpeedMax, panel::kServoSpeedMin);
+    // The servo's sliders jump: each step is one change and one command, never a glide of many.
+    SSpd->setSmoothScrollFactor(1);
     label(servo, QStringLiteral("Value"), tw(120, 720, 600, 255));
     HScroll2 = slider(servo, QStringLiteral("HScroll2"), tw(240, 960, 2535, 375), panel::kServoAngleMin,
                       panel::kServoAngleMax, panel::kServoAngleMin);
     HScroll2->setWheelChange(1);
+    HScroll2->setSmoothScrollFactor(1);
     Spos = edit(servo, QStringLiteral("Spos"), tw(2760, 960, 735, 375), QStringLiteral("128"));
     Spos->setStyleSheet(QStringLiteral("background: %1;").arg(toQColor(0x00C0FFFF).name()));
     Command4 = button(servo, QStringLiteral(">>"), QStringLiteral("Command4"), tw(3600, 960, 375, 375));

@@ -1,4 +1,5 @@
 #include "controls/ui/plainscrollbar.h"
+#include "controls/ui/presstracker.h"
 
 #include <QWheelEvent>
 
@@ -7,6 +8,8 @@ namespace qv {
 PlainScrollBar::PlainScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
 {
     setTracking(false);
+    // A held arrow or track repeats: the press ends where the user's attention moves.
+    PressTracker::instance();
 }
 
 void PlainScrollBar::wheelEvent(QWheelEvent *event)

@@ -1,4 +1,5 @@
 #include "controls/ui/pushbutton.h"
+#include "controls/ui/presstracker.h"
 
 #include <QBitmap>
 #include <QFontMetrics>
@@ -255,10 +256,12 @@ void PushButton::mousePressEvent(QMouseEvent *e)
 {
     const QPointF pos = e->position();
     m_lastDown = {buttonCode(e->button()), shiftState(e->modifiers()), float(pos.x()), float(pos.y())};
+    m_pressEnded = false;
     if (e->button() != Qt::RightButton) {
         m_pressed = true;
         m_away = false;
         update();
+        PressTracker::instance().begin(this, e->button(), [this] { endPress(); });
     }
     emit MouseDown(m_lastDown.button, m_lastDown.shift, m_lastDown.x, m_lastDown.y);
     e->accept();
@@ -272,8 +275,13 @@ void PushButton::mouseDoubleClickEvent(QMouseEvent *e)
 
 void PushButton::mouseReleaseEvent(QMouseEvent *e)
 {
-    release(buttonCode(e->button()), shiftState(e->modifiers()), e->position().x(), e->position().y());
     e->accept();
+    if (m_pressEnded) {
+        m_pressEnded = false;
+        return;
+    }
+    PressTracker::instance().finished(this);
+    release(buttonCode(e->button()), shiftState(e->modifiers()), e->position().x(), e->position().y());
 }
 
 void PushButton::release(int buttonNo, int shift, double x, double y)
@@ -286,6 +294,18 @@ void PushButton::release(int buttonNo, int shift, double x, double y)
             raiseClick();
     }
     emit MouseUp(buttonNo, shift, float(x), float(y));
+}
+
+PushButton::~PushButton() { PressTracker::forget(this); }
+
+void PushButton::endPress()
+{
+    // The focus may have gone first and cleared the pressed look; the press ends all the same.
+    m_pressed = false;
+    m_away = false;
+    m_pressEnded = true;
+    update();
+    emit MouseUp(m_lastDown.button, m_lastDown.shift, m_lastDown.x, m_lastDown.y);
 }
 
 void PushButton::mouseMoveEvent(QMouseEvent *e)

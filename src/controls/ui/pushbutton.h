@@ -20,6 +20,7 @@ class PushButton : public QPushButton
     Q_OBJECT
 public:
     explicit PushButton(const QString &caption = {}, QWidget *parent = nullptr);
+    ~PushButton() override;
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);
@@ -124,6 +125,9 @@ protected:
 private:
     static void passOnUnlessSpace(QKeyEvent *event);
     void release(int button, int shift, double x, double y);
+    // The user's attention moved away while the button was held (PressTracker): it shows released
+    // and raises MouseUp, with no click; the late release of the button does nothing more.
+    void endPress();
     // Not named click(): QAbstractButton::click() stays callable on the button.
     void raiseClick();
     void playClickSound();
@@ -144,6 +148,7 @@ private:
     int m_bevel = 1, m_bevelDepth = 8;
 
     bool m_hasFocus = false, m_pressed = false, m_hot = false, m_away = false, m_keyLatch = false;
+    bool m_pressEnded = false;
     struct LastDown
     {
         int button = 0, shift = 0;

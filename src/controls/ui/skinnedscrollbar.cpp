@@ -2,6 +2,7 @@
 #include "controls/controltimer.h"
 #include "controls/skinnedmath.h"
 #include "controls/ui/paintutil.h"
+#include "controls/ui/presstracker.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,9 +41,10 @@ SkinnedScrollBar::SkinnedScrollBar(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(17, 81);
     redrawAll();
+    PressTracker::instance();
 }
 
-SkinnedScrollBar::~SkinnedScrollBar() = default;
+SkinnedScrollBar::~SkinnedScrollBar() { PressTracker::forget(this); }
 
 QSize SkinnedScrollBar::sizeHint() const { return vertical() ? QSize(17, 81) : QSize(81, 17); }
 
@@ -275,6 +277,8 @@ void SkinnedScrollBar::tickPage(bool back)
 
 void SkinnedScrollBar::press(Target t, Qt::MouseButton button, const QPoint &pos)
 {
+    if (t != None)
+        PressTracker::instance().begin(this, button, [this] { endPress(); });
     switch (t) {
     case Arrow1:
         m_upPressed = true;
@@ -405,8 +409,21 @@ void SkinnedScrollBar::mouseReleaseEvent(QMouseEvent *event)
     default:
         break;
     }
-    if (event->buttons() == Qt::NoButton)
+    if (event->buttons() == Qt::NoButton) {
         m_captured = None;
+        PressTracker::instance().finished(this);
+    }
+    redrawAll();
+}
+
+void SkinnedScrollBar::endPress()
+{
+    m_upPressed = m_downPressed = m_thumbDragging = m_pageUpPressed = m_pageDownPressed = false;
+    m_tmUp->stop();
+    m_tmDn->stop();
+    m_tmUp2->stop();
+    m_tmDn2->stop();
+    m_captured = None;
     redrawAll();
 }
 

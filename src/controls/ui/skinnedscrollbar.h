@@ -107,6 +107,9 @@ private:
     void press(Target t, Qt::MouseButton button, const QPoint &pos);
     void tickArrow(bool first);
     void tickPage(bool back);
+    // The user's attention moved away (PressTracker): the press ends as a release of no button
+    // would, with no step, and the next press starts afresh on the part it lands on.
+    void endPress();
 
     int m_orientation = 0;
     double m_value = 0, m_min = 0, m_max = 100, m_small = 1, m_large = 10;

@@ -1,8 +1,8 @@
 #include "controls/ui/smoothscrollbar.h"
 #include "controls/controltimer.h"
 #include "controls/ui/paintutil.h"
+#include "controls/ui/presstracker.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +27,7 @@ SmoothScrollBar::SmoothScrollBar(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     detectThemeSupport();
     updateLayout();
+    PressTracker::instance();
 }
 
 SmoothScrollBar::SmoothScrollBar(Qt::Orientation orientation, QWidget *parent) : SmoothScrollBar(parent)
@@ -36,6 +37,7 @@ SmoothScrollBar::SmoothScrollBar(Qt::Orientation orientation, QWidget *parent) :
 
 SmoothScrollBar::~SmoothScrollBar()
 {
+    PressTracker::forget(this);
     if (m_tracked)
         m_tracked->removeEventFilter(this);
 }
@@ -199,9 +201,9 @@ void SmoothScrollBar::ScrollToValue(int target)
 void SmoothScrollBar::onSmoothTick()
 {
     ensureLayout();
-    releaseLost();
     if (m_value == m_target) {
         m_smooth->stop();
+        gestureMayBeOver();
         return;
     }
     const qint64 d = qint64(m_target) - m_value;
@@ -235,6 +237,7 @@ void SmoothScrollBar::stepBy(qint64 n)
 
 void SmoothScrollBar::WheelScrollTopLeft()
 {
+    gestureBegins(false);
     m_mode = 0;
     smoothDecrease(m_wheel);
     m_timer1->stop();
@@ -243,6 +246,7 @@ void SmoothScrollBar::WheelScrollTopLeft()
 
 void SmoothScrollBar::WheelScrollBotRight()
 {
+    gestureBegins(false);
     m_mode = 0;
     smoothIncrease(m_wheel);
     m_timer1->stop();
@@ -325,7 +329,8 @@ void SmoothScrollBar::mousePressEvent(QMouseEvent *event)
                        | (event->modifiers() & Qt::AltModifier ? 4 : 0),
                    float(p.x()), float(p.y()));
     if (event->button() == Qt::LeftButton) {
-        m_pressTracked = QGuiApplication::mouseButtons() & Qt::LeftButton;
+        m_pressEnded = false;
+        gestureBegins(true);
         onLButtonDown(int(p.x()), int(p.y()));
     }
 }
@@ -338,13 +343,21 @@ void SmoothScrollBar::mouseDoubleClickEvent(QMouseEvent *event)
 
 void SmoothScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
+    // The press that this release belonged to was ended already, with its MouseUp.
+    if (event->button() == Qt::LeftButton && m_pressEnded) {
+        m_pressEnded = false;
+        return;
+    }
     const QPointF p = event->position();
     emit MouseUp(int(event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4),
                  int(event->modifiers() & Qt::ShiftModifier ? 1 : 0) | (event->modifiers() & Qt::ControlModifier ? 2 : 0)
                      | (event->modifiers() & Qt::AltModifier ? 4 : 0),
                  float(p.x()), float(p.y()));
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_buttonHeld = false;
         onLButtonUp();
+        gestureMayBeOver();
+    }
 }
 
 void SmoothScrollBar::mouseMoveEvent(QMouseEvent *event)
@@ -472,52 +485,40 @@ void SmoothScrollBar::onLButtonUp()
     update();
 }
 
-bool SmoothScrollBar::pressHeld() const
+void SmoothScrollBar::gestureBegins(bool pressed)
 {
-    return m_arrow1Pressed || m_arrow2Pressed || m_trackBeforePressed || m_trackAfterPressed || m_thumbPressed
-           || (m_mode >= PartArrow1 && m_mode <= PartTrackAfter);
+    if (pressed)
+        m_buttonHeld = true;
+    PressTracker::instance().begin(this, m_buttonHeld ? Qt::LeftButton : Qt::NoButton, [this] { endGesture(); });
 }
 
-void SmoothScrollBar::cancelMode()
+void SmoothScrollBar::gestureMayBeOver()
 {
-    if (pressHeld())
-        onLButtonUp();
+    if (!m_buttonHeld && !m_smooth->isActive())
+        PressTracker::instance().finished(this);
 }
 
-bool SmoothScrollBar::releaseLost()
+void SmoothScrollBar::endGesture()
 {
-    if (!m_pressTracked || !pressHeld() || (QGuiApplication::mouseButtons() & Qt::LeftButton))
-        return false;
+    const bool held = m_buttonHeld;
+    m_buttonHeld = false;
+    m_pressEnded = held;
+    m_smooth->stop();
+    m_target = m_value;
+    m_mode = 0;
     onLButtonUp();
-    return true;
-}
-
-bool SmoothScrollBar::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::WindowBlocked:
-    case QEvent::Hide:
-    case QEvent::UngrabMouse:
-        cancelMode();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
+    if (held)
+        emit MouseUp(1, 0, float(m_mouseX), float(m_mouseY));
 }
 
 void SmoothScrollBar::onTimer1()
 {
-    if (releaseLost())
-        return;
     m_timer1->stop();
     m_timer2->start(m_changeFrequency);
 }
 
 void SmoothScrollBar::onTimer2()
 {
-    if (releaseLost())
-        return;
     const int pointer = vertical() ? m_mouseY : m_mouseX;
     switch (m_mode) {
     case PartArrow1:
@@ -557,9 +558,6 @@ void SmoothScrollBar::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
         update();
-    if ((event->type() == QEvent::EnabledChange && !isEnabled())
-        || (event->type() == QEvent::ActivationChange && !isActiveWindow()))
-        cancelMode();
     if (event->type() == QEvent::StyleChange) {
         detectThemeSupport();
         emit ThemeChanged();

@@ -105,7 +105,6 @@ protected:
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -121,13 +120,12 @@ private:
     void onLButtonDown(int x, int y);
     void onMouseMove(bool keys, int x, int y);
     void onLButtonUp();
-    // The mouse was taken away while a press was held (a modal window, another window activated,
-    // the bar hidden or disabled): the press ends as if the button had been released.
-    void cancelMode();
-    bool pressHeld() const;
-    // A release that went elsewhere (to a modal box) leaves no button down: the press ends. Only a
-    // press that the application's button state saw can be checked so.
-    bool releaseLost();
+    // A press or a glide of the user's begins; it is followed until it is over (PressTracker).
+    void gestureBegins(bool pressed);
+    void gestureMayBeOver();
+    // The user's attention moved away: the press ends as at a release and the glide stops where
+    // it is, the thumb back at the value.
+    void endGesture();
     void onTimer1();
     void onTimer2();
     void onSmoothTick();
@@ -153,7 +151,7 @@ private:
          m_thumbPressed = false;
     bool m_arrow1Hot = false, m_arrow2Hot = false, m_thumbHot = false;
     int m_mode = 0;
-    bool m_pressTracked = false;
+    bool m_buttonHeld = false, m_pressEnded = false;
     int m_mouseX = 0, m_mouseY = 0, m_dragOffset = 0;
     int m_target = 0;
     int m_wheelRemainder = 0;

@@ -1,5 +1,6 @@
 #include "base/clock.h"
 #include "base/prompter.h"
+#include "board/panelmailer.h"
 #include "board/ui/boardpanelwindow.h"
 #include "controls/controltimer.h"
 #include "controls/ui/plainscrollbar.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 
 using namespace qv;
@@ -21,11 +23,20 @@ using qvtest::PtyBoard;
 
 namespace {
 
+// An e-mail relay whose answer the test gives when it likes.
+struct HeldMailer : PanelMailer
+{
+    std::function<void(const Result &)> *pending;
+    explicit HeldMailer(std::function<void(const Result &)> *slot) : pending(slot) {}
+    void send(const QString &, const QString &, std::function<void(const Result &)> done) override { *pending = std::move(done); }
+};
+
 struct PanelRig
 {
     PtyBoard pty;
     ManualClock clock;
     ScriptedPrompter prompter;
+    std::function<void(const PanelMailer::Result &)> mailAnswer;
     QPointer<BoardPanelWindow> w;
 
     PanelRig()
@@ -34,6 +45,7 @@ struct PanelRig
         s.prompter = &prompter;
         s.clock = &clock;
         s.portLister = [] { return QList<SerialPortEntry>{}; };
+        s.mailer = std::make_unique<HeldMailer>(&mailAnswer);
         w = new BoardPanelWindow(std::move(s));
         w->show();
     }
@@ -456,6 +468,175 @@ private slots:
         QTest::qWait(50); // nothing more follows
         QCOMPARE(r.pty.received(), expected);
         QCOMPARE(r.w->Text8[2]->text(), QStringLiteral(" %1").arg(dropped + 2));
+    }
+
+    // A refused change (no board) gives one box for the whole gesture, and the slider goes no
+    // further than where the box stopped it.
+    void refusedSliderGestureGivesOneBox_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("wheel notch on a PWM slider") << "wheel";
+        QTest::newRow("servo thumb drag, port closed") << "servo drag";
+        QTest::newRow("held arrow of an arm slider, port closed after HOME") << "arm arrow";
+    }
+    void refusedSliderGestureGivesOneBox()
+    {
+        QFETCH(QString, gesture);
+        SteppedTimerSource timers;
+        ScopedTimerSource scope(timers);
+        PanelRig r;
+        QVERIFY(QTest::qWaitForWindowExposed(r.w));
+        if (gesture == QLatin1String("wheel")) {
+            SmoothScrollBar *bar = r.w->pwmSlider[0];
+            qvtest::wheelNotch(bar, -1);
+            timers.advance(3000);
+            QCOMPARE(r.prompter.asked.size(), 1);
+            QCOMPARE(r.prompter.asked[0].text, QStringLiteral("Device not Ready"));
+            QVERIFY(bar->Value() > 1 && bar->Value() < 255);
+            QVERIFY(!bar->isSmoothing());
+            QCOMPARE(r.w->ssValue[0]->text(), QString::number(bar->Value()));
+        } else if (gesture == QLatin1String("servo drag")) {
+            r.w->Option1->click();
+            SmoothScrollBar *bar = r.w->HScroll2;
+            QPoint at(bar->layout().thumb.left + 2, bar->height() / 2);
+            QTest::mousePress(bar, Qt::LeftButton, {}, at);
+            for (int i = 0; i < 10; ++i) {
+                at += QPoint(8, 0);
+                QTest::mouseMove(bar, at);
+                timers.advance(20);
+            }
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+            timers.advance(1000);
+            QCOMPARE(r.prompter.asked.size(), 1);
+            QCOMPARE(r.w->Spos->text(), QString::number(bar->Value()));
+        } else {
+            QVERIFY(r.open());
+            r.click(r.w->Command9); // HOME
+            r.clock.advance(500);
+            QTRY_VERIFY(r.pty.received().endsWith("L96,56,16,33,96,50,20\n"));
+            r.click(r.w->cmdOpenCom); // the port closes; the arm's sliders stay enabled
+            QScrollBar *axis3 = r.w->axisSlider[2];
+            QVERIFY(axis3->isEnabled());
+            const QPoint arrow = qvtest::scrollBarPart(axis3, QStyle::SC_ScrollBarAddLine).center();
+            QTest::mousePress(axis3, Qt::LeftButton, {}, arrow);
+            QTest::qWait(800); // a standard bar repeats a held arrow after half a second
+            QTest::mouseRelease(axis3, Qt::LeftButton, {}, arrow);
+            QCOMPARE(r.prompter.asked.size(), 1);
+            QCOMPARE(axis3->value(), 17);
+            // The bar is not left stepping: the next HOME moves only what it must.
+            r.pty.clearReceived();
+            r.click(r.w->cmdOpenCom);
+            QVERIFY(r.pty.waitForBytes(1));
+            r.pty.clearReceived();
+            r.click(r.w->Command9);
+            r.clock.advance(500);
+            const QByteArray expected("R16,20\nL96,56,16,33,96,50,20\n");
+            QVERIFY(r.pty.waitForBytes(int(expected.size()), 3000));
+            QTest::qWait(100);
+            QCOMPARE(r.pty.received(), expected);
+            QCOMPARE(r.prompter.asked.size(), 1);
+        }
+    }
+
+    // The servo sliders jump: a thumb drag of six moves sends one command a move.
+    void servoThumbDragSendsOneCommandAMove()
+    {
+        SteppedTimerSource timers;
+        ScopedTimerSource scope(timers);
+        PanelRig r;
+        QVERIFY(r.open());
+        r.w->Option1->click();
+        SmoothScrollBar *bar = r.w->HScroll2;
+        QPoint at(bar->layout().thumb.left + 2, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, at);
+        for (int i = 0; i < 6; ++i) {
+            at += QPoint(10, 0);
+            QTest::mouseMove(bar, at);
+            timers.advance(20);
+        }
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+        timers.advance(1000);
+        const QByteArray last = QStringLiteral("T%1,10\n").arg(bar->Value()).toLatin1();
+        QVERIFY(r.pty.waitForBytes(1, 3000));
+        QTRY_VERIFY(r.pty.received().endsWith(last));
+        QTest::qWait(50);
+        const QList<QByteArray> lines = r.pty.received().split('\n');
+        QCOMPARE(lines.size() - 1, 6);
+        QVERIFY(r.prompter.asked.isEmpty());
+    }
+
+    // With the board connected, a held arrow stops where the user's attention moves: after the
+    // release the board has had the one command of the press and nothing more.
+    void heldSliderStopsWhereTheAttentionMoves_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QString>("move");
+        for (const char *slider : {"arm axis 4", "PWM pin 6"})
+            for (const char *move : {"e-mail failure box", "another window activated", "popup menu", "modal window"})
+                QTest::addRow("%s, %s", slider, move) << QString::fromLatin1(slider) << QString::fromLatin1(move);
+    }
+    void heldSliderStopsWhereTheAttentionMoves()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QString, move);
+        SteppedTimerSource timers;
+        ScopedTimerSource scope(timers);
+        PanelRig r;
+        r.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.w));
+        QVERIFY(r.open());
+        r.click(r.w->Command9); // HOME enables the arm
+        r.clock.advance(500);
+        QTRY_VERIFY(r.pty.received().endsWith("L96,56,16,33,96,50,20\n"));
+        if (move == QLatin1String("e-mail failure box")) {
+            r.click(r.w->EM);
+            QVERIFY(r.mailAnswer);
+        }
+        r.pty.clearReceived();
+
+        QWidget *bar = nullptr;
+        QPoint arrow;
+        QByteArray expected;
+        if (slider == QLatin1String("arm axis 4")) {
+            QScrollBar *axis4 = r.w->axisSlider[3];
+            bar = axis4;
+            arrow = qvtest::scrollBarPart(axis4, QStyle::SC_ScrollBarAddLine).center();
+            expected = "S34,20\n";
+        } else {
+            SmoothScrollBar *pwm = r.w->pwmSlider[0];
+            bar = pwm;
+            arrow = QPoint((pwm->layout().arrow2.left + pwm->layout().arrow2.right) / 2, pwm->height() / 2);
+            expected = "6002\n";
+        }
+        QTest::mousePress(bar, Qt::LeftButton, {}, arrow);
+        timers.advance(20);
+
+        QWidget other;
+        other.resize(60, 60);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Item"));
+        if (move == QLatin1String("e-mail failure box")) {
+            r.mailAnswer({PanelMailer::Outcome::Failed, QStringLiteral("refused")});
+            QCOMPARE(r.prompter.asked.size(), 1);
+        } else if (move == QLatin1String("another window activated")) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else if (move == QLatin1String("popup menu")) {
+            menu.popup(r.w->mapToGlobal(QPoint(20, 20)));
+        } else {
+            other.setWindowModality(Qt::ApplicationModal);
+            other.show();
+        }
+        timers.advance(3000);
+        QTest::qWait(800); // the standard bar's own repeat runs on real time
+        menu.close();
+        other.hide();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, arrow);
+        timers.advance(3000);
+        QVERIFY(r.pty.waitForBytes(int(expected.size()), 3000));
+        QTest::qWait(100);
+        QCOMPARE(r.pty.received(), expected);
     }
 
     void unplugWhileOpen()
