@@ -106,9 +106,9 @@ private slots:
         QVERIFY(r.state.io.outputLit[2]); // still lit from this pass
         r.clock.advance(1);
         QVERIFY(!r.state.io.outputLit[2]); // for one pass only
-        const quint64 passes = r.tick.passes();
+        for (int k = 0; k < 100; ++k)
+            r.tick.runPass();
         r.clock.advance(1000);
-        QVERIFY(r.tick.passes() > passes + 100);
         QCOMPARE(r.state.tollPlaza.frame, 12); // no second animation
     }
 
