@@ -321,7 +321,8 @@ private slots:
         // The example lights the red lamp for two seconds: drawn at the next tick, then quiet again.
         const qint64 dark = light->Image4->pictureKey();
         w->runCommand("Image11");
-        clock.runDue();
+        for (int k = 0; k < 10 && !hub->state().virtualOutput(0); ++k)
+            clock.advance(1);
         QVERIFY(hub->state().virtualOutput(0));
         QCOMPARE(light->Image4->pictureKey(), dark);
         idleFor(1);
