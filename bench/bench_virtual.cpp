@@ -2,7 +2,7 @@
 // virtual output and reads an input (ADD, DIO-ON, INP, DIO-OFF, IF_LESS) with the main window, the
 // Digital IO window and the Toll Plaza shown, the synchronisation tick running beside the run.
 // Then the program's processor time while it sits idle: with no project window open (the tick
-// rests), and with the Digital IO window shown (the tick runs every millisecond).
+// rests), and with the Digital IO window and the Toll Plaza shown (the tick rests until something changes).
 //   bench_virtual [count] [idle seconds]      (default 200,000 passes, 3 s)
 #include "loopbench.h"
 #include "runtime_windows/ui/virtualprojects.h"

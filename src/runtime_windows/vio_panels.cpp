@@ -101,6 +101,7 @@ void DigitalIoPanel::setOffline(bool on)
 {
     set(offline, on);
     flush();
+    stir();
 }
 
 void DigitalIoPanel::windowClosed()
@@ -138,6 +139,7 @@ void SevenSegmentPanel::setOffline(bool on)
 {
     set(offline, on);
     flush();
+    stir();
 }
 
 // ---- Toll plaza ----
@@ -212,6 +214,7 @@ void WaterFlowPanel::clickStart()
     waterStop = false;
     set(startBright, true);
     flush();
+    stir();
 }
 
 void WaterFlowPanel::clickStop()
@@ -220,18 +223,21 @@ void WaterFlowPanel::clickStop()
     waterStart = false;
     set(startBright, false);
     flush();
+    stir();
 }
 
 void WaterFlowPanel::clickHigh()
 {
     levelLow = false;
     levelHigh = true;
+    stir();
 }
 
 void WaterFlowPanel::clickLow()
 {
     levelLow = true;
     levelHigh = false;
+    stir();
 }
 
 void WaterFlowPanel::setSpeed(int ms) { speed = qBound(10, ms, 100); }
@@ -319,7 +325,11 @@ void RocketPanel::load()
     labelVisible = false;
 }
 
-void RocketPanel::clickLaunch() { launchPressed = true; }
+void RocketPanel::clickLaunch()
+{
+    launchPressed = true;
+    stir();
+}
 
 void RocketPanel::clickReset()
 {
@@ -329,6 +339,7 @@ void RocketPanel::clickReset()
     set(padVisible, true);
     launchPressed = false;
     flush();
+    stir(); // back on the pad: a held O1 launches it again
 }
 
 void RocketPanel::launch(Done done)

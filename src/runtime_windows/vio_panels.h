@@ -35,24 +35,33 @@ public:
     void ensureLoaded();
     // Emits changed() when something shown changed since the last call.
     void flush();
+    // Counts the changes to what the window shows: a pass that moved it changed something.
+    quint64 changes() const { return m_changes; }
 
 signals:
     void changed();
+    // The user changed something the tick reads or shows: a pass must follow.
+    void stirred();
     // The open flag or the loaded state changed: the tick may have to run again.
     void serviceChanged();
 
 protected:
     virtual void load() = 0;
     // Marks what the window shows as changed.
-    void touch() { m_dirty = true; }
+    void touch()
+    {
+        m_dirty = true;
+        ++m_changes;
+    }
     template<typename T>
     void set(T &field, const T &value)
     {
         if (field != value) {
             field = value;
-            m_dirty = true;
+            touch();
         }
     }
+    void stir() { emit stirred(); }
     // A click on a two-state picture: it lights when its toggle number stood at litAt, and the
     // number flips between 0 and 1.
     void clickToggle(bool &lit, uint8_t &toggle, uint8_t litAt)
@@ -61,6 +70,7 @@ protected:
         set(lit, on);
         toggle = on ? uint8_t(1 - litAt) : litAt;
         flush();
+        stir();
     }
     // Runs step(k) for k = 0, 1, ... while it returns true, waiting pauseMs() after each, as long as
     // this window stays loaded; then calls done once. step runs synchronously the first time.
@@ -76,6 +86,7 @@ private:
     bool m_open = false;
     bool m_loaded = false;
     bool m_dirty = false;
+    quint64 m_changes = 0;
     quint64 m_generation = 0;
 };
 
@@ -260,7 +271,11 @@ public:
     std::array<uint8_t, 8> toggle{};
     int litColour = 1;                  // Lon: starts as Image4's picture
     void clickSwitch(int n);
-    void chooseColour(int c) { litColour = c; }
+    void chooseColour(int c)
+    {
+        litColour = c;
+        stir(); // the lit LEDs take the colour at the next pass
+    }
     void showLed(int n, bool lit) { set(ledColour[n], lit ? litColour : -1); }
 
 protected:

@@ -19,6 +19,7 @@ VirtualIoTick::VirtualIoTick(VirtualIoState &state, Clock &clock, QObject *paren
     : QObject(parent), m_state(state), m_clock(clock)
 {
     connect(&m_state, &VirtualIoState::serviceChanged, this, &VirtualIoTick::wake);
+    connect(&m_state, &VirtualIoState::stirred, this, &VirtualIoTick::stir);
 }
 
 VirtualIoTick::~VirtualIoTick()
@@ -35,6 +36,16 @@ void VirtualIoTick::wake()
     }
     if (!m_timerId)
         schedule(0);
+}
+
+void VirtualIoTick::stir()
+{
+    if (m_inPass) {
+        m_stirredInPass = true;
+        return;
+    }
+    if (!m_timerId && m_state.needsService())
+        schedule(kIntervalMs);
 }
 
 void VirtualIoTick::schedule(qint64 ms)
@@ -57,6 +68,8 @@ void VirtualIoTick::runPass()
         m_timerId = 0;
     }
     m_inPass = true;
+    m_stirredInPass = false;
+    m_changesAtStart = m_state.changes();
     m_step = 0;
     ++m_passes;
     continuePass();
@@ -82,7 +95,8 @@ void VirtualIoTick::finishPass()
     m_inPass = false;
     const bool woken = m_wakeAfterPass;
     m_wakeAfterPass = false;
-    if (woken || m_state.needsService())
+    const bool changed = m_stirredInPass || m_state.changes() != m_changesAtStart;
+    if (woken || (changed && m_state.needsService()))
         schedule(kIntervalMs);
 }
 

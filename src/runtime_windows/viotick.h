@@ -7,7 +7,10 @@
 // A pass whose step runs an animation is suspended until the animation ends (the rest of the
 // pass then runs); passes never nest, and the next pass is scheduled only when one has ended.
 // While no window needs serving the tick rests: a pass after the last window closed leaves the
-// state as the classic endless timer would, and further passes would change nothing.
+// state as the classic endless timer would, and further passes would change nothing. It rests too
+// after a pass that changed nothing, as the next one would change nothing either: a block, the
+// board or the user changing an output or a switch brings it back one interval later, when the
+// endless timer's next pass would have come.
 #include <QObject>
 #include <QString>
 
@@ -34,6 +37,8 @@ public:
     void runPass();
     // Makes sure a pass follows soon when something needs serving.
     void wake();
+    // Something the passes read changed: the next pass follows after the interval.
+    void stir();
 
     bool passInProgress() const { return m_inPass; }
     bool scheduled() const { return m_timerId != 0; }
@@ -54,6 +59,8 @@ private:
     QString m_alarmFile;
     bool m_inPass = false;
     bool m_wakeAfterPass = false;
+    bool m_stirredInPass = false;
+    quint64 m_changesAtStart = 0;
     int m_step = 0;
     int m_timerId = 0;
     quint64 m_passes = 0;

@@ -8,8 +8,17 @@ VirtualIoState::VirtualIoState(Clock &clock, QObject *parent)
     : QObject(parent), io(clock), sevenSegment(clock), trafficLight(clock), lightWheel(clock), flashingTree(clock),
       tollPlaza(clock), home(clock), ledBoard(clock), waterFlow(clock), rocket(clock)
 {
-    for (VioPanel *p : panels())
+    for (VioPanel *p : panels()) {
         connect(p, &VioPanel::serviceChanged, this, &VirtualIoState::serviceChanged);
+        connect(p, &VioPanel::stirred, this, &VirtualIoState::stirred);
+    }
+}
+
+quint64 VirtualIoState::changes() const
+{
+    return m_changes + io.changes() + sevenSegment.changes() + trafficLight.changes() + lightWheel.changes()
+           + flashingTree.changes() + tollPlaza.changes() + home.changes() + ledBoard.changes() + waterFlow.changes()
+           + rocket.changes();
 }
 
 QList<VioPanel *> VirtualIoState::panels()
@@ -37,6 +46,7 @@ void VirtualIoState::clearVisualIoBits(OnDelayTimers *timers)
 {
     waterFlow.clearFlags();
     m_output.fill(false);
+    ++m_changes;
     // A window that is not loaded starts unlit anyway.
     if (sevenSegment.isLoaded()) {
         for (int n = 0; n < 8; ++n)

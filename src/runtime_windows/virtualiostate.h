@@ -26,8 +26,11 @@ public:
     bool virtualOutput(int n) const override { return n >= 0 && n < 8 && m_output[size_t(n)]; }
     void setVirtualOutput(int n, bool on) override
     {
-        if (n >= 0 && n < 8)
+        if (n >= 0 && n < 8 && m_output[size_t(n)] != on) {
             m_output[size_t(n)] = on;
+            ++m_changes;
+            emit stirred();
+        }
     }
     QString rfidData() const override { return m_rfid; }
     void setRfidData(const QString &text) override { m_rfid = text; }
@@ -36,14 +39,17 @@ public:
     bool boardOutput(int row) const { return row >= 1 && row <= 5 && m_board[size_t(row - 1)]; }
     void setBoardOutput(int row, bool on)
     {
-        if (row >= 1 && row <= 5)
+        if (row >= 1 && row <= 5 && m_board[size_t(row - 1)] != on) {
             m_board[size_t(row - 1)] = on;
+            ++m_changes;
+            emit stirred();
+        }
     }
 
     // True = inactive (switch off). Written only by the tick.
     bool virtualInput(int n) const { return m_input[size_t(n)]; }
-    void setVirtualInput(int n, bool inactive) { m_input[size_t(n)] = inactive; }
-    void setInputValue(int n, int v) { m_inputValue[size_t(n)] = v; }
+    void setVirtualInput(int n, bool inactive) { changeTo(m_input[size_t(n)], inactive); }
+    void setInputValue(int n, int v) { changeTo(m_inputValue[size_t(n)], v); }
 
     DigitalIoPanel io;
     SevenSegmentPanel sevenSegment;
@@ -59,6 +65,9 @@ public:
     QList<VioPanel *> panels();
     // A window that the tick must serve on its next pass is open (or one just closed).
     bool needsService() const;
+    // Counts every change to the state and to what the windows show: a pass that leaves it as it
+    // was changed nothing, and the next one would change nothing either.
+    quint64 changes() const;
 
     // "Clear Visual IO Bits": the project flags and the outputs go off, the 7-Segment's segments
     // 0..7 and the light wheel's lamps unlit (in hidden windows too), and row 0 of the on-delay
@@ -68,13 +77,25 @@ public:
 signals:
     // An open flag, a window's visibility or a value the tick shows changed: it should run.
     void serviceChanged();
+    // A block, the board or the user changed an output or a switch: the next pass has work.
+    void stirred();
 
 private:
+    template<typename T>
+    void changeTo(T &field, T value)
+    {
+        if (field != value) {
+            field = value;
+            ++m_changes;
+        }
+    }
+
     std::array<bool, 8> m_output{};
     std::array<bool, 5> m_board{};
     std::array<bool, 8> m_input{};
     std::array<int, 8> m_inputValue{1, 1, 1, 1, 1, 1, 1, 1};
     QString m_rfid;
+    quint64 m_changes = 0;
 };
 
 } // namespace qv

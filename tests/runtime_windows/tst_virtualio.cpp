@@ -106,9 +106,9 @@ private slots:
         QVERIFY(r.state.io.outputLit[2]); // still lit from this pass
         r.clock.advance(1);
         QVERIFY(!r.state.io.outputLit[2]); // for one pass only
-        const quint64 passes = r.tick.passes();
+        for (int k = 0; k < 100; ++k)
+            r.tick.runPass();
         r.clock.advance(1000);
-        QVERIFY(r.tick.passes() > passes + 100);
         QCOMPARE(r.state.tollPlaza.frame, 12); // no second animation
     }
 
@@ -308,6 +308,56 @@ private slots:
         r.clock.advance(1);
         for (int n : {0, 1, 4, 5})
             QCOMPARE(r.state.inputValue(n), 0);
+    }
+
+    // With nothing changing the tick comes to rest; what the user does in a window brings it back,
+    // and a pass or two later the input reads it.
+    void userActionsWakeTheRestingTick_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("value");
+        QTest::newRow("toll plaza switch") << "toll" << 0 << 1;
+        QTest::newRow("LED board switch") << "led" << 7 << 0;
+        QTest::newRow("Digital IO input, offline") << "io" << 7 << 1;
+        QTest::newRow("7-Segment button, offline") << "seven" << 3 << 1;
+        QTest::newRow("water START") << "start" << 5 << 1;
+        QTest::newRow("water STOP") << "stop" << 4 << 1;
+        QTest::newRow("water high level") << "high" << 0 << 1;
+        QTest::newRow("water low level") << "low" << 1 << 1;
+        QTest::newRow("rocket launch") << "launch" << 0 << 1;
+        QTest::newRow("home motion detector") << "home" << 0 << 1;
+    }
+    void userActionsWakeTheRestingTick()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, input);
+        QFETCH(int, value);
+        VioRig r;
+        VirtualIoState &s = r.state;
+        const QHash<QString, std::pair<VioPanel *, std::function<void()>>> actions{
+            {"toll", {&s.tollPlaza, [&] { s.tollPlaza.clickSwitch(), s.tollPlaza.clickSwitch(); }}},
+            {"led", {&s.ledBoard, [&] { s.ledBoard.clickSwitch(7); }}},
+            {"io", {&s.io, [&] { s.io.clickInput(7); }}},
+            {"seven", {&s.sevenSegment, [&] { s.sevenSegment.clickButton(3), s.sevenSegment.clickButton(3); }}},
+            {"start", {&s.waterFlow, [&] { s.waterFlow.clickStart(); }}},
+            {"stop", {&s.waterFlow, [&] { s.waterFlow.clickStop(); }}},
+            {"high", {&s.waterFlow, [&] { s.waterFlow.clickHigh(); }}},
+            {"low", {&s.waterFlow, [&] { s.waterFlow.clickLow(); }}},
+            {"launch", {&s.rocket, [&] { s.rocket.clickLaunch(); }}},
+            {"home", {&s.home, [&] { s.home.clickDetector(); }}},
+        };
+        const auto &[panel, act] = actions.value(action);
+        panel->open();
+        s.io.setShown(true);
+        s.io.setOffline(true);
+        r.clock.advance(5);
+        QVERIFY(!r.tick.scheduled());
+        QCOMPARE(s.inputValue(input), 1 - value);
+        act();
+        QVERIFY(r.tick.scheduled());
+        r.clock.advance(2);
+        QCOMPARE(s.inputValue(input), value);
     }
 
     void closingAWindowMidAnimationEndsIt()

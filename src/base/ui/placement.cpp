@@ -1,6 +1,6 @@
 #include "base/ui/placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr int kBelowBars = 8; // a little room under the toolbar, so the two read as separate
+constexpr int kBeside = 8;    // and between two windows opened side by side
 
 QWidget *ownerOf(const QWidget &window)
 {
@@ -69,6 +70,76 @@ QPoint wantedPosition(const QWidget &window, FirstPlace where)
     return freeScreenArea(window).center() - half;
 }
 
+// The rectangle of the owner's menu bar and toolbar, empty when it has none.
+QRect ownerBars(const QWidget &window)
+{
+    const QWidget *owner = ownerOf(window);
+    if (!owner)
+        return {};
+    const QRect frame = owner->frameGeometry();
+    const QRect bars(frame.left(), frame.top(), frame.width(), openingAreaOf(*owner).top() - frame.top());
+    return bars.height() > 0 ? bars : QRect();
+}
+
+// The frames of the other windows on screen that a new window should not hide: every shown
+// top-level window but the new one and its owner, over which windows are meant to open.
+QList<QRect> shownFrames(const QWidget &window)
+{
+    QList<QRect> frames;
+    const QWidget *owner = ownerOf(window);
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == &window || w == owner || !w->isVisible() || w->isMinimized())
+            continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+            continue;
+        frames.append(w->frameGeometry());
+    }
+    return frames;
+}
+
+// Where a window would open over another one already shown, a place beside that one, on the
+// screen, clear of the owner's bars and of every other shown window: to its right, its left,
+// below or above it. None: the place asked for.
+QPoint besideShownWindows(const QWidget &window, QPoint pos)
+{
+    const QSize size = frameSize(window);
+    const QList<QRect> frames = shownFrames(window);
+    const auto isFree = [&](const QRect &r) {
+        return std::none_of(frames.cbegin(), frames.cend(), [&r](const QRect &f) { return f.intersects(r); });
+    };
+    if (isFree(QRect(pos, size)))
+        return pos;
+    const QRect screen = freeScreenArea(window);
+    const QRect bars = ownerBars(window);
+    const auto fits = [&](const QPoint &p) {
+        const QRect r(p, size);
+        return (screen.isEmpty() || screen.contains(r)) && !r.intersects(bars) && isFree(r);
+    };
+    for (const QRect &covered : frames) {
+        if (!covered.intersects(QRect(pos, size)))
+            continue;
+        const QPoint candidates[] = {
+            {covered.right() + 1 + kBeside, pos.y()},
+            {covered.left() - kBeside - size.width(), pos.y()},
+            {pos.x(), covered.bottom() + 1 + kBeside},
+            {pos.x(), covered.top() - kBeside - size.height()},
+        };
+        for (QPoint p : candidates) {
+            // Slid along the side that it keeps, to stay on the screen.
+            if (!screen.isEmpty()) {
+                if (p.x() == pos.x())
+                    p.setX(std::max(screen.left(), std::min(p.x(), screen.right() + 1 - size.width())));
+                else
+                    p.setY(std::max(screen.top(), std::min(p.y(), screen.bottom() + 1 - size.height())));
+            }
+            if (fits(p))
+                return p;
+        }
+    }
+    return pos;
+}
+
 // Clear of the owner's bars where the screen leaves room, then fully on the screen.
 QPoint settle(const QWidget &window, QPoint pos)
 {
@@ -93,7 +164,7 @@ void placeOnce(QWidget &window, bool &placed, FirstPlace where)
 {
     if (placed)
         return;
-    window.move(settle(window, wantedPosition(window, where)));
+    window.move(besideShownWindows(window, settle(window, wantedPosition(window, where))));
     placed = true;
 }
 
@@ -101,7 +172,7 @@ void placeOnceAt(QWidget &window, bool &placed, QPoint topLeft)
 {
     if (placed)
         return;
-    window.move(settle(window, topLeft));
+    window.move(besideShownWindows(window, settle(window, topLeft)));
     placed = true;
 }
 

@@ -25,7 +25,8 @@ enum class FirstPlace {
 // Every window the program opens is placed here. Each call moves the window only the first time
 // (placed false) and then sets placed, so a window the user has moved stays where they left it.
 // Wherever it is asked to go, the window ends up clear of its owner's menu bar and toolbar when the
-// screen has room for it below them, and fully on the screen.
+// screen has room for it below them, and fully on the screen; where it would open over another
+// window already shown and the screen has room beside that one, it opens beside it.
 void placeOnce(QWidget &window, bool &placed, FirstPlace where);
 // The same with a wanted top-left corner of the window's frame, in global coordinates.
 void placeOnceAt(QWidget &window, bool &placed, QPoint topLeft);

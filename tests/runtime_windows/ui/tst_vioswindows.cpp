@@ -41,6 +41,20 @@ struct Hub
 
 void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
+// Counts the paint events of a window and its widgets.
+struct PaintCounter : QObject
+{
+    QWidget *window;
+    int count = 0;
+    explicit PaintCounter(QWidget *w) : window(w) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->window() == window)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestVioWindows : public QObject
@@ -275,6 +289,55 @@ private slots:
         QVERIFY(!hub->state().virtualOutput(5));
         clock.advance(1);
         QVERIFY(!hub->state().io.outputLit[5]);
+    }
+
+    // An open project window that nothing changes costs nothing: no pass runs and nothing is
+    // painted; what a run changes is drawn at the next tick all the same.
+    void anIdleProjectWindowDoesNoWork()
+    {
+        ManualClock clock;
+        ScriptedPrompter prompter;
+        auto w = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
+        VirtualProjects *hub = w->virtualProjects();
+        w->Combo1->setCurrentText("Traffic Light");
+        w->runCommand("Combo1");
+        auto *light = static_cast<TrafficLightWindow *>(hub->window("Traffic Light"));
+        QVERIFY(QTest::qWaitForWindowExposed(light));
+        QVERIFY(w->document()->load_FILE(QStringLiteral(QV_SOURCE_DIR "/data/Programming Examples/Traffic Light.kqm")));
+        PaintCounter paints(light);
+        const auto idleFor = [&](int ms) {
+            for (int k = 0; k < ms; ++k) {
+                clock.advance(1);
+                QCoreApplication::processEvents();
+            }
+        };
+        idleFor(10); // the first passes show the lamps as the outputs have them
+        quint64 passes = hub->tick().passes();
+        paints.count = 0;
+        idleFor(1000);
+        QCOMPARE(hub->tick().passes(), passes);
+        QCOMPARE(paints.count, 0);
+
+        // The example lights the red lamp for two seconds: drawn at the next tick, then quiet again.
+        const qint64 dark = light->Image4->pictureKey();
+        w->runCommand("Image11");
+        for (int k = 0; k < 10 && !hub->state().virtualOutput(0); ++k)
+            clock.advance(1);
+        QVERIFY(hub->state().virtualOutput(0));
+        QCOMPARE(light->Image4->pictureKey(), dark);
+        idleFor(1);
+        QVERIFY(light->Image4->pictureKey() != dark);
+        QTRY_VERIFY(paints.count > 0);
+        idleFor(10);
+        passes = hub->tick().passes();
+        paints.count = 0;
+        idleFor(1000);
+        QVERIFY(w->runControl()->interpreter().isRunning());
+        QCOMPARE(hub->tick().passes(), passes);
+        QCOMPARE(paints.count, 0);
+        idleFor(1000); // the red lamp goes out, the green one lights
+        QCOMPARE(light->Image4->pictureKey(), dark);
+        QVERIFY(paints.count > 0);
     }
 };
 
