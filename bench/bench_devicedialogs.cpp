@@ -38,7 +38,7 @@ int main(int argc, char **argv)
         {"OUTBIT", "o1S1", "1"},      {"RGBCODE", "10", "20", "30"}, {"SERVO", "S2-ON", "S3-OFF", "S1-ON", "1", "2", "3", "4", "5", "6"},
         {"TONE", "8", "440", "100"},  {"ROBOT", "L90,45,30,60,100,20,50"}};
     for (int k = 0; k < blocks.size(); ++k) {
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), 10, 10);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), 10, 10);
         b->zAction = blocks.at(k).first();
         for (int p = 1; p < blocks.at(k).size(); ++p)
             b->setZParam(p, blocks.at(k).at(p));

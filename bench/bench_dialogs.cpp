@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     double worst = 0, total = 0;
     const char *worstCode = "";
     for (const char *code : codes) {
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(++n), 10, 10);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(++n), 10, 10);
         b->zAction = QString::fromLatin1(code);
         b->setZParam(1, QStringLiteral("x"));
         QElapsedTimer t;

@@ -34,7 +34,7 @@ void build(qv::Document &doc, int n, int connectors)
     auto &blocks = doc.theBlockCollection;
     for (int i = 0; i < n; ++i) {
         const int kind = i % 7;
-        qv::cBlock *b = blocks.AddShape(kShapes[kind], QStringLiteral("id%1").arg(i + 1), 0, 0);
+        qv::Block *b = blocks.AddShape(kShapes[kind], QStringLiteral("id%1").arg(i + 1), 0, 0);
         b->setShapeLeft(float(20 + (i % 40) * 130));
         b->setShapeTop(float(20 + (i / 40) * 70));
         b->setShapeWidth(110);

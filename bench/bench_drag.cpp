@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     // Blocks in rows of 40, each joined to the next: a flowchart much larger than the window.
     Document &doc = *w.document();
     for (int i = 0; i < blocks; ++i) {
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(i + 1), 10 + (i % 40) * 130.0f,
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(i + 1), 10 + (i % 40) * 130.0f,
                                                     19 + (i / 40) * 70.0f);
         b->zAction = QStringLiteral("ASSIGN");
         b->setZParam(1, QStringLiteral("x%1").arg(i));
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     PaintCounter counter;
     ws->installEventFilter(&counter);
     // Drag the block in the middle of the view (it has a connector in and one out) to and fro.
-    const cBlock *dragged = doc.theBlockCollection.Item(5 * 40 + 3);
+    const Block *dragged = doc.theBlockCollection.Item(5 * 40 + 3);
     QPointF at(dragged->shapeLeft() + 45, dragged->shapeTop() + 15);
     send(ws, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();

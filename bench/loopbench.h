@@ -42,7 +42,7 @@ inline void buildFlowchart(Document &doc, const LoopFlowchart &f)
     float x = 20;
     for (int k = 0; k < f.blocks.size(); ++k) {
         const QStringList parts = f.blocks.at(k).split(u'|');
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), x, 40);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), x, 40);
         x += 120;
         b->zAction = parts.at(0);
         for (int p = 1; p < parts.size(); ++p)
@@ -51,7 +51,7 @@ inline void buildFlowchart(Document &doc, const LoopFlowchart &f)
     }
     // A chain of blocks the run never reaches, whose connectors come before the loop's own.
     for (int k = 1; k <= f.fillerConnectors + 1 && f.fillerConnectors > 0; ++k) {
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("f%1").arg(k), x, 200);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("f%1").arg(k), x, 200);
         b->zAction = QStringLiteral("INTERSECTION");
         b->setCaptionToAction();
     }

@@ -29,7 +29,7 @@ bool fillControl(ControlAccess &controls, const QString &name, ControlFill kind,
     return true;
 }
 
-void fillFromBlock(const DialogSpec &spec, const cBlock &block, ControlAccess &controls)
+void fillFromBlock(const DialogSpec &spec, const Block &block, ControlAccess &controls)
 {
     const CodeChoice &c = spec.code;
     const qsizetype at = c.codes.indexOf(block.zAction);
@@ -99,7 +99,7 @@ QString slotText(const Binding &b, const ControlAccess &controls)
     return {};
 }
 
-bool writeBlock(const DialogSpec &spec, cBlock &block, const ControlAccess &controls)
+bool writeBlock(const DialogSpec &spec, Block &block, const ControlAccess &controls)
 {
     if (!spec.writeOnlyFor.isEmpty() && block.zAction != spec.writeOnlyFor)
         return false;

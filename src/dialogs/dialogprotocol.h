@@ -46,7 +46,7 @@
 
 namespace qv {
 
-class cBlock;
+class Block;
 
 enum class ControlFill { Text, Checked, Number, ListIndex };
 
@@ -128,7 +128,7 @@ public:
 bool fillControl(ControlAccess &controls, const QString &name, ControlFill kind, const QString &value);
 
 // Edit fill: every bound control from its slot, and the list item / option of the block's code.
-void fillFromBlock(const DialogSpec &spec, const cBlock &block, ControlAccess &controls);
+void fillFromBlock(const DialogSpec &spec, const Block &block, ControlAccess &controls);
 
 // Activation: the bound combo boxes get their recent lists, their texts kept.
 void refillFromRecents(const DialogSpec &spec, ControlAccess &controls, const RecentLists &recents);
@@ -138,7 +138,7 @@ std::optional<QString> chosenCode(const DialogSpec &spec, const ControlAccess &c
 
 // OK's writing steps: the code, the bound slots (other slots untouched). Does not rebuild the caption.
 // False (nothing written) when the spec writes only into blocks of another code.
-bool writeBlock(const DialogSpec &spec, cBlock &block, const ControlAccess &controls);
+bool writeBlock(const DialogSpec &spec, Block &block, const ControlAccess &controls);
 
 // saveRecents: the remembered controls' texts, in binding order.
 void saveRecents(const DialogSpec &spec, const ControlAccess &controls, RecentLists &recents);

@@ -13,9 +13,9 @@
 
 namespace qv {
 
-cBlock::cBlock(Document *doc) : m_doc(doc) {}
+Block::Block(Document *doc) : m_doc(doc) {}
 
-const QString &cBlock::zParam(int n) const
+const QString &Block::zParam(int n) const
 {
     static const QString empty;
     if (n < 1 || n > 15)
@@ -23,56 +23,56 @@ const QString &cBlock::zParam(int n) const
     return zParams[size_t(n - 1)];
 }
 
-void cBlock::setZParam(int n, const QString &text)
+void Block::setZParam(int n, const QString &text)
 {
     if (n >= 1 && n <= 15)
         zParams[size_t(n - 1)] = text;
 }
 
-void cBlock::changed()
+void Block::changed()
 {
     if (m_doc)
         m_doc->notifyChanged();
 }
 
-void cBlock::setTextColor(uint32_t c)
+void Block::setTextColor(uint32_t c)
 {
     m_textColor = c;
     changed();
 }
 
-void cBlock::setBorderColor(uint32_t c)
+void Block::setBorderColor(uint32_t c)
 {
     m_borderColor = c;
     changed();
 }
 
-void cBlock::setBGColor(uint32_t c)
+void Block::setBGColor(uint32_t c)
 {
     m_bgColor = c;
     changed();
 }
 
-void cBlock::setSCaption(const QString &text)
+void Block::setSCaption(const QString &text)
 {
     m_caption = text;
     changed();
 }
 
-void cBlock::setSCaptionUp(const QString &text)
+void Block::setSCaptionUp(const QString &text)
 {
     m_captionUp = text;
     changed();
 }
 
-void cBlock::setTagID(const QString &tag)
+void Block::setTagID(const QString &tag)
 {
     m_tag = tag;
     if (m_doc && m_surface > 0)
         m_doc->setSurfaceTag(m_surface, tag);
 }
 
-bool cBlock::setShape(int value)
+bool Block::setShape(int value)
 {
     const int a = std::abs(value);
     if (a > 32767)
@@ -84,7 +84,7 @@ bool cBlock::setShape(int value)
     return true;
 }
 
-bool cBlock::setShapeWidth(int value)
+bool Block::setShapeWidth(int value)
 {
     const int a = std::abs(value);
     if (a > 32767)
@@ -94,7 +94,7 @@ bool cBlock::setShapeWidth(int value)
     return true;
 }
 
-bool cBlock::setShapeHeight(int value)
+bool Block::setShapeHeight(int value)
 {
     const int a = std::abs(value);
     if (a > 32767)
@@ -104,32 +104,32 @@ bool cBlock::setShapeHeight(int value)
     return true;
 }
 
-void cBlock::setShapeLeft(float value)
+void Block::setShapeLeft(float value)
 {
     m_left = std::fabs(value);
     changed();
 }
 
-void cBlock::setShapeTop(float value)
+void Block::setShapeTop(float value)
 {
     m_top = value;
     changed();
 }
 
-void cBlock::setVisibleFlag(bool visible)
+void Block::setVisibleFlag(bool visible)
 {
     m_visible = visible;
     changed();
 }
 
-void cBlock::moveSurfaceBy(float dx, float dy)
+void Block::moveSurfaceBy(float dx, float dy)
 {
     m_left += dx;
     m_top += dy;
     changed();
 }
 
-void cBlock::setCaptionToAction()
+void Block::setCaptionToAction()
 {
     applyCaptionRule(*this);
     // Widening needs the block's surface; a record-only block keeps its size.
@@ -159,16 +159,16 @@ void cBlock::setCaptionToAction()
 
 namespace {
 
-using Rule = std::function<void(cBlock &)>;
+using Rule = std::function<void(Block &)>;
 
 const QString Q = QStringLiteral("\"");
 
-inline const QString &p(const cBlock &b, int n) { return b.zParam(n); }
+inline const QString &p(const Block &b, int n) { return b.zParam(n); }
 
-void setCap(cBlock &b, const QString &t) { b.setSCaption(t); }
-void setUp(cBlock &b, const QString &t) { b.setSCaptionUp(t); }
+void setCap(Block &b, const QString &t) { b.setSCaption(t); }
+void setUp(Block &b, const QString &t) { b.setSCaptionUp(t); }
 
-QString joinData(const cBlock &b)
+QString joinData(const Block &b)
 {
     return p(b, 2) + "," + p(b, 3) + "," + p(b, 4) + "," + p(b, 5) + "," + p(b, 6);
 }
@@ -188,16 +188,16 @@ struct Table
     Table()
     {
         // Flow and calls
-        add("START", [](cBlock &b) { setCap(b, "Start"); });
-        add("STOP", [](cBlock &b) { setCap(b, "Stop"); });
+        add("START", [](Block &b) { setCap(b, "Start"); });
+        add("STOP", [](Block &b) { setCap(b, "Stop"); });
         addNoRule("INTERSECTION");
-        add("FUNCTION", [](cBlock &b) {
+        add("FUNCTION", [](Block &b) {
             if (!p(b, 3).isEmpty())
                 setCap(b, p(b, 3) + " = " + p(b, 1) + "(" + p(b, 2) + ")");
             else
                 setCap(b, p(b, 1) + "(" + p(b, 2) + ")");
         });
-        add("WINDOW", [](cBlock &b) { setCap(b, "Window"); });
+        add("WINDOW", [](Block &b) { setCap(b, "Window"); });
 
         // Decisions
         const QList<QPair<QString, QString>> ifs = {
@@ -207,53 +207,53 @@ struct Table
         };
         for (const auto &[code, op] : ifs) {
             const QString o = op;
-            add(code, [o](cBlock &b) {
+            add(code, [o](Block &b) {
                 setUp(b, "IF");
                 setCap(b, p(b, 1) + o + p(b, 2));
             });
         }
 
         // Variables, arithmetic and maths
-        add("DEFINITION", [](cBlock &b) { setCap(b, "SET " + p(b, 1) + " = " + p(b, 2)); });
-        add("Pi", [](cBlock &b) { setCap(b, "Pi  = " + p(b, 2)); });
-        add("ASSIGN", [](cBlock &b) { setCap(b, p(b, 1) + " = " + p(b, 2)); });
-        add("MATHEXPRESSION", [](cBlock &b) { setCap(b, p(b, 1) + " = " + p(b, 2)); });
+        add("DEFINITION", [](Block &b) { setCap(b, "SET " + p(b, 1) + " = " + p(b, 2)); });
+        add("Pi", [](Block &b) { setCap(b, "Pi  = " + p(b, 2)); });
+        add("ASSIGN", [](Block &b) { setCap(b, p(b, 1) + " = " + p(b, 2)); });
+        add("MATHEXPRESSION", [](Block &b) { setCap(b, p(b, 1) + " = " + p(b, 2)); });
         const QList<QPair<QString, QString>> ops = {
             {"ADD", " + "}, {"SUBTRACT", " - "}, {"MULTIPLY", " * "}, {"DIVIDE", " / "}};
         for (const auto &[code, op] : ops) {
             const QString o = op;
-            add(code, [o](cBlock &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + o + p(b, 2)); });
+            add(code, [o](Block &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + o + p(b, 2)); });
         }
         const QList<QPair<QString, QString>> funcs = {
             {"FIX", "Fix( "}, {"SINE", "Sin( "}, {"COS", "Cos( "}, {"TAN", "Tan( "},
             {"LOG", "Log( "}, {"ABS", "Abs( "},  {"SQR", "Sqr( "}};
         for (const auto &[code, f] : funcs) {
             const QString fn = f;
-            add(code, [fn](cBlock &b) { setCap(b, p(b, 1) + " = " + fn + p(b, 2) + " )"); });
+            add(code, [fn](Block &b) { setCap(b, p(b, 1) + " = " + fn + p(b, 2) + " )"); });
         }
-        add("ROUND", [](cBlock &b) {
+        add("ROUND", [](Block &b) {
             setCap(b, p(b, 1) + " = " + "Round ( " + p(b, 2) + ", " + p(b, 3) + " )");
         });
-        add("RND", [](cBlock &b) {
+        add("RND", [](Block &b) {
             setCap(b, p(b, 1) + " = " + "Rnd ( " + p(b, 2) + " to " + p(b, 3) + " )");
         });
-        add("POWER", [](cBlock &b) {
+        add("POWER", [](Block &b) {
             setCap(b, p(b, 1) + " = " + "( " + p(b, 2) + " ^ " + p(b, 3) + " )");
         });
-        add("MAX", [](cBlock &b) { setCap(b, p(b, 1) + " = " + "MAX( " + p(b, 2) + " , " + p(b, 3) + " )"); });
-        add("MIN", [](cBlock &b) { setCap(b, p(b, 1) + " = " + "MIN( " + p(b, 2) + " , " + p(b, 3) + " )"); });
-        add("JOIN", [](cBlock &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + " & " + p(b, 2)); });
-        add("COMP", [](cBlock &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + " COMP " + p(b, 2)); });
+        add("MAX", [](Block &b) { setCap(b, p(b, 1) + " = " + "MAX( " + p(b, 2) + " , " + p(b, 3) + " )"); });
+        add("MIN", [](Block &b) { setCap(b, p(b, 1) + " = " + "MIN( " + p(b, 2) + " , " + p(b, 3) + " )"); });
+        add("JOIN", [](Block &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + " & " + p(b, 2)); });
+        add("COMP", [](Block &b) { setCap(b, p(b, 3) + " = " + p(b, 1) + " COMP " + p(b, 2)); });
 
         // Console text
-        add("INPUT", [](cBlock &b) {
+        add("INPUT", [](Block &b) {
             setUp(b, "Input");
             if (!p(b, 1).isEmpty())
                 setCap(b, Q + p(b, 1) + Q + ", " + p(b, 2));
             else
                 setCap(b, p(b, 2));
         });
-        add("OUTPUT", [](cBlock &b) {
+        add("OUTPUT", [](Block &b) {
             setUp(b, "Output");
             if (p(b, 2).isEmpty())
                 setCap(b, Q + p(b, 1) + Q);
@@ -264,17 +264,17 @@ struct Table
         });
 
         // Virtual Projects, robot maze and RFID
-        add("INP", [](cBlock &b) {
+        add("INP", [](Block &b) {
             setUp(b, "Digital Input");
             setCap(b, p(b, 2));
         });
-        add("DIO-ON", [](cBlock &b) { setCap(b, "Turn ON " + p(b, 1)); });
-        add("DIO-OFF", [](cBlock &b) { setCap(b, "Turn OFF " + p(b, 1)); });
-        add("vPulseOUT", [](cBlock &b) { setCap(b, "PulseOUT( " + p(b, 1) + ", " + p(b, 2) + ")"); });
-        add("MFWD", [](cBlock &b) { setCap(b, "Move( " + p(b, 1) + " ) "); });
-        add("MRG", [](cBlock &b) { setCap(b, "Turn( " + p(b, 1) + " ) "); });
-        add("RFIDINP", [](cBlock &b) { setCap(b, "RFID-Read, " + p(b, 2)); });
-        add("RFIDRESET", [](cBlock &b) {
+        add("DIO-ON", [](Block &b) { setCap(b, "Turn ON " + p(b, 1)); });
+        add("DIO-OFF", [](Block &b) { setCap(b, "Turn OFF " + p(b, 1)); });
+        add("vPulseOUT", [](Block &b) { setCap(b, "PulseOUT( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("MFWD", [](Block &b) { setCap(b, "Move( " + p(b, 1) + " ) "); });
+        add("MRG", [](Block &b) { setCap(b, "Turn( " + p(b, 1) + " ) "); });
+        add("RFIDINP", [](Block &b) { setCap(b, "RFID-Read, " + p(b, 2)); });
+        add("RFIDRESET", [](Block &b) {
             if (!p(b, 1).isEmpty())
                 setCap(b, "RFID-Reset, " + p(b, 1));
             else
@@ -282,7 +282,7 @@ struct Table
         });
 
         // Board
-        add("aINP", [](cBlock &b) {
+        add("aINP", [](Block &b) {
             static const QStringList pins = {"PIN2", "PIN3", "PIN4", "PIN5"};
             const qsizetype i = pins.indexOf(p(b, 2));
             if (i < 0)
@@ -295,7 +295,7 @@ struct Table
                 setCap(b, "digitalRead( " + p(b, 2) + " )");
         });
         for (const bool on : {true, false}) {
-            add(on ? "ArDIO-ON" : "ArDIO-OFF", [on](cBlock &b) {
+            add(on ? "ArDIO-ON" : "ArDIO-OFF", [on](Block &b) {
                 static const QStringList pins = {"6", "7", "8", "9", "10"};
                 const qsizetype i = pins.indexOf(p(b, 1));
                 if (i < 0)
@@ -307,11 +307,11 @@ struct Table
                     setCap(b, "digitalWrite( " + p(b, 1) + ", " + (on ? "ON" : "OFF") + ")");
             });
         }
-        add("PulseOUT", [](cBlock &b) { setCap(b, "PulseOUT( " + p(b, 1) + ", " + p(b, 2) + ")"); });
-        add("ANALOGINP", [](cBlock &b) { setCap(b, "AnalogRead( " + p(b, 1) + ", " + p(b, 2) + ")"); });
-        add("ANALOGWRITE", [](cBlock &b) { setCap(b, "AnalogWrite( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("PulseOUT", [](Block &b) { setCap(b, "PulseOUT( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("ANALOGINP", [](Block &b) { setCap(b, "AnalogRead( " + p(b, 1) + ", " + p(b, 2) + ")"); });
+        add("ANALOGWRITE", [](Block &b) { setCap(b, "AnalogWrite( " + p(b, 1) + ", " + p(b, 2) + ")"); });
         for (const bool on : {true, false}) {
-            add(on ? "SHIFT-ON" : "SHIFT-OFF", [on](cBlock &b) {
+            add(on ? "SHIFT-ON" : "SHIFT-OFF", [on](Block &b) {
                 const QString word = on ? "ON Bit " : "OFF Bit ";
                 setUp(b, "ShiftRegister");
                 if (!p(b, 1).isEmpty())
@@ -320,14 +320,14 @@ struct Table
                     setCap(b, word + p(b, 2));
             });
         }
-        add("SETUPSERVO", [](cBlock &b) {
+        add("SETUPSERVO", [](Block &b) {
             setUp(b, "Servo-Setup");
             if (p(b, 1) == "1")
                 setCap(b, "Attached");
             else if (p(b, 1) == "0")
                 setCap(b, "Detached");
         });
-        add("SERVO", [](cBlock &b) {
+        add("SERVO", [](Block &b) {
             setUp(b, "ServoWrite");
             const bool s1 = p(b, 3) == "S1-ON";
             const bool s2 = p(b, 1) == "S2-ON";
@@ -350,72 +350,72 @@ struct Table
             if (s1 && s2 && s3)
                 setCap(b, one + ", " + two + ", " + three);
         });
-        add("STEPPER", [](cBlock &b) {
+        add("STEPPER", [](Block &b) {
             setUp(b, "StepperWrite");
             setCap(b, "Steps: " + p(b, 1) + "," + "Speed: " + p(b, 2) + "," + "Dir: " + p(b, 3));
         });
-        add("TONE", [](cBlock &b) {
+        add("TONE", [](Block &b) {
             setUp(b, "TONE");
             setCap(b, p(b, 1) + ", " + p(b, 2) + ", " + p(b, 3));
         });
-        add("ROBOT", [](cBlock &b) {
+        add("ROBOT", [](Block &b) {
             setUp(b, "Robot Joint Position");
             setCap(b, trimBlanks(p(b, 1)));
         });
-        add("SONAR", [](cBlock &b) { setCap(b, "SonarRead( " + p(b, 1) + " )"); });
-        add("DHT11", [](cBlock &b) {
+        add("SONAR", [](Block &b) { setCap(b, "SonarRead( " + p(b, 1) + " )"); });
+        add("DHT11", [](Block &b) {
             setUp(b, "DHT11 Sensor");
             setCap(b, " " + p(b, 1) + " , " + p(b, 2) + " ");
         });
-        add("LCDPANEL", [](cBlock &b) {
+        add("LCDPANEL", [](Block &b) {
             setUp(b, "LcdWrite");
             setCap(b, "  " + p(b, 1) + " , " + p(b, 2) + "  ");
         });
-        add("DCMOTOR", [](cBlock &b) {
+        add("DCMOTOR", [](Block &b) {
             setUp(b, "Dc Motor");
             setCap(b, p(b, 1) + ", " + p(b, 2) + "," + p(b, 3));
         });
 
         // Function-dialog kinds
-        add("OUTBIT", [](cBlock &b) {
+        add("OUTBIT", [](Block &b) {
             setCap(b, "OUTBIT(" + p(b, 2) + "," + p(b, 4) + "," + p(b, 6) + "," + p(b, 8) + "," + p(b, 10) + ")");
         });
-        add("RGBCODE", [](cBlock &b) { setCap(b, "RGB(" + p(b, 1) + "," + p(b, 2) + "," + p(b, 3) + ")"); });
-        add("TIMESET1", [](cBlock &b) { setCap(b, p(b, 3) + " = " + "TIMESET(" + p(b, 1) + ":" + p(b, 2) + ")"); });
-        add("AudioPlayer", [](cBlock &b) {
+        add("RGBCODE", [](Block &b) { setCap(b, "RGB(" + p(b, 1) + "," + p(b, 2) + "," + p(b, 3) + ")"); });
+        add("TIMESET1", [](Block &b) { setCap(b, p(b, 3) + " = " + "TIMESET(" + p(b, 1) + ":" + p(b, 2) + ")"); });
+        add("AudioPlayer", [](Block &b) {
             if (p(b, 2) == "Play")
                 setCap(b, "Play: " + extractFileName(p(b, 1)) + " ");
             else
                 setCap(b, "Stop Audio");
         });
-        add("ImageViewer", [](cBlock &b) { setCap(b, "Show(" + extractFileName(p(b, 1)) + " "); });
-        add("ShowNumber", [](cBlock &b) { setCap(b, "ShowNumber(" + extractFileName(p(b, 1)) + ")"); });
-        add("EClock", [](cBlock &b) { setCap(b, "  " + p(b, 2) + " =" + "Display Time()"); });
-        add("LoadCell", [](cBlock &b) { setCap(b, "LoadCell(" + p(b, 1) + ")"); });
+        add("ImageViewer", [](Block &b) { setCap(b, "Show(" + extractFileName(p(b, 1)) + " "); });
+        add("ShowNumber", [](Block &b) { setCap(b, "ShowNumber(" + extractFileName(p(b, 1)) + ")"); });
+        add("EClock", [](Block &b) { setCap(b, "  " + p(b, 2) + " =" + "Display Time()"); });
+        add("LoadCell", [](Block &b) { setCap(b, "LoadCell(" + p(b, 1) + ")"); });
         addNoRule("StopWatch");
 
         // Timers
-        add("TIMER", [](cBlock &b) { setCap(b, "DELAY( " + p(b, 1) + " ) " + p(b, 2)); });
-        add("TON", [](cBlock &b) {
+        add("TIMER", [](Block &b) { setCap(b, "DELAY( " + p(b, 1) + " ) " + p(b, 2)); });
+        add("TON", [](Block &b) {
             setUp(b, "TON");
             if (!p(b, 1).isEmpty())
                 setCap(b, Q + p(b, 1) + Q + ", " + p(b, 2));
             else
                 setCap(b, p(b, 2));
         });
-        add("TRESET", [](cBlock &b) {
+        add("TRESET", [](Block &b) {
             setUp(b, "TRESET");
             setCap(b, p(b, 1));
         });
 
         // Monitors and media
-        add("VDISPLAY", [](cBlock &b) {
+        add("VDISPLAY", [](Block &b) {
             static const QHash<QString, QString> names = {
                 {"W1", "Display Data"},     {"W2", "Counter Data"},     {"W3", "Plot Data"},
                 {"W4", "Analog Data"},      {"W5", "Progress Chart 1"}, {"W6", "Progress Chart 2"}};
             setCap(b, names.value(p(b, 2)) + " ( " + p(b, 1) + " )");
         });
-        add("MEDIA", [](cBlock &b) {
+        add("MEDIA", [](Block &b) {
             setUp(b, "Media");
             if (!p(b, 1).isEmpty())
                 setCap(b, "  " + extractFileName(p(b, 1)) + " ");
@@ -424,19 +424,19 @@ struct Table
         });
 
         // Data files and web
-        add("CRFILE", [](cBlock &b) {
+        add("CRFILE", [](Block &b) {
             setUp(b, "File Name: " + p(b, 1));
             setCap(b, "Header = " + joinData(b));
         });
-        add("WRDATA", [](cBlock &b) {
+        add("WRDATA", [](Block &b) {
             setUp(b, "File Name: " + p(b, 1));
             setCap(b, "Data = " + joinData(b));
         });
-        add("IOT", [](cBlock &b) {
+        add("IOT", [](Block &b) {
             setUp(b, "API : " + maskedSecret(p(b, 1)));
             setCap(b, "Data = " + joinData(b));
         });
-        add("EMAIL", [](cBlock &b) {
+        add("EMAIL", [](Block &b) {
             setUp(b, "Send Email to: ");
             setCap(b, p(b, 1));
         });
@@ -451,7 +451,7 @@ const Table &table()
 
 } // namespace
 
-void applyCaptionRule(cBlock &block)
+void applyCaptionRule(Block &block)
 {
     const auto &rules = table().rules;
     const auto it = rules.constFind(block.zAction);

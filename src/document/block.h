@@ -1,7 +1,7 @@
 #pragma once
 // One flowchart block: its record (action code, fifteen text parameters, captions, colours,
 // shape kind, tag id) and the geometry of its drawing surface on the workspace. Blocks are owned
-// by a Block_Collection; a QPointer<cBlock> tells whether a block still exists after the
+// by a BlockCollection; a QPointer<Block> tells whether a block still exists after the
 // flowchart was edited or replaced.
 #include <QObject>
 #include <QString>
@@ -13,12 +13,12 @@ namespace qv {
 class Document;
 class TextMeasurer;
 
-class cBlock : public QObject
+class Block : public QObject
 {
     Q_OBJECT
 public:
     // doc may be null for a free-standing block (no surface, default measurer).
-    explicit cBlock(Document *doc = nullptr);
+    explicit Block(Document *doc = nullptr);
 
     // The action code and the parameters, written directly by dialogs and the file reader.
     // Call setCaptionToAction() afterwards to rebuild the captions.
@@ -77,7 +77,7 @@ public:
     Document *document() const { return m_doc; }
 
 private:
-    friend class Block_Collection;
+    friend class BlockCollection;
     void changed();
 
     Document *m_doc;
@@ -99,7 +99,7 @@ private:
 
 // Builds the two caption lines of a block from its action code and parameters (no widening).
 // Codes without a rule leave both lines as they were.
-void applyCaptionRule(cBlock &block);
+void applyCaptionRule(Block &block);
 
 // Every action code of the vocabulary, in table order (77 that run, plus DCMOTOR and StopWatch).
 const QStringList &allActionCodes();

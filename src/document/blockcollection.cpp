@@ -9,7 +9,7 @@ namespace {
 QString keyOf(const QString &tag) { return tag.toCaseFolded(); }
 } // namespace
 
-size_t Block_Collection::TagHash::operator()(const QString &s) const noexcept
+size_t BlockCollection::TagHash::operator()(const QString &s) const noexcept
 {
     // FNV-1a over the UTF-16 code units.
     uint64_t h = 1469598103934665603ull;
@@ -20,9 +20,9 @@ size_t Block_Collection::TagHash::operator()(const QString &s) const noexcept
     return size_t(h ^ (h >> 29));
 }
 
-Block_Collection::Block_Collection(Document *doc) : QObject(nullptr), m_doc(doc) {}
+BlockCollection::BlockCollection(Document *doc) : QObject(nullptr), m_doc(doc) {}
 
-void Block_Collection::reserve(int n)
+void BlockCollection::reserve(int n)
 {
     if (n <= 0)
         return;
@@ -31,11 +31,11 @@ void Block_Collection::reserve(int n)
     m_byExactKey.reserve(size_t(n));
 }
 
-Block_Collection::~Block_Collection() = default;
+BlockCollection::~BlockCollection() = default;
 
-cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error)
+Block *BlockCollection::AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error)
 {
-    auto fail = [error](const QString &why) -> cBlock * {
+    auto fail = [error](const QString &why) -> Block * {
         if (error)
             *error = why;
         return nullptr;
@@ -53,8 +53,8 @@ cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLe
     if (gui && m_doc->lastShapeIndex() >= 32767)
         return fail(QStringLiteral("Overflow: no more blocks can be placed in this flowchart."));
 
-    auto owned = std::make_unique<cBlock>(m_doc);
-    cBlock *b = owned.get();
+    auto owned = std::make_unique<Block>(m_doc);
+    Block *b = owned.get();
     if (m_doc)
         m_doc->setIsModified(true);
     if (gui) {
@@ -83,7 +83,7 @@ cBlock *Block_Collection::AddShape(int ShapeType, const QString &sKey, float iLe
     return b;
 }
 
-cBlock *Block_Collection::Item(const QString &key) const
+Block *BlockCollection::Item(const QString &key) const
 {
     // Most look-ups use the tag exactly as it was added; only the others pay for case folding.
     auto exact = m_byExactKey.find(key);
@@ -93,9 +93,9 @@ cBlock *Block_Collection::Item(const QString &key) const
     return folded != m_byKey.end() ? folded->second : nullptr;
 }
 
-cBlock *Block_Collection::blockByExactTag(const QString &sTag) const
+Block *BlockCollection::blockByExactTag(const QString &sTag) const
 {
-    cBlock *b = Item(sTag);
+    Block *b = Item(sTag);
     if (b && b->TagID() == sTag)
         return b;
     for (const auto &blk : m_blocks)
@@ -104,18 +104,18 @@ cBlock *Block_Collection::blockByExactTag(const QString &sTag) const
     return nullptr;
 }
 
-cBlock *Block_Collection::Item(int position) const
+Block *BlockCollection::Item(int position) const
 {
     if (position < 1 || position > Count())
         return nullptr;
     return m_blocks[size_t(position - 1)].get();
 }
 
-bool Block_Collection::removeAt(size_t i)
+bool BlockCollection::removeAt(size_t i)
 {
     if (i >= m_blocks.size())
         return false;
-    cBlock *b = m_blocks[i].get();
+    Block *b = m_blocks[i].get();
     // The keys are the tag the block was added under.
     const QString key = b->m_addedKey;
     m_byKey.erase(keyOf(key));
@@ -127,22 +127,22 @@ bool Block_Collection::removeAt(size_t i)
     return true;
 }
 
-bool Block_Collection::Remove(const QString &key)
+bool BlockCollection::Remove(const QString &key)
 {
-    cBlock *b = Item(key);
+    Block *b = Item(key);
     if (!b)
         return false;
     return removeAt(size_t(positionOf(b) - 1));
 }
 
-bool Block_Collection::Remove(int position)
+bool BlockCollection::Remove(int position)
 {
     if (position < 1 || position > Count())
         return false;
     return removeAt(size_t(position - 1));
 }
 
-int Block_Collection::positionOf(const cBlock *block) const
+int BlockCollection::positionOf(const Block *block) const
 {
     for (size_t i = 0; i < m_blocks.size(); ++i)
         if (m_blocks[i].get() == block)
@@ -150,7 +150,7 @@ int Block_Collection::positionOf(const cBlock *block) const
     return 0;
 }
 
-void Block_Collection::removeShapeImpl(int Index, bool markDeleted)
+void BlockCollection::removeShapeImpl(int Index, bool markDeleted)
 {
     if (Index == -1 || !m_doc)
         return;
@@ -161,7 +161,7 @@ void Block_Collection::removeShapeImpl(int Index, bool markDeleted)
             return;
         }
     }
-    cBlock *b = Item(tag);
+    Block *b = Item(tag);
     if (b)
         b->setVisibleFlag(false);
     if (markDeleted && Index >= 1 && Index <= m_doc->lastShapeIndex())
@@ -172,11 +172,11 @@ void Block_Collection::removeShapeImpl(int Index, bool markDeleted)
     m_doc->setSelectedIndex(-1);
 }
 
-void Block_Collection::removeShape(int Index) { removeShapeImpl(Index, true); }
+void BlockCollection::removeShape(int Index) { removeShapeImpl(Index, true); }
 
-void Block_Collection::removeShape_p(int Index) { removeShapeImpl(Index, false); }
+void BlockCollection::removeShape_p(int Index) { removeShapeImpl(Index, false); }
 
-QString Block_Collection::getFreeTagID() const
+QString BlockCollection::getFreeTagID() const
 {
     // Tags are keys without regard to case: a file may bring "ID2", and offering "id2" then would
     // make every new block collide with it.
@@ -188,13 +188,13 @@ QString Block_Collection::getFreeTagID() const
     return {};
 }
 
-int Block_Collection::getIndexFromTag(const QString &sTag) const
+int BlockCollection::getIndexFromTag(const QString &sTag) const
 {
-    const cBlock *b = blockByExactTag(sTag);
+    const Block *b = blockByExactTag(sTag);
     return b && b->hasSurface() ? b->surfaceIndex() : -1;
 }
 
-void Block_Collection::checkLinks()
+void BlockCollection::checkLinks()
 {
     if (!m_doc)
         return;
@@ -206,9 +206,9 @@ void Block_Collection::checkLinks()
     }
 }
 
-bool Block_Collection::objectNameExists(const QString &sName) const { return Item(sName) != nullptr; }
+bool BlockCollection::objectNameExists(const QString &sName) const { return Item(sName) != nullptr; }
 
-cBlock *Block_Collection::findBlockByAction(const QString &action) const
+Block *BlockCollection::findBlockByAction(const QString &action) const
 {
     for (const auto &b : m_blocks)
         if (b->zAction == action)
@@ -216,7 +216,7 @@ cBlock *Block_Collection::findBlockByAction(const QString &action) const
     return nullptr;
 }
 
-void Block_Collection::clear()
+void BlockCollection::clear()
 {
     while (!m_blocks.empty())
         m_blocks.pop_back();

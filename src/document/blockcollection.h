@@ -14,24 +14,24 @@ namespace qv {
 
 class Document;
 
-class Block_Collection : public QObject
+class BlockCollection : public QObject
 {
     Q_OBJECT
 public:
-    explicit Block_Collection(Document *doc);
-    ~Block_Collection() override;
+    explicit BlockCollection(Document *doc);
+    ~BlockCollection() override;
 
-    using Storage = std::vector<std::unique_ptr<cBlock>>;
+    using Storage = std::vector<std::unique_ptr<Block>>;
 
     // Creates a block of the given kind with tag sKey, placed at (iLeft, iTop) less the kind's
     // placement offset, and adds it. Gives nullptr and a description in *error when the tag is
     // empty or already present (any case), or when no more surfaces can be made; nothing changes
     // then.
-    cBlock *AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error = nullptr);
+    Block *AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error = nullptr);
 
     // The block of a tag id (any case) or of a position (from 1); nullptr when absent.
-    cBlock *Item(const QString &key) const;
-    cBlock *Item(int position) const;
+    Block *Item(const QString &key) const;
+    Block *Item(int position) const;
     int Count() const { return int(m_blocks.size()); }
     // Removes the entry from the collection only. False when there is no such entry.
     bool Remove(const QString &key);
@@ -46,14 +46,14 @@ public:
     // Surface index of the block whose tag equals sTag exactly (case matters), else -1.
     int getIndexFromTag(const QString &sTag) const;
     // The block whose tag equals sTag exactly (case matters), or nullptr.
-    cBlock *blockByExactTag(const QString &sTag) const;
+    Block *blockByExactTag(const QString &sTag) const;
     void checkLinks();
     bool objectNameExists(const QString &sName) const;
 
     // The first block whose action code equals action exactly, in collection order.
-    cBlock *findBlockByAction(const QString &action) const;
+    Block *findBlockByAction(const QString &action) const;
     // Position (from 1) of a block in the collection, 0 when absent.
-    int positionOf(const cBlock *block) const;
+    int positionOf(const Block *block) const;
 
     // Walks in insertion order: for (const auto &b : collection) b->zAction ...
     Storage::const_iterator begin() const { return m_blocks.begin(); }
@@ -81,7 +81,7 @@ private:
     {
         size_t operator()(const QString &s) const noexcept;
     };
-    using TagMap = std::unordered_map<QString, cBlock *, TagHash>;
+    using TagMap = std::unordered_map<QString, Block *, TagHash>;
     TagMap m_byKey;      // case-folded tag -> block
     TagMap m_byExactKey; // tag as added -> block
     quint64 m_revision = 0;

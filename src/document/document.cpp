@@ -28,11 +28,11 @@ Document::Document(QObject *parent)
     : QObject(parent), theBlockCollection(this), theLineCollection(this)
 {
     m_surfaceTags.append(QString()); // element 0: the template, never a block
-    connect(&theBlockCollection, &Block_Collection::linkError, this, [this](const QString &text) {
+    connect(&theBlockCollection, &BlockCollection::linkError, this, [this](const QString &text) {
         showMessage(text);
         emit linkError(text);
     });
-    connect(&theLineCollection, &Line_Collection::linkError, this, [this](const QString &text) {
+    connect(&theLineCollection, &ConnectorCollection::linkError, this, [this](const QString &text) {
         showMessage(text);
         emit linkError(text);
     });
@@ -87,7 +87,7 @@ QString Document::surfaceTag(int index) const
     return m_surfaceTags.at(index);
 }
 
-cBlock *Document::blockOfSurface(int index) const
+Block *Document::blockOfSurface(int index) const
 {
     if (index < 1 || index >= m_surfaceTags.size())
         return nullptr;
@@ -116,7 +116,7 @@ void Document::raiseSurface(int index)
     notifyChanged();
 }
 
-void Document::setSelector(cBlock *cb)
+void Document::setSelector(Block *cb)
 {
     if (!cb || !m_loadGUI || !cb->hasSurface())
         return;
@@ -212,7 +212,7 @@ void Document::endEdits(const QRectF &area)
     }
 }
 
-void Document::reportUnknownShape(cBlock *block)
+void Document::reportUnknownShape(Block *block)
 {
     // Once per kind and flowchart: a file full of such blocks must not flood the message window.
     if (!block || m_reportedShapes.contains(block->Shape()))
@@ -546,7 +546,7 @@ bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString 
         if (!readInt16(QStringLiteral("shape kind"), &kind))
             return false;
         QString addError;
-        cBlock *b = theBlockCollection.AddShape(kind, tag, 0, 0, &addError);
+        Block *b = theBlockCollection.AddShape(kind, tag, 0, 0, &addError);
         if (!b) {
             *error = QStringLiteral("Line %1: %2").arg(reader.lineNumber() - 1).arg(addError);
             return false;
@@ -602,7 +602,7 @@ bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString 
         if (!skipLine() || !readLine(&caption))
             return false;
         QString drawError;
-        const cLine *l = theLineCollection.AddLine(ends.left(comma), ends.mid(comma + 1), caption, &drawError);
+        const Connector *l = theLineCollection.AddLine(ends.left(comma), ends.mid(comma + 1), caption, &drawError);
         if (!drawError.isEmpty()) {
             *error = QStringLiteral("Line %1: %2").arg(reader.lineNumber() - 2).arg(drawError);
             return false;

@@ -15,7 +15,7 @@
 
 #include "document/block.h"
 #include "document/blockcollection.h"
-#include "document/line.h"
+#include "document/connector.h"
 #include "document/textmeasurer.h"
 
 namespace qv {
@@ -42,12 +42,12 @@ public:
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
 
-    Block_Collection theBlockCollection;
-    Line_Collection theLineCollection;
+    BlockCollection theBlockCollection;
+    ConnectorCollection theLineCollection;
 
     // The block the interpreter executes; becomes null by itself when that block is deleted or
     // the flowchart is replaced.
-    QPointer<cBlock> currentBlock;
+    QPointer<Block> currentBlock;
 
     // Off: blocks and connectors are records only (no surfaces, no drawing, no widening).
     bool loadGUI() const { return m_loadGUI; }
@@ -58,7 +58,7 @@ public:
     int previousIndex() const { return m_previousIndex; }
     void setPreviousIndex(int index);
     // The block of the selected surface, or nullptr.
-    cBlock *selectedBlock() const { return blockOfSurface(m_selectedIndex); }
+    Block *selectedBlock() const { return blockOfSurface(m_selectedIndex); }
 
     bool isModified() const { return m_modified; }
     void setIsModified(bool modified);
@@ -75,7 +75,7 @@ public:
     // Surfaces: index 1..lastShapeIndex, each carrying a tag text that leads to its block.
     int lastShapeIndex() const { return int(m_surfaceTags.size()) - 1; }
     QString surfaceTag(int index) const;
-    cBlock *blockOfSurface(int index) const;
+    Block *blockOfSurface(int index) const;
     int lastLineIndex() const { return m_lastLineIndex; }
 
     // Front-to-back order of the surfaces: one brought to the front is drawn over, and found under
@@ -87,7 +87,7 @@ public:
     // The selection frame.
     const SelectionFrame &selector() const { return m_selector; }
     // Frames the block (nothing for nullptr or while blocks are not drawn).
-    void setSelector(cBlock *cb);
+    void setSelector(Block *cb);
     void hideSelector();
     void setSelectorColor(uint32_t color);
 
@@ -130,7 +130,7 @@ public:
     void beginEdits() { ++m_quiet; }
     void endEdits(const QRectF &area);
     // Reports an unknown shape kind once per kind and flowchart (never from a paint event).
-    void reportUnknownShape(cBlock *block);
+    void reportUnknownShape(Block *block);
 
 signals:
     void changed();             // anything drawn changed: repaint
@@ -147,10 +147,10 @@ signals:
     void linkError(const QString &sERROR);
 
 private:
-    friend class Block_Collection;
-    friend class Line_Collection;
-    friend class cBlock;
-    friend class cLine;
+    friend class BlockCollection;
+    friend class ConnectorCollection;
+    friend class Block;
+    friend class Connector;
 
     int newSurface(const QString &tag);
     void setSurfaceTag(int index, const QString &tag);

@@ -13,7 +13,7 @@ constexpr uint32_t kSelectorOrange = 0x000080FF;
 constexpr int kScrollMax = 500;
 
 // What the workspace shows of a block and of its connectors.
-QRectF drawnArea(const Document &doc, const cBlock &b)
+QRectF drawnArea(const Document &doc, const Block &b)
 {
     QRectF r(b.shapeLeft(), b.shapeTop(), b.shapeWidth(), b.shapeHeight());
     const QString &tag = b.TagID();
@@ -30,7 +30,7 @@ QRectF drawnArea(const Document &doc, const cBlock &b)
     return r;
 }
 
-bool keepsSquare(const cBlock &b) { return b.Shape() == ShapeCircle || b.Shape() == 1; }
+bool keepsSquare(const Block &b) { return b.Shape() == ShapeCircle || b.Shape() == 1; }
 
 // A decision block's first connector is its YES branch; while a YES connector leaves it, every
 // further one is NO.
@@ -141,7 +141,7 @@ void Editor::armFunctionBlocks()
 
 void Editor::showSelectedSize()
 {
-    if (const cBlock *b = m_doc.selectedBlock())
+    if (const Block *b = m_doc.selectedBlock())
         emit selectedSizeShown(b->shapeWidth(), b->shapeHeight());
 }
 
@@ -172,7 +172,7 @@ void Editor::place(const PlacementRow &row, QPointF pos)
     const bool wasModified = m_doc.isModified();
     const QString key = m_doc.theBlockCollection.getFreeTagID();
     QString error;
-    cBlock *b = key.isEmpty() ? nullptr : m_doc.theBlockCollection.AddShape(row.shape, key, float(pos.x()), float(pos.y()), &error);
+    Block *b = key.isEmpty() ? nullptr : m_doc.theBlockCollection.AddShape(row.shape, key, float(pos.x()), float(pos.y()), &error);
     if (!b) {
         showMessage(error.isEmpty() ? QStringLiteral("No further block can be placed in this flowchart.") : error);
         return;
@@ -182,7 +182,7 @@ void Editor::place(const PlacementRow &row, QPointF pos)
 
     // The dialog and the colours go to this block, found again by its identity: whatever is
     // selected when the dialog closes does not matter.
-    const QPointer<cBlock> block(b);
+    const QPointer<Block> block(b);
     const QPointer<Editor> self(this);
     auto finish = [self, block, row, wasModified] {
         if (!self)
@@ -235,7 +235,7 @@ void Editor::place(const PlacementRow &row, QPointF pos)
 void Editor::blockPress(int index, Qt::MouseButton button, QPointF pos)
 {
     Q_UNUSED(button);
-    cBlock *b = m_doc.blockOfSurface(index);
+    Block *b = m_doc.blockOfSurface(index);
     if (!b)
         return;
     m_blockFocus = true;
@@ -257,7 +257,7 @@ void Editor::blockMove(int index, Qt::MouseButtons buttons, QPointF pos)
     Q_UNUSED(index);
     if (buttons != Qt::LeftButton || m_dragIndex == -1)
         return;
-    cBlock *b = m_doc.blockOfSurface(m_dragIndex);
+    Block *b = m_doc.blockOfSurface(m_dragIndex);
     if (!b)
         return;
     const QPointF topLeft(b->shapeLeft(), b->shapeTop());
@@ -372,8 +372,8 @@ void Editor::connectPair(bool warn)
 {
     const int prev = m_doc.previousIndex();
     const int sel = m_doc.selectedIndex();
-    const cBlock *from = m_doc.blockOfSurface(prev);
-    const cBlock *to = m_doc.blockOfSurface(sel);
+    const Block *from = m_doc.blockOfSurface(prev);
+    const Block *to = m_doc.blockOfSurface(sel);
     // A deleted block keeps its index but is no end for a connector.
     if (!from || !to || from == to) {
         showMessage(QStringLiteral("Two objects should be selected!"));
@@ -409,8 +409,8 @@ void Editor::captionLine()
 {
     if (refusedWhileRunning(kStopToCaption))
         return;
-    const cBlock *from = m_doc.blockOfSurface(m_doc.previousIndex());
-    const cBlock *to = m_doc.blockOfSurface(m_doc.selectedIndex());
+    const Block *from = m_doc.blockOfSurface(m_doc.previousIndex());
+    const Block *to = m_doc.blockOfSurface(m_doc.selectedIndex());
     if (!from || !to) {
         showMessage(QStringLiteral("Two objects should be selected!"));
         return;
@@ -465,7 +465,7 @@ void Editor::toggleGrid()
 
 void Editor::changeColour(ColourTarget target)
 {
-    cBlock *b = m_doc.selectedBlock();
+    Block *b = m_doc.selectedBlock();
     if (!b)
         return;
     if (refusedWhileRunning(kStopToColour))
@@ -473,7 +473,7 @@ void Editor::changeColour(ColourTarget target)
     if (!m_asker)
         return;
     const uint32_t now = target == ColourTarget::Back ? b->BGColor() : target == ColourTarget::Text ? b->TextColor() : b->BorderColor();
-    const QPointer<cBlock> block(b);
+    const QPointer<Block> block(b);
     const QPointer<Editor> self(this);
     m_asker->chooseColour(now, [self, block, target](std::optional<uint32_t> colour) {
         if (!self || !block || !colour)
@@ -495,7 +495,7 @@ Editor::Pick Editor::pickColour(QPointF pos, QSize picture, const std::function<
     pick.point = pickerPoint(pos, picture);
     pick.colour = colourAt ? colourAt(pick.point) : 0;
     pick.shown = pick.colour > 0;
-    cBlock *b = m_doc.selectedBlock();
+    Block *b = m_doc.selectedBlock();
     if (!b)
         return pick;
     if (isRunning()) {
@@ -519,7 +519,7 @@ void Editor::setSelectedHeight(int height) { resizeSelected(false, height); }
 
 void Editor::resizeSelected(bool width, int value)
 {
-    cBlock *b = m_doc.selectedBlock();
+    Block *b = m_doc.selectedBlock();
     if (!b)
         return;
     if (isRunning()) {
@@ -548,7 +548,7 @@ void Editor::changeBlockSize()
 
 void Editor::editBlock()
 {
-    const cBlock *b = m_doc.selectedBlock();
+    const Block *b = m_doc.selectedBlock();
     if (!b) {
         showMessage(QStringLiteral("Block not selected!"));
         return;
@@ -565,7 +565,7 @@ void Editor::editBlock()
 
 void Editor::duplicate()
 {
-    const cBlock *b = m_doc.selectedBlock();
+    const Block *b = m_doc.selectedBlock();
     if (!b) {
         showMessage(QStringLiteral("Block not selected!"));
         return;

@@ -19,7 +19,7 @@ namespace qv {
 
 class Document;
 class Prompter;
-class cBlock;
+class Block;
 
 // The two questions the editor asks that are not message boxes. Each answers later (or at once)
 // through its callback, exactly once; nothing is answered after Cancel but the empty optional.

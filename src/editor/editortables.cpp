@@ -287,7 +287,7 @@ QList<FillStep> robotSplitFills(const QString &command)
     return out;
 }
 
-std::optional<DuplicatePlan> duplicatePlan(const cBlock &b)
+std::optional<DuplicatePlan> duplicatePlan(const Block &b)
 {
     const QString &a = b.zAction;
     auto P = [&b](int n) { return b.zParam(n); };

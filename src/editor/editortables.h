@@ -11,7 +11,7 @@
 
 namespace qv {
 
-class cBlock;
+class Block;
 
 // The pointer shown while a tool word is armed: a hand over the outline of the block it places.
 enum class ToolCursor { None, Rect, Oval, Parall, Diamond, Func, Circle };
@@ -92,7 +92,7 @@ struct DuplicatePlan
     bool robot = false;       // the teach dialog's boxes and sliders follow after arming
 };
 // nullopt for the kinds the command leaves alone.
-std::optional<DuplicatePlan> duplicatePlan(const cBlock &block);
+std::optional<DuplicatePlan> duplicatePlan(const Block &block);
 
 // The robot teach dialog's value boxes and sliders for a ROBOT command text ("L" and seven
 // comma-separated numbers): boxes first, then the sliders (speed first, axis 5 last).

@@ -6,8 +6,8 @@ namespace qv {
 
 quint64 ConnectorIndex::refresh()
 {
-    const Line_Collection &lines = m_doc.theLineCollection;
-    const Block_Collection &blocks = m_doc.theBlockCollection;
+    const ConnectorCollection &lines = m_doc.theLineCollection;
+    const BlockCollection &blocks = m_doc.theBlockCollection;
     if (m_build != 0 && m_lineRevision == lines.revision() && m_blockRevision == blocks.revision())
         return m_build;
     m_exits.clear();

@@ -16,16 +16,16 @@
 namespace qv {
 
 class Document;
-class cBlock;
-class cLine;
+class Block;
+class Connector;
 
 class ConnectorIndex
 {
 public:
     struct Exit
     {
-        const cLine *line;
-        cBlock *to; // the block a lookup by the connector's sTo finds; null when none
+        const Connector *line;
+        Block *to; // the block a lookup by the connector's sTo finds; null when none
     };
     using Exits = std::vector<Exit>;
 

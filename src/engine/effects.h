@@ -34,7 +34,7 @@
 
 namespace qv {
 
-class cBlock;
+class Block;
 class Interpreter;
 class VariableStore;
 class CallStack;
@@ -77,7 +77,7 @@ public:
     virtual ~EffectContext() = default;
 
     // The block being executed; null after a Stop (or a new Run) during a wait.
-    virtual cBlock *block() const = 0;
+    virtual Block *block() const = 0;
     virtual QString action() const = 0;
     virtual QString tag() const = 0;
     // zParam1..zParam15 as written ("" outside that range or without a block).
@@ -115,7 +115,7 @@ public:
     // A decision: follows "YES" or "NO".
     void decide(bool yes);
     // Makes b the next block to execute (null: the run ends at the next tick).
-    virtual void jumpTo(cBlock *b) = 0;
+    virtual void jumpTo(Block *b) = 0;
     // Keeps the current block (it runs again at the next tick).
     virtual void stay() = 0;
     // TerminateExecution.

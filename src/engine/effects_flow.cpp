@@ -27,7 +27,7 @@ void stopEffect(EffectContext &ctx)
 {
     Interpreter &in = ctx.interpreter();
     Document &doc = in.document();
-    cBlock *start = in.findBlockByAction(QStringLiteral("START"));
+    Block *start = in.findBlockByAction(QStringLiteral("START"));
     if (!start)
         ctx.fail(QStringLiteral("STOP"), QStringLiteral("No START block to restore the local variables from"), 91);
     in.popLocalVars(start->zParam(1));
@@ -50,7 +50,7 @@ void stopEffect(EffectContext &ctx)
         // FUNCTION of this run pushed is reloaded from its file.
         const bool loaded = saved ? in.restoreCaller(*saved)
                                   : doc.load_FILE(namedFile(doc.projectFolder() + callerFile));
-        cBlock *back = loaded ? doc.theBlockCollection.Item(returnTag) : nullptr;
+        Block *back = loaded ? doc.theBlockCollection.Item(returnTag) : nullptr;
         if (back && doc.theBlockCollection.objectNameExists(returnTag)) {
             ctx.jumpTo(back);
         } else if (loaded) {
@@ -86,7 +86,7 @@ void functionEffect(EffectContext &ctx)
         ctx.stay();
         return;
     }
-    cBlock *next = in.getNextBlock(ctx.block(), QString());
+    Block *next = in.getNextBlock(ctx.block(), QString());
     if (!next) {
         ctx.showMessage(QStringLiteral("Function not connected!"));
         ctx.terminate();
@@ -100,7 +100,7 @@ void functionEffect(EffectContext &ctx)
     Interpreter::SavedCaller caller = in.saveCaller();
     if (doc.load_FILE(namedFile(doc.projectFolder() + name + QStringLiteral(".kqm")))) {
         in.pushCaller(std::move(caller));
-        cBlock *start = in.findBlockByAction(QStringLiteral("START"));
+        Block *start = in.findBlockByAction(QStringLiteral("START"));
         ctx.jumpTo(start);
         doc.setSelector(start);
         return;

@@ -36,15 +36,15 @@ struct Interpreter::Tick
     // The block being executed. Until the tick waits, only its own effect can remove blocks, and
     // the effects that do so replace the whole flowchart: the block is there as long as the
     // block collection has not changed since the tick began. From a wait on a QPointer watches it.
-    cBlock *block = nullptr;
+    Block *block = nullptr;
     quint64 blocksRevision = 0;
-    QPointer<cBlock> watched;
+    QPointer<Block> watched;
     bool waited = false;
     // The action code as the registry holds it, which outlives the block.
     const QString *action = nullptr;
     bool chosen = false;
 
-    cBlock *liveBlock(const Document &doc) const
+    Block *liveBlock(const Document &doc) const
     {
         if (waited)
             return watched.data();
@@ -60,23 +60,23 @@ public:
 
     bool current() const { return m_tick->generation == m_in.m_generation; }
     bool running() const override { return current() && m_in.currentBlock() != nullptr; }
-    cBlock *live() const { return m_tick->liveBlock(m_in.m_doc); }
-    cBlock *block() const override { return running() ? live() : nullptr; }
+    Block *live() const { return m_tick->liveBlock(m_in.m_doc); }
+    Block *block() const override { return running() ? live() : nullptr; }
     QString action() const override { return *m_tick->action; }
     QString tag() const override
     {
-        const cBlock *b = live();
+        const Block *b = live();
         return b ? b->TagID() : QString();
     }
     QString param(int n) const override
     {
-        const cBlock *b = live();
+        const Block *b = live();
         return b ? b->zParam(n) : QString();
     }
     const QString &paramRef(int n) override
     {
         static const QString none;
-        const cBlock *b = live();
+        const Block *b = live();
         return b ? b->zParam(n) : none;
     }
     const QString &valueRef(int n) override { return m_in.m_vars.valueOrText(paramRef(n)); }
@@ -91,7 +91,7 @@ public:
         if (current())
             m_in.m_doc.currentBlock = m_in.getNextBlock(m_in.currentBlock(), caption);
     }
-    void jumpTo(cBlock *b) override
+    void jumpTo(Block *b) override
     {
         m_tick->chosen = true;
         if (current())
@@ -155,7 +155,7 @@ void Interpreter::showMessage(const QString &text)
         m_services.messages->showMessage(text);
 }
 
-cBlock *Interpreter::currentBlock() const { return m_doc.currentBlock.data(); }
+Block *Interpreter::currentBlock() const { return m_doc.currentBlock.data(); }
 
 // ---- run control ----
 
@@ -334,7 +334,7 @@ void Interpreter::tick()
 
 void Interpreter::runTick()
 {
-    cBlock *cb = currentBlock();
+    Block *cb = currentBlock();
     if (!cb) {
         m_endedWithoutBlock = true;
         TerminateExecution();
@@ -444,7 +444,7 @@ bool stillSame(QString &kept, const QString &now)
 
 } // namespace
 
-Interpreter::BlockMemo &Interpreter::memoOf(const cBlock *block)
+Interpreter::BlockMemo &Interpreter::memoOf(const Block *block)
 {
     // Fibonacci hashing spreads addresses a fixed allocation size apart over the slots.
     const auto h = quint64(reinterpret_cast<quintptr>(block)) * 0x9E3779B97F4A7C15ull;
@@ -456,7 +456,7 @@ Interpreter::BlockMemo &Interpreter::memoOf(const cBlock *block)
     return m;
 }
 
-const EffectRegistry::Entry *Interpreter::effectOf(const cBlock *block)
+const EffectRegistry::Entry *Interpreter::effectOf(const Block *block)
 {
     BlockMemo &m = memoOf(block);
     if (m.registryRevision != m_registry.revision() || !stillSame(m.action, block->zAction)) {
@@ -467,7 +467,7 @@ const EffectRegistry::Entry *Interpreter::effectOf(const cBlock *block)
     return m.effect;
 }
 
-const ConnectorIndex::Exits *Interpreter::exitsOf(const cBlock *block)
+const ConnectorIndex::Exits *Interpreter::exitsOf(const Block *block)
 {
     const quint64 build = m_connectors.refresh();
     BlockMemo &m = memoOf(block);
@@ -479,7 +479,7 @@ const ConnectorIndex::Exits *Interpreter::exitsOf(const cBlock *block)
     return m.exits;
 }
 
-cBlock *Interpreter::getNextBlock(cBlock *block, const QString &caption)
+Block *Interpreter::getNextBlock(Block *block, const QString &caption)
 {
     if (!block)
         return nullptr;
@@ -500,9 +500,9 @@ cBlock *Interpreter::getNextBlock(cBlock *block, const QString &caption)
     return nullptr;
 }
 
-cBlock *Interpreter::findBlockByAction(const QString &code)
+Block *Interpreter::findBlockByAction(const QString &code)
 {
-    if (cBlock *b = m_doc.theBlockCollection.findBlockByAction(code))
+    if (Block *b = m_doc.theBlockCollection.findBlockByAction(code))
         return b;
     showMessage(QStringLiteral("Block: ") + code + QStringLiteral(" - not found!"));
     return nullptr;

@@ -26,7 +26,7 @@
 namespace qv {
 
 class Document;
-class cBlock;
+class Block;
 
 class Interpreter : public QObject
 {
@@ -61,7 +61,7 @@ public:
     int interval() const { return m_interval; }
 
     bool timerEnabled() const { return m_enabled; }
-    cBlock *currentBlock() const;
+    Block *currentBlock() const;
     bool isStopped() const { return currentBlock() == nullptr; }
     bool isRunning() const { return !isStopped() && m_enabled; }
     bool isPaused() const { return !isStopped() && !m_enabled; }
@@ -69,9 +69,9 @@ public:
     bool tickInProgress() const { return m_tickBusy; }
 
     // The next-block rule (messages for a missing connector).
-    cBlock *getNextBlock(cBlock *block, const QString &caption);
+    Block *getNextBlock(Block *block, const QString &caption);
     // First block whose action equals code exactly; "Block: code - not found!" otherwise.
-    cBlock *findBlockByAction(const QString &code);
+    Block *findBlockByAction(const QString &code);
 
     // Stack operations with the run's messages: overflow ends the run.
     bool PUSH(const QString &value);
@@ -148,7 +148,7 @@ private:
     // connector index moved on.
     struct BlockMemo
     {
-        const cBlock *block = nullptr;
+        const Block *block = nullptr;
         QString action;
         const EffectRegistry::Entry *effect = nullptr;
         quint64 registryRevision = ~0ull;
@@ -156,9 +156,9 @@ private:
         const ConnectorIndex::Exits *exits = nullptr;
         quint64 indexBuild = 0;
     };
-    BlockMemo &memoOf(const cBlock *block);
-    const EffectRegistry::Entry *effectOf(const cBlock *block);
-    const ConnectorIndex::Exits *exitsOf(const cBlock *block);
+    BlockMemo &memoOf(const Block *block);
+    const EffectRegistry::Entry *effectOf(const Block *block);
+    const ConnectorIndex::Exits *exitsOf(const Block *block);
 
 public:
     // Sub-program calls keep the caller in memory (edits included) and restore it exactly.

@@ -52,7 +52,7 @@ public:
     int resumed = 0;
     QList<RunError> errors;
 
-    cBlock *block() const override { return nullptr; }
+    Block *block() const override { return nullptr; }
     QString action() const override { return QString(); }
     QString tag() const override { return QStringLiteral("id1"); }
     QString param(int n) const override { return n >= 1 && n <= params.size() ? params[n - 1] : QString(); }
@@ -61,7 +61,7 @@ public:
     EngineServices &services() override { return svc; }
     bool running() const override { return run; }
     void next(const QString &) override {}
-    void jumpTo(cBlock *) override {}
+    void jumpTo(Block *) override {}
     void stay() override {}
     void terminate() override {}
     void pauseTimer() override {}

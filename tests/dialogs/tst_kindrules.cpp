@@ -208,7 +208,7 @@ void TestKindRules::oneLetter()
 
 void TestKindRules::iotCaptionMasksKey()
 {
-    cBlock b;
+    Block b;
     b.zAction = QStringLiteral("IOT");
     b.setZParam(1, QStringLiteral("ABCDEFGH1234"));
     b.setZParam(2, QStringLiteral("t"));

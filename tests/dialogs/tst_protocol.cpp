@@ -153,7 +153,7 @@ private slots:
     void fillWriteRoundTripKeepsOtherSlots()
     {
         const DialogSpec spec = mathOpSpec();
-        cBlock block;
+        Block block;
         block.zAction = QStringLiteral("MULTIPLY");
         for (int i = 1; i <= 15; ++i)
             block.setZParam(i, QStringLiteral("p%1").arg(i));
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(c.indexes.value(QStringLiteral("cboxOperation")), 2);
         QVERIFY(c.checks.value(QStringLiteral("Check1")));
 
-        cBlock copy;
+        Block copy;
         for (int i = 1; i <= 15; ++i)
             copy.setZParam(i, QStringLiteral("other%1").arg(i));
         QVERIFY(writeBlock(spec, copy, c));
@@ -179,7 +179,7 @@ private slots:
         const DialogSpec spec = mathOpSpec();
         FakeControls c = mathOpControls();
         c.texts[QStringLiteral("cboxOperand1")] = QStringLiteral("a");
-        cBlock block;
+        Block block;
         QVERIFY(writeBlock(spec, block, c));
         QCOMPARE(block.zAction, QString());
         QCOMPARE(block.zParam(1), QStringLiteral("a"));
@@ -194,7 +194,7 @@ private slots:
         FakeControls c;
         c.checks[QStringLiteral("Option1(0)")] = false;
         c.checks[QStringLiteral("Option1(1)")] = false;
-        cBlock b;
+        Block b;
         b.zAction = QStringLiteral("DIO-OFF");
         fillFromBlock(s, b, c);
         QVERIFY(c.checks.value(QStringLiteral("Option1(1)")));
@@ -205,11 +205,11 @@ private slots:
         general.bindings = {{QStringLiteral("txtLocalVars"), 1}};
         FakeControls g;
         g.texts[QStringLiteral("txtLocalVars")] = QStringLiteral("a, b");
-        cBlock notStart;
+        Block notStart;
         notStart.zAction = QStringLiteral("OUTPUT");
         QVERIFY(!writeBlock(general, notStart, g));
         QCOMPARE(notStart.zParam(1), QString());
-        cBlock start;
+        Block start;
         start.zAction = QStringLiteral("START");
         QVERIFY(writeBlock(general, start, g));
         QCOMPARE(start.zParam(1), QStringLiteral("a, b"));

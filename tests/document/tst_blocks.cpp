@@ -169,7 +169,7 @@ private slots:
         QVERIFY(c.AddShape(0, "id1", 100, 100));
         QVERIFY(c.AddShape(0, "id3", 100, 100));
         QCOMPARE(c.getFreeTagID(), QString("id2"));
-        cBlock *b2 = c.AddShape(0, "id2", 100, 100);
+        Block *b2 = c.AddShape(0, "id2", 100, 100);
         QCOMPARE(c.getFreeTagID(), QString("id4"));
         c.removeShape(b2->surfaceIndex());
         QCOMPARE(c.getFreeTagID(), QString("id2"));
@@ -199,7 +199,7 @@ private slots:
         QFETCH(float, left);
         QFETCH(float, top);
         Document doc;
-        cBlock *b = doc.theBlockCollection.AddShape(kind, "id1", float(click.x()), float(click.y()));
+        Block *b = doc.theBlockCollection.AddShape(kind, "id1", float(click.x()), float(click.y()));
         QVERIFY(b);
         QCOMPARE(b->shapeLeft(), left);
         QCOMPARE(b->shapeTop(), top);
@@ -216,8 +216,8 @@ private slots:
     {
         Document doc;
         auto &c = doc.theBlockCollection;
-        cBlock *a = c.AddShape(0, "id1", 0, 0);
-        cBlock *b = c.AddShape(0, "id2", 0, 0);
+        Block *a = c.AddShape(0, "id1", 0, 0);
+        Block *b = c.AddShape(0, "id2", 0, 0);
         QCOMPARE(doc.selectedIndex(), b->surfaceIndex());
         QCOMPARE(doc.previousIndex(), a->surfaceIndex());
         QString error;
@@ -234,7 +234,7 @@ private slots:
     {
         Document doc;
         auto &c = doc.theBlockCollection;
-        cBlock *b = c.AddShape(0, "id1", 0, 0);
+        Block *b = c.AddShape(0, "id1", 0, 0);
         QCOMPARE(c.Item("ID1"), b);
         QCOMPARE(c.Item(1), b);
         QCOMPARE(c.Item(2), nullptr);
@@ -252,9 +252,9 @@ private slots:
         RecordingMessageSink sink;
         doc.setMessageSink(&sink);
         auto &c = doc.theBlockCollection;
-        cBlock *a = c.AddShape(0, "id1", 0, 0);
-        cBlock *b = c.AddShape(0, "id2", 0, 0);
-        cBlock *x = c.AddShape(0, "id3", 0, 0);
+        Block *a = c.AddShape(0, "id1", 0, 0);
+        Block *b = c.AddShape(0, "id2", 0, 0);
+        Block *x = c.AddShape(0, "id3", 0, 0);
         doc.theLineCollection.AddLine("id2", "id1", "");
         doc.setIsModified(false);
 
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(c.Count(), 3);
 
         const int sx = x->surfaceIndex();
-        QPointer<cBlock> guard(x);
+        QPointer<Block> guard(x);
         doc.setSelector(x);
         c.removeShape(sx);
         QCOMPARE(c.Count(), 2);
@@ -284,7 +284,7 @@ private slots:
     void setterRules()
     {
         Document doc;
-        cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        Block *b = doc.theBlockCollection.AddShape(0, "id1", 0, 0);
         b->setShapeTop(-5);
         QCOMPARE(b->shapeTop(), -5.f);
         b->setShapeLeft(-5);
@@ -306,7 +306,7 @@ private slots:
         Document doc;
         RecordingMessageSink sink;
         doc.setMessageSink(&sink);
-        cBlock *b = doc.theBlockCollection.AddShape(4, "id1", 50, 50);
+        Block *b = doc.theBlockCollection.AddShape(4, "id1", 50, 50);
         QVERIFY(b);
         QCOMPARE(sink.lines, QStringList{"wrong setting to Shape property: 4"});
         b->setCaptionToAction();
@@ -329,7 +329,7 @@ private slots:
         QFETCH(QStringList, params);
         QFETCH(QString, up);
         QFETCH(QString, caption);
-        cBlock b;
+        Block b;
         b.setSCaptionUp("(up)");
         b.setSCaption("(cap)");
         b.zAction = action;
@@ -355,7 +355,7 @@ private slots:
 
     void codeChangeKeepsUnownedSlots()
     {
-        cBlock b;
+        Block b;
         b.zAction = "ADD";
         b.setZParam(1, "a");
         b.setZParam(2, "b");
@@ -394,7 +394,7 @@ private slots:
         m.fixedWidth = measured;
         Document doc;
         doc.setTextMeasurer(&m);
-        cBlock *b = doc.theBlockCollection.AddShape(shape, "id1", 100, 100);
+        Block *b = doc.theBlockCollection.AddShape(shape, "id1", 100, 100);
         b->setShapeWidth(width);
         b->setShapeHeight(30);
         b->zAction = "STOP";
@@ -407,7 +407,7 @@ private slots:
     {
         Document doc;
         doc.setLoadGUI(false);
-        cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 100, 100);
+        Block *b = doc.theBlockCollection.AddShape(0, "id1", 100, 100);
         QVERIFY(!b->hasSurface());
         QCOMPARE(doc.selectedIndex(), -1);
         const int w = b->shapeWidth();

@@ -9,9 +9,9 @@ using namespace qv;
 
 namespace {
 
-cBlock *place(Document &doc, const QString &tag, float left, float top, int w, int h)
+Block *place(Document &doc, const QString &tag, float left, float top, int w, int h)
 {
-    cBlock *b = doc.theBlockCollection.AddShape(0, tag, 0, 0);
+    Block *b = doc.theBlockCollection.AddShape(0, tag, 0, 0);
     b->setShapeLeft(left);
     b->setShapeTop(top);
     b->setShapeWidth(w);
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(doc.theLineCollection.Count(), 0);
         QCOMPARE(doc.lastLineIndex(), 0);
 
-        cLine *l = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "YES");
         QVERIFY(l);
         QCOMPARE(l->lineIndex(), 1);
         const ConnectorDrawing &d = l->drawing();
@@ -133,8 +133,8 @@ private slots:
         Document doc;
         place(doc, "id1", 0, 0, 100, 50);
         place(doc, "id2", 0, 200, 100, 50);
-        cLine *a = doc.theLineCollection.AddLine("id1", "id2", "x");
-        cLine *b = doc.theLineCollection.AddLine("id2", "id1", "y");
+        Connector *a = doc.theLineCollection.AddLine("id1", "id2", "x");
+        Connector *b = doc.theLineCollection.AddLine("id2", "id1", "y");
         doc.theLineCollection.AddCaptionToLine("id1", "id2", "");
         QVERIFY(!a->drawing().labelShown);
         QVERIFY(!b->drawing().labelShown);
@@ -152,14 +152,14 @@ private slots:
         Document doc;
         RecordingMessageSink sink;
         doc.setMessageSink(&sink);
-        cBlock *b1 = place(doc, "id1", 0, 0, 100, 50);
-        cBlock *b2 = place(doc, "id2", 0, 200, 100, 50);
+        Block *b1 = place(doc, "id1", 0, 0, 100, 50);
+        Block *b2 = place(doc, "id2", 0, 200, 100, 50);
         place(doc, "id3", 300, 200, 100, 50);
         auto &lines = doc.theLineCollection;
         lines.AddLine("id1", "id2", "");
-        cLine *keep1 = lines.AddLine("id2", "id3", "");
+        Connector *keep1 = lines.AddLine("id2", "id3", "");
         lines.AddLine("id2", "id1", "");
-        cLine *keep2 = lines.AddLine("id3", "id1", "");
+        Connector *keep2 = lines.AddLine("id3", "id1", "");
 
         lines.deleteLine(-1, b2->surfaceIndex());
         QCOMPARE(sink.lines, QStringList{"Cannot determine which arrow to delete."});
@@ -178,10 +178,10 @@ private slots:
     void updateLineChangesOnlyWhatMoved()
     {
         Document doc;
-        cBlock *a = place(doc, "id1", 0, 0, 100, 50);
+        Block *a = place(doc, "id1", 0, 0, 100, 50);
         place(doc, "id2", 0, 200, 100, 50);
         place(doc, "id9", 500, 500, 10, 10);
-        cLine *l = doc.theLineCollection.AddLine("id1", "id2", "");
+        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "");
         const int draws = l->arrowDrawCount();
         QVERIFY(l->updateLine());
         QCOMPARE(l->arrowDrawCount(), draws);
@@ -203,7 +203,7 @@ private slots:
         Document doc;
         place(doc, "id1", 0, 0, 100, 50);
         QString err;
-        cLine *l = doc.theLineCollection.AddLine("id1", "ghost", "", &err);
+        Connector *l = doc.theLineCollection.AddLine("id1", "ghost", "", &err);
         QVERIFY(l);
         QVERIFY(!err.isEmpty());
         QVERIFY(!l->drawing().lineShown);
@@ -216,7 +216,7 @@ private slots:
         doc.setLoadGUI(false);
         doc.theBlockCollection.AddShape(0, "id1", 0, 0);
         doc.theBlockCollection.AddShape(0, "id2", 0, 0);
-        cLine *l = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "YES");
         QVERIFY(l);
         QCOMPARE(l->sCaption(), QString("YES"));
         QVERIFY(!l->isDrawn());
@@ -228,9 +228,9 @@ private slots:
     void scrollingMovesBlocksAndConnectors()
     {
         Document doc;
-        cBlock *a = place(doc, "id1", 100, 100, 100, 50);
+        Block *a = place(doc, "id1", 100, 100, 100, 50);
         place(doc, "id2", 100, 300, 100, 50);
-        cLine *l = doc.theLineCollection.AddLine("id1", "id2", "");
+        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "");
         doc.setSelector(a);
         doc.setScroll(0, 10);
         QCOMPARE(a->shapeTop(), 70.f);

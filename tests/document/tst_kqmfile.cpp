@@ -211,12 +211,12 @@ private slots:
         Document doc;
         attach(doc);
         QVERIFY(doc.load_FILE(path));
-        const cBlock *b = doc.theBlockCollection.Item("id1");
+        const Block *b = doc.theBlockCollection.Item("id1");
         QCOMPARE(b->shapeLeft(), 30.f);
         QCOMPARE(b->shapeTop(), -30.f);
         QCOMPARE(b->BorderColor(), 255u);
         QCOMPARE(b->zParam(1), QString("x\r\ny"));
-        const cLine *l = doc.theLineCollection.Item(1);
+        const Connector *l = doc.theLineCollection.Item(1);
         QCOMPARE(l->sFrom(), QString("id1"));
         QCOMPARE(l->sTo(), QString("id2,x"));
         QCOMPARE(l->sCaption(), QString("a caption, with comma"));
@@ -225,7 +225,7 @@ private slots:
     void colourLinesShareTheirLabel()
     {
         Document doc;
-        cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
+        Block *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
         b->setTextColor(255);
         b->setBorderColor(0);
         b->setBGColor(0x80000005u);
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QString, expected);
         Document doc;
         attach(doc);
-        cBlock *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
+        Block *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
         b->zAction = "OUTPUT";
         b->setZParam(1, param);
         b->setZParam(2, "after");
@@ -286,7 +286,7 @@ private slots:
         Document doc;
         attach(doc);
         QVERIFY(doc.load_FILE(path));
-        const cBlock *b = doc.theBlockCollection.Item("id1");
+        const Block *b = doc.theBlockCollection.Item("id1");
         const QString caption = b->sCaption();
         const int width = b->shapeWidth();
         const QByteArray saved = doc.serialize();
@@ -294,7 +294,7 @@ private slots:
         Document back;
         attach(back);
         QVERIFY(back.loadBytes(saved, path));
-        const cBlock *c = back.theBlockCollection.Item("id1");
+        const Block *c = back.theBlockCollection.Item("id1");
         QCOMPARE(c->zParam(1), QString("first\nsecond"));
         QCOMPARE(c->sCaption(), caption);
         QCOMPARE(c->shapeWidth(), width);
@@ -312,7 +312,7 @@ private slots:
         Document doc;
         attach(doc);
         QVERIFY(doc.load_FILE(path));
-        const cBlock *b = doc.theBlockCollection.Item(1);
+        const Block *b = doc.theBlockCollection.Item(1);
         QCOMPARE(b->TagID(), QString("id\n1"));
         QCOMPARE(b->zParam(1), QString::fromUtf8("café €"));
         QCOMPARE(b->zParam(2), QString::fromUtf8("été"));
@@ -683,7 +683,7 @@ private slots:
         attach(doc);
         doc.setLoadGUI(false);
         QVERIFY(doc.load_FILE(path));
-        const cBlock *b = doc.theBlockCollection.Item("id1");
+        const Block *b = doc.theBlockCollection.Item("id1");
         QCOMPARE(b->zAction, QString("STOP"));
         QCOMPARE(b->sCaption(), QString());
         QVERIFY(!b->hasSurface());

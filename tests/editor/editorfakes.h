@@ -41,7 +41,7 @@ public:
         Document *doc = &m_doc;
         auto finish = [doc, tag, code, params, closed] {
             if (!code.isEmpty()) {
-                if (cBlock *b = doc->theBlockCollection.Item(tag)) {
+                if (Block *b = doc->theBlockCollection.Item(tag)) {
                     b->zAction = code;
                     for (int i = 0; i < params.size(); ++i)
                         b->setZParam(i + 1, params[i]);

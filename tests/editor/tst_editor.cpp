@@ -39,9 +39,9 @@ struct Rig
     }
 
     // A block placed by hand (not through the editor), with the selection left as AddShape leaves it.
-    cBlock *block(const QString &tag, const QString &action, float left = 100, float top = 100, int shape = 0)
+    Block *block(const QString &tag, const QString &action, float left = 100, float top = 100, int shape = 0)
     {
-        cBlock *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
+        Block *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
         b->setShapeLeft(left);
         b->setShapeTop(top);
         b->setShapeWidth(90);
@@ -50,14 +50,14 @@ struct Rig
         return b;
     }
     // Selects the block as a press and release of the left button on its middle does.
-    void click(cBlock *b)
+    void click(Block *b)
     {
         const QPointF mid(b->shapeLeft() + b->shapeWidth() / 2.0, b->shapeTop() + b->shapeHeight() / 2.0);
         editor.blockPress(b->surfaceIndex(), Qt::LeftButton, mid);
         editor.blockRelease(b->surfaceIndex(), Qt::LeftButton, mid);
     }
     // Places the tool's block with a left click at the point.
-    cBlock *place(const QString &tool, QPointF at, ToolCursor cursor = ToolCursor::Rect)
+    Block *place(const QString &tool, QPointF at, ToolCursor cursor = ToolCursor::Rect)
     {
         editor.armTool(tool, cursor);
         const int before = doc.theBlockCollection.Count();
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QPointF, offset);
         Rig r;
         r.dialogs.okCode = QStringLiteral("TESTCODE");
-        cBlock *b = r.place(tool, QPointF(200, 150));
+        Block *b = r.place(tool, QPointF(200, 150));
         QVERIFY(b);
         QCOMPARE(b->TagID(), QStringLiteral("id1"));
         QCOMPARE(int(b->Shape()), shape);
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(r.place(QStringLiteral("START"), {100, 100})->sCaption(), QStringLiteral("Start"));
         QCOMPARE(r.place(QStringLiteral("START"), {100, 200})->TagID(), QStringLiteral("id2")); // a second START too
         QCOMPARE(r.place(QStringLiteral("END"), {100, 300})->sCaption(), QStringLiteral("Stop"));
-        cBlock *x = r.place(QStringLiteral("INTERSECTION"), {100, 400});
+        Block *x = r.place(QStringLiteral("INTERSECTION"), {100, 400});
         QCOMPARE(x->sCaption(), QString());
         QVERIFY(r.dialogs.shown.isEmpty());
         // A tool word without a row, and a press without a tool, create nothing and leave the tool armed.
@@ -211,7 +211,7 @@ private slots:
     void dialogWritesTheBlockItWasOpenedFor()
     {
         Rig r;
-        cBlock *other = r.block(QStringLiteral("id1"), QStringLiteral("START"));
+        Block *other = r.block(QStringLiteral("id1"), QStringLiteral("START"));
         r.dialogs.deferred = true;
         r.dialogs.okCode = QStringLiteral("OUTPUT");
         r.editor.armTool(QStringLiteral("OUTPUT"), ToolCursor::Parall);
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(r.doc.theBlockCollection.Count(), 2);
         r.click(other); // the selection moves away meanwhile
         r.dialogs.closeNow();
-        cBlock *placed = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
+        Block *placed = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
         QCOMPARE(placed->zAction, QStringLiteral("OUTPUT"));
         QCOMPARE(placed->BGColor(), 0x00FF00FFu);
         QCOMPARE(other->zAction, QStringLiteral("START"));
@@ -263,8 +263,8 @@ private slots:
     void selectingKeepsThePairAndNeverModifies()
     {
         Rig r;
-        cBlock *a = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 100);
-        cBlock *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 300, 100);
+        Block *a = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 100);
+        Block *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 300, 100);
         r.doc.setSelectedIndex(-1);
         r.doc.setPreviousIndex(-1);
         r.doc.setIsModified(false);
@@ -310,8 +310,8 @@ private slots:
         QFETCH(QPointF, pointer);
         QFETCH(QPointF, topLeft);
         Rig r;
-        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 200, 200);
-        cBlock *c = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 600, 600);
+        Block *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 200, 200);
+        Block *c = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 600, 600);
         r.doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
         const QPointF endBefore = r.doc.theLineCollection.Item(1)->drawing().p1;
         if (!grid)
@@ -350,7 +350,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(QPoint, after);
         Rig r;
-        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 1000, 1000);
+        Block *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 1000, 1000);
         r.doc.setScroll(before.x(), before.y());
         const QPointF at(b->shapeLeft(), b->shapeTop());
         r.editor.arrowKey(key);
@@ -361,7 +361,7 @@ private slots:
     void scrollSelectorAndSavedPositions()
     {
         Rig r;
-        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 120);
+        Block *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 120);
         r.editor.scrollSelector(QStringLiteral("Down"));
         QCOMPARE(r.doc.vScroll(), 10);
         r.editor.scrollSelector(QStringLiteral("Idle"));
@@ -378,11 +378,11 @@ private slots:
     void connecting()
     {
         Rig r;
-        cBlock *a = r.block(QStringLiteral("id1"), QStringLiteral("START"));
-        cBlock *b = r.block(QStringLiteral("id2"), QStringLiteral("OUTPUT"));
-        cBlock *d = r.block(QStringLiteral("id3"), QStringLiteral("IF_LESS"));
-        cBlock *x = r.block(QStringLiteral("id4"), QStringLiteral("STOP"));
-        cBlock *y = r.block(QStringLiteral("id5"), QStringLiteral("STOP"));
+        Block *a = r.block(QStringLiteral("id1"), QStringLiteral("START"));
+        Block *b = r.block(QStringLiteral("id2"), QStringLiteral("OUTPUT"));
+        Block *d = r.block(QStringLiteral("id3"), QStringLiteral("IF_LESS"));
+        Block *x = r.block(QStringLiteral("id4"), QStringLiteral("STOP"));
+        Block *y = r.block(QStringLiteral("id5"), QStringLiteral("STOP"));
         r.doc.setSelectedIndex(-1);
         r.doc.setPreviousIndex(-1);
         r.click(a);
@@ -400,7 +400,7 @@ private slots:
         // Into a decision: no caption. Out of it: YES, NO, NO; after deleting YES the next is YES.
         r.click(d);
         r.editor.connectSelected();
-        for (cBlock *to : {x, y, b}) {
+        for (Block *to : {x, y, b}) {
             r.click(d);
             r.click(to);
             r.editor.connectSelected();
@@ -419,10 +419,10 @@ private slots:
     void decisionRecognisedByExactPrefixAndAnyCaseYes()
     {
         Rig r;
-        cBlock *lower = r.block(QStringLiteral("id1"), QStringLiteral("if_less"));
-        cBlock *rfid = r.block(QStringLiteral("id2"), QStringLiteral("IF_RFID_DATA"));
-        cBlock *t = r.block(QStringLiteral("id3"), QStringLiteral("STOP"));
-        cBlock *u = r.block(QStringLiteral("id4"), QStringLiteral("STOP"));
+        Block *lower = r.block(QStringLiteral("id1"), QStringLiteral("if_less"));
+        Block *rfid = r.block(QStringLiteral("id2"), QStringLiteral("IF_RFID_DATA"));
+        Block *t = r.block(QStringLiteral("id3"), QStringLiteral("STOP"));
+        Block *u = r.block(QStringLiteral("id4"), QStringLiteral("STOP"));
         r.click(lower);
         r.click(t);
         r.editor.connectSelected();
@@ -437,9 +437,9 @@ private slots:
     void deleting()
     {
         Rig r;
-        cBlock *a = r.block(QStringLiteral("id1"), QStringLiteral("START"));
-        cBlock *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"));
-        cBlock *c = r.block(QStringLiteral("id3"), QStringLiteral("STOP"));
+        Block *a = r.block(QStringLiteral("id1"), QStringLiteral("START"));
+        Block *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"));
+        Block *c = r.block(QStringLiteral("id3"), QStringLiteral("STOP"));
         r.doc.setSelectedIndex(-1);
         r.doc.setPreviousIndex(-1);
         r.editor.deleteLine();
@@ -478,8 +478,8 @@ private slots:
     void captioning()
     {
         Rig r;
-        cBlock *d = r.block(QStringLiteral("id1"), QStringLiteral("IF_LESS"));
-        cBlock *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"));
+        Block *d = r.block(QStringLiteral("id1"), QStringLiteral("IF_LESS"));
+        Block *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"));
         r.doc.setSelectedIndex(-1);
         r.doc.setPreviousIndex(-1);
         r.editor.captionLine();
@@ -506,7 +506,7 @@ private slots:
     void colours()
     {
         Rig r;
-        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("START"));
+        Block *b = r.block(QStringLiteral("id1"), QStringLiteral("START"));
         b->setBGColor(1);
         b->setTextColor(2);
         b->setBorderColor(3);
@@ -557,8 +557,8 @@ private slots:
     void sizes()
     {
         Rig r;
-        cBlock *a = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 100);
-        cBlock *c = r.block(QStringLiteral("id2"), QStringLiteral("INTERSECTION"), 300, 300, ShapeCircle);
+        Block *a = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 100);
+        Block *c = r.block(QStringLiteral("id2"), QStringLiteral("INTERSECTION"), 300, 300, ShapeCircle);
         c->setShapeWidth(20);
         c->setShapeHeight(20);
         r.doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
@@ -717,7 +717,7 @@ private slots:
         QFETCH(int, highlight);
         QFETCH(int, cursor);
         Rig r;
-        cBlock *b = r.block(QStringLiteral("id1"), code);
+        Block *b = r.block(QStringLiteral("id1"), code);
         for (int i = 0; i < params.size(); ++i)
             b->setZParam(i + 1, params[i]);
         r.click(b);
@@ -741,9 +741,9 @@ private slots:
     void duplicatingRobotAndKindsWithoutRow()
     {
         Rig r;
-        cBlock *robot = r.block(QStringLiteral("id1"), QStringLiteral("ROBOT"));
+        Block *robot = r.block(QStringLiteral("id1"), QStringLiteral("ROBOT"));
         robot->setZParam(1, QStringLiteral("L90,80,70,60,50,40,255"));
-        cBlock *start = r.block(QStringLiteral("id2"), QStringLiteral("START"));
+        Block *start = r.block(QStringLiteral("id2"), QStringLiteral("START"));
         r.click(robot);
         r.editor.duplicate(); // no board needed
         QCOMPARE(r.editor.pendingTool(), QStringLiteral("ROBOT"));
@@ -774,7 +774,7 @@ private slots:
         Rig r;
         r.editor.editBlock();
         QCOMPARE(r.sink.lines.takeLast(), QStringLiteral("Block not selected!"));
-        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("OUTPUT"));
+        Block *b = r.block(QStringLiteral("id1"), QStringLiteral("OUTPUT"));
         r.click(b);
         r.editor.blockDoubleClick(b->surfaceIndex());
         QCOMPARE(r.dialogs.edited, QStringList{QStringLiteral("id1")});
@@ -783,8 +783,8 @@ private slots:
     void refusedWhileRunning()
     {
         Rig r;
-        cBlock *a = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 100);
-        cBlock *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 300, 100);
+        Block *a = r.block(QStringLiteral("id1"), QStringLiteral("START"), 100, 100);
+        Block *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 300, 100);
         r.click(a);
         r.click(b);
         r.running = true;

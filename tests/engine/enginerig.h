@@ -76,7 +76,7 @@ struct EngineRig
             }
             const QString tag = sp < 0 ? item : item.left(sp);
             const QStringList parts = sp < 0 ? QStringList{QString()} : item.mid(sp + 1).split(QLatin1Char('|'));
-            cBlock *blk = doc.theBlockCollection.AddShape(0, tag, x, 10);
+            Block *blk = doc.theBlockCollection.AddShape(0, tag, x, 10);
             x += 20;
             if (!blk)
                 qFatal("cannot add block %s", qPrintable(tag));

@@ -41,7 +41,7 @@ struct FakeHost : UserWindowHost
 void buildWindowChart(EngineRig &rig, const QString &size, const QString &objects, const QString &functions)
 {
     rig.build({"id1 START", "id2 WINDOW", "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
-    cBlock *w = rig.doc.theBlockCollection.Item(QStringLiteral("id2"));
+    Block *w = rig.doc.theBlockCollection.Item(QStringLiteral("id2"));
     w->setZParam(1, size);
     w->setZParam(2, objects);
     w->setZParam(3, functions);

@@ -50,7 +50,7 @@ public:
     QString var(const QString &name) const { return vars_.ifVarGetValue(name); }
     bool has(const QString &name) const { return vars_.contains(name); }
 
-    cBlock *block() const override { return nullptr; }
+    Block *block() const override { return nullptr; }
     QString action() const override { return action_; }
     QString tag() const override { return QStringLiteral("id1"); }
     QString param(int n) const override { return running_ ? params_.value(n - 1) : QString(); }
@@ -59,7 +59,7 @@ public:
     EngineServices &services() override { return services_; }
     bool running() const override { return running_; }
     void next(const QString &) override {}
-    void jumpTo(cBlock *) override {}
+    void jumpTo(Block *) override {}
     void stay() override {}
     void terminate() override
     {

@@ -14,7 +14,7 @@ namespace {
 
 // The next-block rule as a walk over every connector in collection order: the reference.
 // *found tells whether a connector fitted (the interpreter reports it when none does).
-cBlock *scanNextBlock(const Document &doc, const cBlock *block, const QString &caption, bool *found)
+Block *scanNextBlock(const Document &doc, const Block *block, const QString &caption, bool *found)
 {
     *found = false;
     if (!block)
@@ -30,7 +30,7 @@ cBlock *scanNextBlock(const Document &doc, const cBlock *block, const QString &c
     return nullptr;
 }
 
-cLine *lineBetween(Document &doc, const QString &from, const QString &to)
+Connector *lineBetween(Document &doc, const QString &from, const QString &to)
 {
     for (const auto &l : doc.theLineCollection)
         if (l->sFrom() == from && l->sTo() == to)
@@ -38,7 +38,7 @@ cLine *lineBetween(Document &doc, const QString &from, const QString &to)
     return nullptr;
 }
 
-int positionOf(Document &doc, const cLine *line)
+int positionOf(Document &doc, const Connector *line)
 {
     for (int i = 1; i <= doc.theLineCollection.Count(); ++i)
         if (doc.theLineCollection.Item(i) == line)
@@ -46,7 +46,7 @@ int positionOf(Document &doc, const cLine *line)
     return 0;
 }
 
-cBlock *block(Document &doc, const QString &tag) { return doc.theBlockCollection.Item(tag); }
+Block *block(Document &doc, const QString &tag) { return doc.theBlockCollection.Item(tag); }
 
 // A decision with two connectors of the same caption (in two spellings), a block whose
 // connector leads to a block that does not exist, and blocks that nothing leaves.
@@ -69,18 +69,18 @@ class TestNextBlock : public QObject
 
     // Asks for the next block of every block with every caption and compares with the walk,
     // messages included.
-    static void compareWithScan(EngineRig &rig, const QString &when, const QList<cBlock *> &extra = {})
+    static void compareWithScan(EngineRig &rig, const QString &when, const QList<Block *> &extra = {})
     {
-        QList<cBlock *> blocks = extra;
+        QList<Block *> blocks = extra;
         for (const auto &b : rig.doc.theBlockCollection)
             blocks.append(b.get());
-        for (cBlock *b : blocks) {
+        for (Block *b : blocks) {
             for (const QString &caption : {QString(), QStringLiteral("YES"), QStringLiteral("no"), QStringLiteral("Yes "),
                                            QStringLiteral("X")}) {
                 bool found = false;
-                cBlock *expected = scanNextBlock(rig.doc, b, caption, &found);
+                Block *expected = scanNextBlock(rig.doc, b, caption, &found);
                 rig.sink.lines.clear();
-                cBlock *got = rig.in->getNextBlock(b, caption);
+                Block *got = rig.in->getNextBlock(b, caption);
                 const QString what = when + QStringLiteral(": block ") + b->TagID() + QStringLiteral(", caption \"")
                                      + caption + QStringLiteral("\"");
                 QVERIFY2(got == expected, qPrintable(what));
@@ -129,7 +129,7 @@ private slots:
             rig.doc.setLoadGUI(true); // the editor's commands find blocks by their surfaces
             rig.build(kChart);
             // A block of the same tag as one in the collection but not in it goes by its tag too.
-            cBlock loose(&rig.doc);
+            Block loose(&rig.doc);
             loose.setTagID("id2");
             compareWithScan(rig, QStringLiteral("before ") + edit.name, {&loose});
             edit.apply(rig.doc);
@@ -153,7 +153,7 @@ private slots:
 
         // The loop now counts down by 5 through another variable, and leaves through id6.
         Document &d = rig.doc;
-        cBlock *add = block(d, "id2");
+        Block *add = block(d, "id2");
         add->zAction = QStringLiteral("SUBTRACT");
         add->zParams[0][0] = u'j';
         add->zParams[1].append(u'0');

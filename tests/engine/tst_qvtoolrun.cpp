@@ -164,7 +164,7 @@ private slots:
         Document d;
         d.setLoadGUI(false);
         EngineRig::buildInto(d, {"id1 START", "id2 " + block, "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
-        cBlock *b = d.theBlockCollection.Item(QStringLiteral("id2"));
+        Block *b = d.theBlockCollection.Item(QStringLiteral("id2"));
         for (int i = 0; i < params.size(); ++i)
             b->setZParam(i + 1, params.at(i));
         const QString f = m_dir.filePath("windowblock.kqm");

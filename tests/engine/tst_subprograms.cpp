@@ -69,7 +69,7 @@ private slots:
         EngineRig rig;
         QVERIFY(rig.doc.load_FILE(path("main.kqm")));
         // Edit after saving: a new block between the call and STOP, on disk nowhere.
-        cBlock *extra = rig.doc.theBlockCollection.AddShape(0, "id4", 50, 50);
+        Block *extra = rig.doc.theBlockCollection.AddShape(0, "id4", 50, 50);
         extra->zAction = "OUTPUT";
         extra->setZParam(1, "unsaved edit");
         rig.doc.theLineCollection.Remove(2);

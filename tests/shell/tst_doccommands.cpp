@@ -353,7 +353,7 @@ private slots:
 
     void savingWhileScrolledWritesUnscrolledPositions()
     {
-        const cBlock *placed = doc->theBlockCollection.AddShape(2, QStringLiteral("id1"), 120, 70);
+        const Block *placed = doc->theBlockCollection.AddShape(2, QStringLiteral("id1"), 120, 70);
         const float left = placed->shapeLeft(), top = placed->shapeTop();
         const QString p = rootFile(QStringLiteral("s.kqm"));
         doc->setScroll(5, 7);
@@ -365,7 +365,7 @@ private slots:
         Document back;
         QVERIFY(back.load_FILE(p));
         QCOMPARE(back.theBlockCollection.Count(), 1);
-        const cBlock *b = back.theBlockCollection.begin()->get();
+        const Block *b = back.theBlockCollection.begin()->get();
         QCOMPARE(b->shapeLeft(), left);
         QCOMPARE(b->shapeTop(), top);
     }

@@ -56,13 +56,13 @@ public:
     DialogContext &ctx() const { return m_ctx; }
 
     // Hooks. What Edit Block changes in the block itself before any fill (kept when Exit follows):
-    virtual void prepareForEdit(cBlock &) {}
+    virtual void prepareForEdit(Block &) {}
     // The edit fill after the table's fill:
-    virtual void fillExtra(const cBlock &) {}
+    virtual void fillExtra(const Block &) {}
     // A check before anything is written; false keeps the dialog open (report the reason first).
     virtual bool okAllowed() { return true; }
     // Writes after the table's writes, before the caption is rebuilt.
-    virtual void writeExtra(cBlock &) {}
+    virtual void writeExtra(Block &) {}
     // Remembering after the table's.
     virtual void saveRecentsExtra() {}
     // Activation after the table's refill.

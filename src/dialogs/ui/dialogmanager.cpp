@@ -96,7 +96,7 @@ void DialogManager::confirm(BlockDialog *d)
     Document *doc = m_services.document ? m_services.document() : nullptr;
     const QString tag = m_sessions.value(name).tag;
     // The block the dialog was opened for: it may have gone meanwhile, and then nothing is written.
-    cBlock *block = doc && !tag.isEmpty() ? doc->theBlockCollection.Item(tag) : nullptr;
+    Block *block = doc && !tag.isEmpty() ? doc->theBlockCollection.Item(tag) : nullptr;
     if (block && writeBlock(d->spec(), *block, *d)) {
         d->writeExtra(*block);
         block->setCaptionToAction();
@@ -144,7 +144,7 @@ void DialogManager::editBlock(const QString &tag, std::function<void()> closed)
         return;
     }
     Document *doc = m_services.document ? m_services.document() : nullptr;
-    cBlock *block = doc && !tag.isEmpty() ? doc->theBlockCollection.Item(tag) : nullptr;
+    Block *block = doc && !tag.isEmpty() ? doc->theBlockCollection.Item(tag) : nullptr;
     if (!block) {
         if (m_services.messages)
             m_services.messages->showMessage(QStringLiteral("Block not selected!"));
@@ -181,7 +181,7 @@ void DialogManager::redrawAfterEdit(const QString &tag)
     Document *doc = m_services.document ? m_services.document() : nullptr;
     if (!doc)
         return;
-    cBlock *block = doc->theBlockCollection.Item(tag);
+    Block *block = doc->theBlockCollection.Item(tag);
     doc->theLineCollection.updateAllLines();
     if (block)
         doc->setSelector(block);

@@ -85,7 +85,7 @@ public:
         setTwipSize(9495, 3510);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         // A switch is only ever ticked by the fill, never unticked.
         if (b.zParam(1) == u"S2-ON")
@@ -102,7 +102,7 @@ public:
         }
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         b.setZParam(1, checked(QStringLiteral("Check1")) ? QStringLiteral("S2-ON") : QStringLiteral("S2-OFF"));
         b.setZParam(2, checked(QStringLiteral("Check2")) ? QStringLiteral("S3-ON") : QStringLiteral("S3-OFF"));
@@ -154,7 +154,7 @@ public:
         setTwipSize(4695, 3360);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         if (b.zParam(3) == u"CW")
             setChecked(QStringLiteral("Option1"), true);
@@ -163,7 +163,7 @@ public:
         fillSlider(this, QStringLiteral("Sp"), b.zParam(2));
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         b.setZParam(3, checked(QStringLiteral("Option1")) ? QStringLiteral("CW") : QStringLiteral("CCW"));
     }
@@ -226,13 +226,13 @@ public:
         setTwipSize(4350, 3855);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         const int k = int(QStringList{"6", "7", "8", "9", "10"}.indexOf(b.zParam(1)));
         m_lamps->select(k);
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)

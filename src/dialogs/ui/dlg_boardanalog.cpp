@@ -75,9 +75,9 @@ public:
         setTwipSize(4110, 3150);
     }
 
-    void fillExtra(const cBlock &b) override { m_lamps->select(int(m_values.indexOf(b.zParam(1)))); }
+    void fillExtra(const Block &b) override { m_lamps->select(int(m_values.indexOf(b.zParam(1)))); }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)
@@ -144,7 +144,7 @@ public:
     }
 
     // The temperature box holds at most 16 characters, a longer stored name included.
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         setText(QStringLiteral("DHTTemp"), firstCharacters(b.zParam(1), kDhtNameLength));
     }

@@ -82,7 +82,7 @@ public:
         setTwipSize(6750, 3900);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         for (const QString &l : kOutLabels)
             setText(l, QString());
@@ -93,7 +93,7 @@ public:
         m_lamps->select(k);
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)
@@ -137,9 +137,9 @@ public:
         setTwipSize(5175, 3615);
     }
 
-    void fillExtra(const cBlock &b) override { m_lamps->select(int(kOutPins.indexOf(b.zParam(1)))); }
+    void fillExtra(const Block &b) override { m_lamps->select(int(kOutPins.indexOf(b.zParam(1)))); }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)
@@ -184,7 +184,7 @@ public:
         setTwipSize(4590, 5010);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         if (!b.zParam(2).isEmpty()) {
             setText(QStringLiteral("BitNo"), b.zParam(2));
@@ -195,7 +195,7 @@ public:
                 m_lamps->select(k);
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const QString bit = text(QStringLiteral("BitNo"));
         const int k = m_lamps->selected();
@@ -237,7 +237,7 @@ public:
         setTwipSize(4260, 3420);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         for (const QString &l : kInLabels)
             setText(l, QString());
@@ -257,7 +257,7 @@ public:
         return true;
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         for (int i = 0; i < 4; ++i)
             b.setZParam(3 + i, text(kInLabels.at(i)));

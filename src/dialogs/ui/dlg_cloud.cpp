@@ -61,7 +61,7 @@ public:
         setTwipSize(5430, 3885);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         const int k = int(kWidgetCodes.indexOf(b.zParam(2)));
         if (k >= 0)
@@ -135,13 +135,13 @@ public:
         setTwipSize(mail ? 7065 : 5190, mail ? 3645 : 5040);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         if (m_mail)
             setText(QStringLiteral("eMessage"), QString(b.zParam(2)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         // Line breaks are stored as the flowchart file keeps them: CR LF.
         if (m_mail)

@@ -96,7 +96,7 @@ public:
     // ---- the protocol's hooks ------------------------------------------------------------------
     void activateExtra() override { showPanelOfKind(); }
 
-    void prepareForEdit(cBlock &b) override
+    void prepareForEdit(Block &b) override
     {
         // An RGB value left empty is made 0 in the block itself, so the run sends a value for every
         // colour; the flowchart is not marked as changed by it.
@@ -106,7 +106,7 @@ public:
                     b.setZParam(n, QStringLiteral("0"));
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         const int kind = int(kKinds.indexOf(b.zAction));
         if (kind < 0 || kind > 7)
@@ -163,7 +163,7 @@ public:
         }
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const int kind = int(kKinds.indexOf(m_kind->text()));
         if (kind < 0)

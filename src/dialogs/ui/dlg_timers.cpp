@@ -149,7 +149,7 @@ public:
         setTwipSize(3690, 3315, {m_set, m_reset});
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         if (b.zAction == u"TON") {
             setKind(QStringLiteral("TSET"));
@@ -171,7 +171,7 @@ public:
         return false;
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         switch (timerDialogOk(m_kind->text(), text(QStringLiteral("txtVarValue"))).action) {
         case TimerDialogOk::Action::WriteTon:

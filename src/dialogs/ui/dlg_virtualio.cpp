@@ -48,14 +48,14 @@ public:
         setTwipSize(pulse ? 5220 : 3960, 4470);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         for (int k = 0; k < 8; ++k)
             if (b.zParam(1) == (m_pulse ? QString::number(k) : QStringLiteral("O%1").arg(k)))
                 m_lamps->select(k);
     }
 
-    void writeExtra(cBlock &b) override
+    void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)
@@ -90,7 +90,7 @@ public:
         setTwipSize(2175, 4335);
     }
 
-    void fillExtra(const cBlock &b) override
+    void fillExtra(const Block &b) override
     {
         for (int k = 0; k < 8; ++k)
             if (b.zParam(2) == QStringLiteral("i%1").arg(k))

@@ -205,7 +205,7 @@ int WorkspaceView::surfaceAt(const QPoint &pos) const
     return found;
 }
 
-void WorkspaceView::paintBlock(QPainter &p, const cBlock &b, const QPalette &palette, const QColor &surfaceBackground)
+void WorkspaceView::paintBlock(QPainter &p, const Block &b, const QPalette &palette, const QColor &surfaceBackground)
 {
     const int w = b.shapeWidth();
     const int h = b.shapeHeight();
@@ -364,7 +364,7 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
     }
 
     // Blocks in collection order; those brought to the front last, in the order they were raised.
-    QVector<const cBlock *> shown;
+    QVector<const Block *> shown;
     for (const auto &b : m_doc->theBlockCollection) {
         if (!b->Visible() || !b->hasSurface())
             continue;
@@ -373,10 +373,10 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
             shown.append(b.get());
     }
     if (m_doc->anySurfaceRaised())
-        std::stable_sort(shown.begin(), shown.end(), [this](const cBlock *a, const cBlock *b) {
+        std::stable_sort(shown.begin(), shown.end(), [this](const Block *a, const Block *b) {
             return m_doc->surfaceRaise(a->surfaceIndex()) < m_doc->surfaceRaise(b->surfaceIndex());
         });
-    for (const cBlock *b : shown) {
+    for (const Block *b : shown) {
         p.save();
         p.translate(QPointF(b->shapeLeft(), b->shapeTop()));
         paintBlock(p, *b, palette(), m_surfaceBackground);

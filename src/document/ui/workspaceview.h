@@ -44,7 +44,7 @@ public:
     int surfaceAt(const QPoint &pos) const;
 
     // Paints one block into a painter whose origin is the block's top-left corner.
-    static void paintBlock(QPainter &p, const cBlock &b, const QPalette &palette, const QColor &surfaceBackground);
+    static void paintBlock(QPainter &p, const Block &b, const QPalette &palette, const QColor &surfaceBackground);
 
     QSize sizeHint() const override { return QSize(800, 600); }
 

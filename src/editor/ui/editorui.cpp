@@ -60,7 +60,7 @@ EditorUi::EditorUi(Editor &editor, const EditorWidgets &w)
     : QObject(w.window), m_editor(editor), m_w(w), m_sizePacer([this] {
         if (!m_editorAlive)
             return;
-        if (const cBlock *b = m_editor.document().selectedBlock())
+        if (const Block *b = m_editor.document().selectedBlock())
             emit m_editor.selectedSizeShown(b->shapeWidth(), b->shapeHeight());
     }, w.clock)
 {

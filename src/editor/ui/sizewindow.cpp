@@ -68,7 +68,7 @@ void SizeWindow::showSize(int width, int height)
 
 void SizeWindow::loadSelected()
 {
-    if (const cBlock *b = m_editor.document().selectedBlock())
+    if (const Block *b = m_editor.document().selectedBlock())
         showSize(b->shapeWidth(), b->shapeHeight());
 }
 

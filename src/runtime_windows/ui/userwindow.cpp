@@ -513,7 +513,7 @@ bool UserWindows::waitingAtWindow() const
     // Paused at the WINDOW block that showed the window last: the window's own, or one that a
     // function of the window reached. A function that runs, or waits inside a tick, keeps the
     // interpreter going or stands on another block.
-    const cBlock *cb = m_in.currentBlock();
+    const Block *cb = m_in.currentBlock();
     return m_window && cb && m_in.isPaused() && !m_in.tickInProgress() && cb->TagID() == m_waitTag
         && QString::compare(extractFileName(m_in.document().projectFile()), m_waitFile, Qt::CaseInsensitive) == 0;
 }

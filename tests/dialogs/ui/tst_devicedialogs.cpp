@@ -61,9 +61,9 @@ struct Rig
         mgr->context().clock = &clock;
     }
 
-    cBlock *block(const QString &tag, const QString &code, const QStringList &params = {})
+    Block *block(const QString &tag, const QString &code, const QStringList &params = {})
     {
-        cBlock *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
+        Block *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
         b->zAction = code;
         for (int n = 1; n <= 15; ++n)
             b->setZParam(n, n <= params.size() ? params.at(n - 1) : QStringLiteral("keep%1").arg(n));
@@ -79,7 +79,7 @@ struct Rig
     }
     BlockDialog *place(const QString &dialog, const QString &tag)
     {
-        cBlock *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
+        Block *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
         b->zAction.clear();
         if (!mgr->showForBlock(dialog, tag, [this] { ++closed; }))
             return nullptr;
@@ -100,7 +100,7 @@ struct Rig
     }
 };
 
-QStringList params(const cBlock *b)
+QStringList params(const Block *b)
 {
     QStringList l;
     for (int n = 1; n <= 15; ++n)
@@ -190,7 +190,7 @@ void TestDeviceDialogs::roundTrip()
     QFETCH(QString, dialog);
     Rig r;
     r.mgr->context().robot.robotHomed = true; // the store button works once Home was pressed
-    cBlock *b = r.block(QStringLiteral("id1"), code, owned);
+    Block *b = r.block(QStringLiteral("id1"), code, owned);
     const QStringList before = params(b);
     BlockDialog *d = r.edit(QStringLiteral("id1"));
     QVERIFY(d);
@@ -218,7 +218,7 @@ void TestDeviceDialogs::onDelayPresetCheck()
     QCOMPARE(r.prompter.asked.first().shownTitle(), kAppTitle);
     QCOMPARE(d->text(QStringLiteral("txtVarValue")), QString());
     QVERIFY(d->isVisible());
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     QCOMPARE(b->zAction, QString());
 
     d->setText(QStringLiteral("txtVarValue"), QStringLiteral("2.5"));
@@ -239,7 +239,7 @@ void TestDeviceDialogs::onDelayPresetCheck()
 void TestDeviceDialogs::onDelaySetAndReset()
 {
     Rig r;
-    cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("TON"), {"TM1", "5"});
+    Block *b = r.block(QStringLiteral("id1"), QStringLiteral("TON"), {"TM1", "5"});
     BlockDialog *d = r.edit(QStringLiteral("id1"));
     QVERIFY(d->findChild<QWidget *>(QStringLiteral("frame(1)"))->isVisible());
     QVERIFY(!d->findChild<QWidget *>(QStringLiteral("frame(2)"))->isVisible());
@@ -265,7 +265,7 @@ void TestDeviceDialogs::delayKeypad()
     QCOMPARE(d->text(QStringLiteral("Timer1i")), QStringLiteral("1.5"));
     QVERIFY(!d->findChild<QWidget *>(QStringLiteral("Option10"))->isEnabled());
     Rig::ok(d);
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     QCOMPARE(b->zAction, QStringLiteral("TIMER"));
     QCOMPARE(b->zParam(1), QStringLiteral("1.5"));
     QCOMPARE(b->zParam(2), QStringLiteral("S"));
@@ -281,7 +281,7 @@ void TestDeviceDialogs::lcdLineLength()
 {
     Rig r;
     BlockDialog *d = r.place(QStringLiteral("LCDPanel"), QStringLiteral("id1"));
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     d->setText(QStringLiteral("LCDText1"), QString(17, u'a'));
     d->setText(QStringLiteral("cboxVarName"), QString(17, u'b'));
     Rig::ok(d);
@@ -439,7 +439,7 @@ void TestDeviceDialogs::outbitRowsFromClicks()
 {
     Rig r;
     BlockDialog *d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id1"));
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     Rig::ok(d); // no kind chosen: nothing written
     QCOMPARE(b->zAction, QString());
     d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id2"));
@@ -481,7 +481,7 @@ void TestDeviceDialogs::outbitRowsFromClicks()
     Rig::click(e, QStringLiteral("FB9"));
     e->setText(QStringLiteral("Combo7"), QStringLiteral("lap"));
     Rig::ok(e);
-    cBlock *sw = r.doc.theBlockCollection.Item(QStringLiteral("id6"));
+    Block *sw = r.doc.theBlockCollection.Item(QStringLiteral("id6"));
     QCOMPARE(sw->zAction, QStringLiteral("StopWatch"));
     QCOMPARE(sw->zParam(1), QStringLiteral("lap"));
     r.settle();
@@ -503,7 +503,7 @@ void TestDeviceDialogs::rgbEmptyValueBecomesZero()
     QVERIFY(link.portOpen());
     test::EngineRig::buildInto(r.doc, {"id1 START", "id2 RGBCODE|120|G|", "id3 STOP", "id1>id2", "id2>id3"});
     r.doc.setIsModified(false);
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
 
     BlockDialog *d = r.edit(QStringLiteral("id2"));
     QVERIFY(d);
@@ -553,7 +553,7 @@ void TestDeviceDialogs::privateTexts()
     d->setText(QStringLiteral("cboxDIDName"), QStringLiteral("SECRETKEY9876"));
     d->setText(QStringLiteral("cboxParam1"), QStringLiteral("temp"));
     Rig::ok(d);
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     QCOMPARE(b->zParam(1), QStringLiteral("SECRETKEY9876"));
     QCOMPARE(b->sCaptionUp(), QStringLiteral("API : *********9876"));
 
@@ -576,7 +576,7 @@ void TestDeviceDialogs::longNamesKeepTheirFirst16()
     Rig r;
     const QString smile = QStringLiteral("\U0001F600");
     for (const QString &stored : {QString(20, u't'), QString(15, u't') + smile + QStringLiteral("tt")}) {
-        cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("DHT11"), {stored, "h"});
+        Block *b = r.block(QStringLiteral("id1"), QStringLiteral("DHT11"), {stored, "h"});
         BlockDialog *d = r.edit(QStringLiteral("id1"));
         auto *temp = d->findChild<QLineEdit *>(QStringLiteral("DHTTemp"));
         const QString first16 = stored.startsWith(QString(16, u't')) ? QString(16, u't') : QString(15, u't') + smile;
@@ -675,7 +675,7 @@ void TestDeviceDialogs::lampsFollowTheSelection()
     Rig::click(in, QStringLiteral("Option1(2)"));
     in->setText(QStringLiteral("P4_label"), QStringLiteral("door"));
     Rig::ok(in);
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id4"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id4"));
     QCOMPARE(b->zParam(2), QStringLiteral("PIN4"));
     QCOMPARE(b->zParam(5), QStringLiteral("door"));
     QVERIFY(r.mgr->recents().ListBox_vars_vals().contains(QStringLiteral("PIN4")));
@@ -697,7 +697,7 @@ void TestDeviceDialogs::badNumbersFromAFile()
         Rig::ok(d);
         r.settle();
     }
-    cBlock *servo = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *servo = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     // A speed the slider cannot take is kept as stored, by the servo as by the stepper.
     QCOMPARE(params(servo).mid(6, 3), (QStringList{"abc", "1e400", "-"}));
     QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zParam(2), QStringLiteral("1e400"));
@@ -708,7 +708,7 @@ void TestDeviceDialogs::robotWithoutBoard()
 {
     Rig r;
     r.board = false;
-    cBlock *b = r.block(QStringLiteral("id1"), QStringLiteral("ROBOT"), {"L1,1,1,1,0,0,0"});
+    Block *b = r.block(QStringLiteral("id1"), QStringLiteral("ROBOT"), {"L1,1,1,1,0,0,0"});
     const QStringList before = params(b);
     QVERIFY(!r.edit(QStringLiteral("id1")));
     QVERIFY(!r.mgr->loaded(QStringLiteral("RT2")));
@@ -779,7 +779,7 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     // The editor's duplicate command fills the serial-command box directly.
     r.mgr->fill(QStringLiteral("RT2"), QStringLiteral("Text9"), ControlFill::Text, QStringLiteral("L96,56,16,33,96,50,20\n"));
     Rig::click(d, QStringLiteral("Command4")); // Create Block
-    cBlock *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
     QCOMPARE(b->zAction, QStringLiteral("ROBOT"));
     QCOMPARE(b->zParam(1), QStringLiteral("L96,56,16,33,96,50,20\n"));
 

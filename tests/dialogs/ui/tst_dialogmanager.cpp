@@ -40,10 +40,10 @@ struct Rig
         owner.show();
     }
 
-    cBlock *addBlock(const QString &code, const QStringList &params = {})
+    Block *addBlock(const QString &code, const QStringList &params = {})
     {
         const QString tag = doc.theBlockCollection.getFreeTagID();
-        cBlock *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
+        Block *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
         b->zAction = code;
         for (int i = 0; i < params.size(); ++i)
             b->setZParam(i + 1, params.at(i));
@@ -59,7 +59,7 @@ void click(BlockDialog *d, const QString &name)
     b->click();
 }
 
-QStringList params(const cBlock *b)
+QStringList params(const Block *b)
 {
     QStringList p;
     for (int i = 1; i <= 15; ++i)
@@ -101,7 +101,7 @@ private slots:
         QStringList fixture;
         for (int i = 1; i <= 15; ++i)
             fixture.append(i == checkSlot ? QStringLiteral("1") : QStringLiteral("%1 value %2").arg(code).arg(i));
-        cBlock *block = rig.addBlock(code, fixture);
+        Block *block = rig.addBlock(code, fixture);
         const QString tag = block->TagID();
 
         // Edit, then OK: the same code and parameters.
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, message);
         Rig rig;
-        cBlock *b = rig.addBlock(code, {QStringLiteral("a")});
+        Block *b = rig.addBlock(code, {QStringLiteral("a")});
         bool shown = false;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&] { shown = true; });
         int closed = 0;
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(rig.messages.lines, QStringList{QStringLiteral("Block not selected!")});
         QVERIFY(!rig.doc.selector().visible);
 
-        cBlock *b = rig.addBlock(QStringLiteral("OUTPUT"));
+        Block *b = rig.addBlock(QStringLiteral("OUTPUT"));
         rig.running = true;
         rig.manager.editBlock(b->TagID(), [&] { ++closed; });
         QTRY_COMPARE(closed, 2);
@@ -190,7 +190,7 @@ private slots:
     void placementLifeCycleAndRecents()
     {
         Rig rig;
-        cBlock *first = rig.addBlock(QString());
+        Block *first = rig.addBlock(QString());
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         int closed = 0;
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(rig.manager.loaded(QStringLiteral("frmSET"))); // OK hides; the values stay
 
         // The next placement shows the values of the last OK, the name box offering "count" once.
-        cBlock *second = rig.addBlock(QString());
+        Block *second = rig.addBlock(QString());
         QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), second->TagID(), [&] { ++closed; }));
         auto *name = seen->findChild<QComboBox *>(QStringLiteral("cboxVarName"));
         auto *value = seen->findChild<QComboBox *>(QStringLiteral("txtVarValue"));
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(first->zParam(1), QStringLiteral("count")); // each OK wrote its own block
 
         // Exit after a placement: nothing written (the editor then removes the block), dialog unloaded.
-        cBlock *third = rig.addBlock(QString());
+        Block *third = rig.addBlock(QString());
         QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), third->TagID(), [&] { ++closed; }));
         click(seen, QStringLiteral("Command1"));
         QTRY_COMPARE(closed, 3);
@@ -251,7 +251,7 @@ private slots:
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         int closed = 0;
         // Placed and confirmed without an operator: the code stays empty, so the editor removes it.
-        cBlock *placed = rig.addBlock(QString());
+        Block *placed = rig.addBlock(QString());
         QVERIFY(rig.manager.showForBlock(QStringLiteral("frmMathOP"), placed->TagID(), [&] { ++closed; }));
         seen->setText(QStringLiteral("cboxOperand1"), QStringLiteral("a"));
         click(seen, QStringLiteral("cmdOK"));
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(placed->zParam(1), QStringLiteral("a"));
 
         // ADD edited to "/": DIVIDE with its operands kept.
-        cBlock *add = rig.addBlock(QStringLiteral("ADD"), {"x", "y", "r", "1", "keep"});
+        Block *add = rig.addBlock(QStringLiteral("ADD"), {"x", "y", "r", "1", "keep"});
         rig.manager.editBlock(add->TagID(), [&] { ++closed; });
         auto *op = seen->findChild<QComboBox *>(QStringLiteral("cboxOperation"));
         QCOMPARE(op->currentText(), QStringLiteral("+"));
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(params(add).mid(0, 5), (QStringList{"x", "y", "r", "1", "keep"}));
 
         // A rounding flag other than exactly "1" opens unticked and is written back as "0".
-        cBlock *odd = rig.addBlock(QStringLiteral("SUBTRACT"), {"x", "y", "r", " 1"});
+        Block *odd = rig.addBlock(QStringLiteral("SUBTRACT"), {"x", "y", "r", " 1"});
         rig.manager.editBlock(odd->TagID(), [&] { ++closed; });
         QVERIFY(!seen->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
         click(seen, QStringLiteral("cmdOK"));
@@ -285,7 +285,7 @@ private slots:
         Rig rig;
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
-        cBlock *log = rig.addBlock(QStringLiteral("LOG"), {"r", "100"});
+        Block *log = rig.addBlock(QStringLiteral("LOG"), {"r", "100"});
         rig.manager.editBlock(log->TagID(), {});
         QVERIFY(seen);
         QCOMPARE(seen->objectName(), QStringLiteral("frmLOG"));
@@ -301,7 +301,7 @@ private slots:
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         rig.manager.recents().addRecentVarVal(QStringLiteral("v"));
-        cBlock *b = rig.addBlock(QString());
+        Block *b = rig.addBlock(QString());
         int closed = 0;
         rig.manager.showForBlock(QStringLiteral("frmDlgIf"), b->TagID(), [&] { ++closed; });
         auto *second = seen->findChild<QComboBox *>(QStringLiteral("cboxOperand2"));
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(!rig.manager.isShowing());
         QCOMPARE(rig.manager.loaded(QStringLiteral("frmDlgIf"))->index(QStringLiteral("cboxOperation")), 6);
 
-        cBlock *b = rig.addBlock(QString());
+        Block *b = rig.addBlock(QString());
         int closed = 0;
         QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgOutput"), b->TagID(), [&] { ++closed; }));
         QVERIFY(!rig.manager.showForBlock(QStringLiteral("frmNothing"), b->TagID(), [&] { ++closed; }));
@@ -339,8 +339,8 @@ private slots:
     void okWritesTheBlockItWasOpenedFor()
     {
         Rig rig;
-        cBlock *a = rig.addBlock(QStringLiteral("ASSIGN"), {"x", "1"});
-        cBlock *other = rig.addBlock(QStringLiteral("ASSIGN"), {"y", "2"});
+        Block *a = rig.addBlock(QStringLiteral("ASSIGN"), {"x", "1"});
+        Block *other = rig.addBlock(QStringLiteral("ASSIGN"), {"y", "2"});
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         rig.manager.editBlock(a->TagID(), {});
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(other->zParam(2), QStringLiteral("2"));
 
         // A block deleted while its dialog is open is not written, and nothing fails.
-        cBlock *gone = rig.addBlock(QStringLiteral("ASSIGN"), {"z", "3"});
+        Block *gone = rig.addBlock(QStringLiteral("ASSIGN"), {"z", "3"});
         const QString tag = gone->TagID();
         int closed = 0;
         rig.manager.editBlock(tag, [&] { ++closed; });
@@ -365,7 +365,7 @@ private slots:
     {
         Rig rig;
         const QString text = QStringLiteral("first line\r\nsecond line");
-        cBlock *b = rig.addBlock(QStringLiteral("OUTPUT"), {text, "v", "0"});
+        Block *b = rig.addBlock(QStringLiteral("OUTPUT"), {text, "v", "0"});
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         rig.manager.editBlock(b->TagID(), {});
@@ -456,7 +456,7 @@ private slots:
                                           QString(16, QLatin1Char('B')), QStringLiteral("total"), QStringLiteral("10"),
                                           QStringLiteral("count"), QStringLiteral("0") + QString(299, QLatin1Char('x'))})
             rig.manager.recents().addRecentVarVal(remembered);
-        cBlock *b = rig.addBlock(code, params);
+        Block *b = rig.addBlock(code, params);
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         int closed = 0;
@@ -531,7 +531,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QStringList, names);
         Rig rig;
-        cBlock *b = rig.addBlock(QString());
+        Block *b = rig.addBlock(QString());
         QVERIFY(rig.manager.showForBlock(dialog, b->TagID(), {}));
         BlockDialog *d = rig.manager.loaded(dialog);
         QVERIFY(d->minimumSize() != d->maximumSize());
@@ -587,7 +587,7 @@ private slots:
     void robotPictureCoversTheCommandBoxes()
     {
         Rig rig;
-        cBlock *b = rig.addBlock(QString());
+        Block *b = rig.addBlock(QString());
         QVERIFY(rig.manager.showForBlock(QStringLiteral("RT2"), b->TagID(), {}));
         BlockDialog *d = rig.manager.loaded(QStringLiteral("RT2"));
         QVERIFY(d && d->isVisible());
@@ -627,7 +627,7 @@ private slots:
             asked = folder + QLatin1Char('|') + filter;
             return QString();
         };
-        cBlock *b = rig.addBlock(QString());
+        Block *b = rig.addBlock(QString());
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         rig.manager.showForBlock(QStringLiteral("frmmedia"), b->TagID(), {});
@@ -646,7 +646,7 @@ private slots:
         Rig rig;
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
-        cBlock *b = rig.addBlock(QStringLiteral("MATHEXPRESSION"), {"r", "old"});
+        Block *b = rig.addBlock(QStringLiteral("MATHEXPRESSION"), {"r", "old"});
         rig.manager.editBlock(b->TagID(), {});
         QVERIFY(seen);
         auto openBuilder = [&]() -> ExpressionBuilderDialog * {

@@ -57,8 +57,8 @@ private slots:
         Document doc;
         QVERIFY(doc.load_FILE(m_template));
         QCOMPARE(doc.theBlockCollection.Count(), 2);
-        const cBlock *start = doc.theBlockCollection.findBlockByAction("START");
-        const cBlock *stop = doc.theBlockCollection.findBlockByAction("STOP");
+        const Block *start = doc.theBlockCollection.findBlockByAction("START");
+        const Block *stop = doc.theBlockCollection.findBlockByAction("STOP");
         QVERIFY(start && stop);
         QCOMPARE(start->sCaption(), QString("Start"));
         QCOMPARE(doc.theLineCollection.Count(), 1);

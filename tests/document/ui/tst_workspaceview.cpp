@@ -12,9 +12,9 @@ using namespace qv;
 
 namespace {
 
-cBlock *place(Document &doc, const QString &tag, int shape, float left, float top, int w, int h)
+Block *place(Document &doc, const QString &tag, int shape, float left, float top, int w, int h)
 {
-    cBlock *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
+    Block *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
     b->setShapeLeft(left);
     b->setShapeTop(top);
     b->setShapeWidth(w);
@@ -22,7 +22,7 @@ cBlock *place(Document &doc, const QString &tag, int shape, float left, float to
     return b;
 }
 
-QImage render(const cBlock &b)
+QImage render(const Block &b)
 {
     QImage img(b.shapeWidth(), b.shapeHeight(), QImage::Format_RGB32);
     img.fill(Qt::black);
@@ -57,7 +57,7 @@ private slots:
     void rectangleOutlineAndFill()
     {
         Document doc;
-        cBlock *b = place(doc, "id1", 0, 0, 0, 40, 20);
+        Block *b = place(doc, "id1", 0, 0, 0, 40, 20);
         b->setBorderColor(0x000000FF); // red
         b->setBGColor(0x00FF0000);     // blue
         const QImage img = render(*b);
@@ -78,7 +78,7 @@ private slots:
     void diamondAndSystemColours()
     {
         Document doc;
-        cBlock *b = place(doc, "id1", 92, 0, 0, 90, 30);
+        Block *b = place(doc, "id1", 92, 0, 0, 90, 30);
         b->setBGColor(0x8000000Fu); // button face, from the palette
         b->setBorderColor(0);
         const QImage img = render(*b);
@@ -94,7 +94,7 @@ private slots:
     void startTerminalIsCutFlat()
     {
         Document doc;
-        cBlock *b = place(doc, "id1", 2, 0, 0, 90, 32);
+        Block *b = place(doc, "id1", 2, 0, 0, 90, 32);
         b->setBGColor(0x0010FF00);
         b->setBorderColor(0x00FFFFFF);
         const QImage img = render(*b);
@@ -109,7 +109,7 @@ private slots:
     void captionLinesArePlacedAboutTheMiddle()
     {
         Document doc;
-        cBlock *b = place(doc, "id1", 0, 0, 0, 120, 60);
+        Block *b = place(doc, "id1", 0, 0, 0, 120, 60);
         b->setBGColor(0x00FFFFFF);
         b->setBorderColor(0x00FFFFFF);
         b->setTextColor(0);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, up);
         QFETCH(int, width);
         Document doc;
-        cBlock *b = place(doc, "id1", 91, 0, 0, width, 30);
+        Block *b = place(doc, "id1", 91, 0, 0, width, 30);
         b->setBGColor(0x00FFFFFF);
         b->setBorderColor(0x00FFFFFF);
         b->setTextColor(0);
@@ -192,7 +192,7 @@ private slots:
         ScriptedPrompter prompter;
         doc.setMessageSink(&sink);
         doc.setPrompter(&prompter);
-        cBlock *b = place(doc, "id1", 4, 0, 0, 60, 30);
+        Block *b = place(doc, "id1", 4, 0, 0, 60, 30);
         b->setBGColor(0x000000FF);
         b->zAction = "STOP";
         b->setCaptionToAction();
@@ -216,7 +216,7 @@ private slots:
     void workspaceShowsGridConnectorsSelectorAndBlocks()
     {
         Document doc;
-        cBlock *a = place(doc, "id1", 0, 50, 50, 60, 30);
+        Block *a = place(doc, "id1", 0, 50, 50, 60, 30);
         place(doc, "id2", 0, 50, 200, 60, 30);
         a->setBGColor(0x0000FF00);
         doc.theLineCollection.AddLine("id1", "id2", "");
@@ -241,9 +241,9 @@ private slots:
         Document doc;
         place(doc, "id1", 0, 50, 50, 60, 30);
         place(doc, "id2", 0, 50, 250, 60, 30);
-        cBlock *over = place(doc, "id3", 0, 30, 130, 100, 60);
+        Block *over = place(doc, "id3", 0, 30, 130, 100, 60);
         over->setBGColor(0x00FF0000); // blue
-        const cLine *line = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        const Connector *line = doc.theLineCollection.AddLine("id1", "id2", "YES");
         QVERIFY(line);
         const QRect label = line->drawing().label.toAlignedRect();
         QVERIFY(QRect(30, 130, 100, 60).contains(label));
@@ -315,7 +315,7 @@ private slots:
     {
         Document doc;
         place(doc, "id1", 0, 10, 10, 60, 30);
-        cBlock *top = place(doc, "id2", 0, 40, 20, 60, 30);
+        Block *top = place(doc, "id2", 0, 40, 20, 60, 30);
         WorkspaceView v(&doc);
         v.resize(200, 200);
         QSignalSpy blockSpy(&v, &WorkspaceView::blockPressed);
@@ -331,7 +331,7 @@ private slots:
     void wheelScrollsTheDocument()
     {
         Document doc;
-        cBlock *b = place(doc, "id1", 0, 10, 100, 60, 30);
+        Block *b = place(doc, "id1", 0, 10, 100, 60, 30);
         WorkspaceView v(&doc);
         v.resize(200, 200);
         QWheelEvent down(QPointF(20, 20), v.mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,

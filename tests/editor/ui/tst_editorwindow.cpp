@@ -65,7 +65,7 @@ class TestEditorWindow : public QObject
         return c;
     }
 
-    static QPoint middle(const cBlock *b)
+    static QPoint middle(const Block *b)
     {
         return QPoint(int(b->shapeLeft()) + b->shapeWidth() / 2, int(b->shapeTop()) + b->shapeHeight() / 2);
     }
@@ -114,9 +114,9 @@ private slots:
         QCOMPARE(doc.theBlockCollection.Count(), 3);
 
         // Connect START to OUTPUT and OUTPUT to STOP with the toolbar.
-        cBlock *start = doc.theBlockCollection.Item(QStringLiteral("id1"));
-        cBlock *out = doc.theBlockCollection.Item(QStringLiteral("id2"));
-        cBlock *stop = doc.theBlockCollection.Item(QStringLiteral("id3"));
+        Block *start = doc.theBlockCollection.Item(QStringLiteral("id1"));
+        Block *out = doc.theBlockCollection.Item(QStringLiteral("id2"));
+        Block *stop = doc.theBlockCollection.Item(QStringLiteral("id3"));
         QTest::mouseClick(ws, Qt::LeftButton, {}, middle(start));
         QTest::mouseClick(ws, Qt::LeftButton, {}, middle(out));
         QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
@@ -157,7 +157,7 @@ private slots:
         QVERIFY(text);
         text->setText(QStringLiteral("Hello"));
         QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        cBlock *b = doc.theBlockCollection.Item(QStringLiteral("id1"));
+        Block *b = doc.theBlockCollection.Item(QStringLiteral("id1"));
         QVERIFY(b);
         QCOMPARE(b->zAction, QStringLiteral("OUTPUT"));
         QCOMPARE(b->zParam(1), QStringLiteral("Hello"));
@@ -221,9 +221,9 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
         b->zAction = QStringLiteral("START");
-        cBlock *other = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 310, 119);
+        Block *other = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 310, 119);
         other->zAction = QStringLiteral("STOP");
         doc.setIsModified(false);
         QWidget *ws = w->WorkSpace;
@@ -258,7 +258,7 @@ private slots:
         if (panelsHidden)
             w->action(QStringLiteral("HideShowPanel"))->trigger();
         Document &doc = *w->document();
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 200, 200);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 200, 200);
         QWidget *ws = w->WorkSpace;
         const QPoint far(ws->width() + 300, ws->height() + 300);
         mouse(ws, QEvent::MouseButtonPress, middle(b), Qt::LeftButton, Qt::LeftButton);
@@ -280,7 +280,7 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 510, 519);
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 510, 519);
         b->zAction = QStringLiteral("START");
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600)); // the workspace takes the focus
         QTest::keyClick(w->WorkSpace, Qt::Key_Down);
@@ -307,9 +307,9 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
         a->zAction = QStringLiteral("START");
-        cBlock *c = doc.theBlockCollection.AddShape(3, QStringLiteral("id2"), 409, 409);
+        Block *c = doc.theBlockCollection.AddShape(3, QStringLiteral("id2"), 409, 409);
         c->zAction = QStringLiteral("INTERSECTION");
         c->setShapeWidth(20);
         c->setShapeHeight(20);
@@ -401,9 +401,9 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
         a->zAction = QStringLiteral("START");
-        cBlock *b = doc.theBlockCollection.AddShape(1, QStringLiteral("id2"), 110, 319);
+        Block *b = doc.theBlockCollection.AddShape(1, QStringLiteral("id2"), 110, 319);
         b->zAction = QStringLiteral("STOP");
         doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QStringLiteral("old"));
         saveAs = dir.filePath(QStringLiteral("caption.kqm"));
@@ -453,9 +453,9 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
         a->zAction = QStringLiteral("START");
-        cBlock *b = doc.theBlockCollection.AddShape(2, QStringLiteral("id2"), 310, 319);
+        Block *b = doc.theBlockCollection.AddShape(2, QStringLiteral("id2"), 310, 319);
         b->zAction = QStringLiteral("INTERSECTION");
         doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
         doc.theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id2"), QString());
@@ -494,7 +494,7 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
+        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
         a->zAction = QStringLiteral("START");
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
         doc.setIsModified(false);

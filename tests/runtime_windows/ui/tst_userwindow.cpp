@@ -32,7 +32,7 @@ struct Fixture
         d.setLoadGUI(false);
         EngineRig::buildInto(d, {"id1 START", "id2 WINDOW", "id3 OUTPUT|after|SUB_RETURN", "id4 STOP", "id1>id2",
                                  "id2>id3", "id3>id4"});
-        cBlock *w = d.theBlockCollection.Item(QStringLiteral("id2"));
+        Block *w = d.theBlockCollection.Item(QStringLiteral("id2"));
         w->setZParam(1, size);
         w->setZParam(2, objects);
         w->setZParam(3, functions);
@@ -268,7 +268,7 @@ private slots:
         ScriptedPrompter prompter;
         auto main = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
         EngineRig::buildInto(*main->document(), {"id1 START", "id2 WINDOW", "id3 STOP", "id1>id2", "id2>id3"});
-        cBlock *block = main->document()->theBlockCollection.Item(QStringLiteral("id2"));
+        Block *block = main->document()->theBlockCollection.Item(QStringLiteral("id2"));
         block->setZParam(1, QStringLiteral("99999999|99999999|"));
         block->setZParam(2, QStringLiteral("BUTTON|b1|Go|150|300|0|0|||"));
         main->document()->setIsModified(false);

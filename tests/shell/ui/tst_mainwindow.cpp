@@ -596,10 +596,10 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        cBlock *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
         a->zAction = QStringLiteral("IF_EQUAL");
-        cBlock *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 100, 250);
-        auto centre = [](const cBlock *x) { return QPoint(int(x->shapeLeft()) + x->shapeWidth() / 2, int(x->shapeTop()) + x->shapeHeight() / 2); };
+        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 100, 250);
+        auto centre = [](const Block *x) { return QPoint(int(x->shapeLeft()) + x->shapeWidth() / 2, int(x->shapeTop()) + x->shapeHeight() / 2); };
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(a));
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(b));
         QCOMPARE(doc.selectedBlock(), b);

@@ -92,7 +92,7 @@ private slots:
         file.close();
 
         auto w = make();
-        cBlock *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
+        Block *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
         DialogManager *dialogs = blockDialogs(*w);
         QVERIFY(dialogs->showForBlock(dialog, b->TagID(), {}));
         BlockDialog *d = dialogs->loaded(dialog);
@@ -209,7 +209,7 @@ private slots:
         const QRect screen = w->screen()->availableGeometry();
         w->move(screen.topLeft());
         QVERIFY((w->frameGeometry().center() - screen.center()).manhattanLength() > 100);
-        cBlock *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
+        Block *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
         DialogManager *dialogs = blockDialogs(*w);
         QVERIFY(dialogs->showForBlock(dialog, b->TagID(), {}));
         BlockDialog *d = dialogs->loaded(dialog);
@@ -244,7 +244,7 @@ private slots:
         click(d, "cmdOK");
         QTRY_VERIFY(w->editor()->pendingTool().isEmpty());
         QCOMPARE(doc.theBlockCollection.Count(), 1);
-        cBlock *b = doc.theBlockCollection.Item(1);
+        Block *b = doc.theBlockCollection.Item(1);
         QCOMPARE(b->zAction, QStringLiteral("ASSIGN"));
         QCOMPARE(b->zParam(2), QStringLiteral("Ann"));
         QVERIFY(doc.isModified());

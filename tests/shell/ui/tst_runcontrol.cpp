@@ -71,12 +71,12 @@ class TestRunControl : public QObject
     }
 
     // A point on the top edge of the frame drawn around the block.
-    static QPoint frameTop(const cBlock &b)
+    static QPoint frameTop(const Block &b)
     {
         return QPoint(int(b.shapeLeft()) + b.shapeWidth() / 2, int(b.shapeTop()) - 1);
     }
 
-    static bool greenFrameAbove(const QImage &img, const cBlock &b)
+    static bool greenFrameAbove(const QImage &img, const Block &b)
     {
         const QPoint p = frameTop(b);
         for (int dy = -2; dy <= 0; ++dy)
@@ -277,7 +277,7 @@ private slots:
         QTest::mouseClick(w->Image14, Qt::LeftButton);
         clock.advance(FramePacer::kFrameMs);
         QCoreApplication::processEvents();
-        const cBlock *running = in.currentBlock();
+        const Block *running = in.currentBlock();
         QVERIFY(running);
         const QImage screen = shownPixels(w->WorkSpace);
         for (const auto &b : doc.theBlockCollection)

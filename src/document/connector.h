@@ -1,6 +1,6 @@
 #pragma once
-// Connectors: the record cLine (which blocks it joins, its caption, and where it is drawn) and
-// Line_Collection, the connectors of one flowchart in creation order. Order matters: the file
+// Connectors: the record Connector (which blocks it joins, its caption, and where it is drawn) and
+// ConnectorCollection, the connectors of one flowchart in creation order. Order matters: the file
 // is written in it and the interpreter takes the first matching connector in it.
 #include <QLineF>
 #include <QObject>
@@ -28,10 +28,10 @@ struct ConnectorDrawing
     bool labelShown = false;
 };
 
-class cLine
+class Connector
 {
 public:
-    explicit cLine(Document *doc = nullptr) : m_doc(doc) {}
+    explicit Connector(Document *doc = nullptr) : m_doc(doc) {}
 
     const QString &sFrom() const { return m_from; }
     void setSFrom(const QString &tag);
@@ -55,7 +55,7 @@ public:
     int arrowDrawCount() const { return m_arrowDraws; }
 
 private:
-    friend class Line_Collection;
+    friend class ConnectorCollection;
     void drawArrow();
 
     Document *m_doc;
@@ -68,22 +68,22 @@ private:
     ConnectorDrawing m_draw;
 };
 
-class Line_Collection : public QObject
+class ConnectorCollection : public QObject
 {
     Q_OBJECT
 public:
-    explicit Line_Collection(Document *doc);
-    ~Line_Collection() override;
+    explicit ConnectorCollection(Document *doc);
+    ~ConnectorCollection() override;
 
-    using Storage = std::vector<std::unique_ptr<cLine>>;
+    using Storage = std::vector<std::unique_ptr<Connector>>;
 
     // Creates and appends a connector (and, while blocks are drawn, draws it). nullptr with
     // linkError "Cannot make a link!!!!" when a tag is empty. When the connector was appended
     // but could not be drawn (a tag names no block), *drawError describes why.
-    cLine *AddLine(const QString &sFrom, const QString &sTo, const QString &sCaption, QString *drawError = nullptr);
+    Connector *AddLine(const QString &sFrom, const QString &sTo, const QString &sCaption, QString *drawError = nullptr);
     void AddCaptionToLine(const QString &sFrom, const QString &sTo, const QString &sCaption);
     // The connector at a position from 1; nullptr outside 1..Count.
-    cLine *Item(int position) const;
+    Connector *Item(int position) const;
     int Count() const { return int(m_lines.size()); }
     bool Remove(int position);
     // Deletes every connector between the blocks of the two surfaces, either direction.
@@ -104,7 +104,7 @@ signals:
     void linkError(const QString &sERROR);
 
 private:
-    friend class cLine;
+    friend class Connector;
     void touch() { ++m_revision; }
 
     Document *m_doc;

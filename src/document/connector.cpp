@@ -1,4 +1,4 @@
-#include "document/line.h"
+#include "document/connector.h"
 
 #include <cmath>
 
@@ -14,21 +14,21 @@ const QSizeF kDotSize(4, 4);
 bool sameTruncated(double a, double b) { return std::trunc(a) == std::trunc(b); }
 } // namespace
 
-void cLine::setSFrom(const QString &tag)
+void Connector::setSFrom(const QString &tag)
 {
     m_from = tag;
     if (m_doc)
         m_doc->theLineCollection.touch();
 }
 
-void cLine::setSTo(const QString &tag)
+void Connector::setSTo(const QString &tag)
 {
     m_to = tag;
     if (m_doc)
         m_doc->theLineCollection.touch();
 }
 
-void cLine::setSCaption(const QString &text)
+void Connector::setSCaption(const QString &text)
 {
     m_caption = text;
     if (m_index > 0 && m_doc) {
@@ -39,13 +39,13 @@ void cLine::setSCaption(const QString &text)
     }
 }
 
-bool cLine::updateLine(QString *error)
+bool Connector::updateLine(QString *error)
 {
     if (!m_doc || !m_doc->loadGUI() || m_index == 0)
         return true;
-    const Block_Collection &blocks = m_doc->theBlockCollection;
-    const cBlock *f = blocks.blockByExactTag(m_from);
-    const cBlock *t = blocks.blockByExactTag(m_to);
+    const BlockCollection &blocks = m_doc->theBlockCollection;
+    const Block *f = blocks.blockByExactTag(m_from);
+    const Block *t = blocks.blockByExactTag(m_to);
     if (!f || !t || !f->hasSurface() || !t->hasSurface()) {
         if (error)
             *error = QStringLiteral("The connector from \"%1\" to \"%2\" names a block that does not exist.")
@@ -75,7 +75,7 @@ bool cLine::updateLine(QString *error)
     return true;
 }
 
-void cLine::drawArrow()
+void Connector::drawArrow()
 {
     const ArrowHead h = arrowHead(m_draw.p1, m_draw.p2, kDotSize);
     m_draw.dot = h.dot;
@@ -87,11 +87,11 @@ void cLine::drawArrow()
 
 // ---------------------------------------------------------------------------------------------
 
-Line_Collection::Line_Collection(Document *doc) : QObject(nullptr), m_doc(doc) {}
+ConnectorCollection::ConnectorCollection(Document *doc) : QObject(nullptr), m_doc(doc) {}
 
-Line_Collection::~Line_Collection() = default;
+ConnectorCollection::~ConnectorCollection() = default;
 
-cLine *Line_Collection::AddLine(const QString &sFrom, const QString &sTo, const QString &sCaption, QString *drawError)
+Connector *ConnectorCollection::AddLine(const QString &sFrom, const QString &sTo, const QString &sCaption, QString *drawError)
 {
     if (sFrom.isEmpty() || sTo.isEmpty()) {
         emit linkError(QStringLiteral("Cannot make a link!!!!"));
@@ -103,8 +103,8 @@ cLine *Line_Collection::AddLine(const QString &sFrom, const QString &sTo, const 
             *drawError = QStringLiteral("Overflow: no more connectors can be drawn in this flowchart.");
         return nullptr;
     }
-    auto owned = std::make_unique<cLine>(m_doc);
-    cLine *l = owned.get();
+    auto owned = std::make_unique<Connector>(m_doc);
+    Connector *l = owned.get();
     l->setSFrom(sFrom);
     l->setSTo(sTo);
     m_lines.push_back(std::move(owned));
@@ -128,7 +128,7 @@ cLine *Line_Collection::AddLine(const QString &sFrom, const QString &sTo, const 
     return l;
 }
 
-void Line_Collection::AddCaptionToLine(const QString &sFrom, const QString &sTo, const QString &sCaption)
+void ConnectorCollection::AddCaptionToLine(const QString &sFrom, const QString &sTo, const QString &sCaption)
 {
     for (const auto &l : m_lines) {
         if ((l->sFrom() == sFrom && l->sTo() == sTo) || (l->sFrom() == sTo && l->sTo() == sFrom)) {
@@ -141,14 +141,14 @@ void Line_Collection::AddCaptionToLine(const QString &sFrom, const QString &sTo,
         m_doc->notifyChanged();
 }
 
-cLine *Line_Collection::Item(int position) const
+Connector *ConnectorCollection::Item(int position) const
 {
     if (position < 1 || position > Count())
         return nullptr;
     return m_lines[size_t(position - 1)].get();
 }
 
-bool Line_Collection::Remove(int position)
+bool ConnectorCollection::Remove(int position)
 {
     if (position < 1 || position > Count())
         return false;
@@ -159,7 +159,7 @@ bool Line_Collection::Remove(int position)
     return true;
 }
 
-void Line_Collection::deleteLine(int xFrom, int xTo)
+void ConnectorCollection::deleteLine(int xFrom, int xTo)
 {
     if (xFrom == -1 || xTo == -1) {
         emit linkError(QStringLiteral("Cannot determine which arrow to delete."));
@@ -170,7 +170,7 @@ void Line_Collection::deleteLine(int xFrom, int xTo)
     const QString p = m_doc->surfaceTag(xFrom);
     const QString q = m_doc->surfaceTag(xTo);
     for (int pos = Count(); pos >= 1; --pos) {
-        const cLine *l = m_lines[size_t(pos - 1)].get();
+        const Connector *l = m_lines[size_t(pos - 1)].get();
         if ((l->sTo() == p && l->sFrom() == q) || (l->sTo() == q && l->sFrom() == p))
             m_lines.erase(m_lines.begin() + (pos - 1));
     }
@@ -178,20 +178,20 @@ void Line_Collection::deleteLine(int xFrom, int xTo)
     m_doc->notifyChanged();
 }
 
-void Line_Collection::updateAllLines()
+void ConnectorCollection::updateAllLines()
 {
     for (const auto &l : m_lines)
         l->updateLine();
 }
 
-void Line_Collection::updateConntectedLines(const QString &sTag)
+void ConnectorCollection::updateConntectedLines(const QString &sTag)
 {
     for (const auto &l : m_lines)
         if (l->sFrom() == sTag || l->sTo() == sTag)
             l->updateLine();
 }
 
-void Line_Collection::clear()
+void ConnectorCollection::clear()
 {
     while (!m_lines.empty())
         m_lines.pop_back();
