@@ -38,10 +38,10 @@ int main(int argc, char **argv)
         {"OUTBIT", "o1S1", "1"},      {"RGBCODE", "10", "20", "30"}, {"SERVO", "S2-ON", "S3-OFF", "S1-ON", "1", "2", "3", "4", "5", "6"},
         {"TONE", "8", "440", "100"},  {"ROBOT", "L90,45,30,60,100,20,50"}};
     for (int k = 0; k < blocks.size(); ++k) {
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), 10, 10);
-        b->zAction = blocks.at(k).first();
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id%1").arg(k + 1), 10, 10);
+        b->action = blocks.at(k).first();
         for (int p = 1; p < blocks.at(k).size(); ++p)
-            b->setZParam(p, blocks.at(k).at(p));
+            b->setParam(p, blocks.at(k).at(p));
     }
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 20;
     QElapsedTimer t;

@@ -37,13 +37,13 @@ int main(int argc, char **argv)
     double worst = 0, total = 0;
     const char *worstCode = "";
     for (const char *code : codes) {
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(++n), 10, 10);
-        b->zAction = QString::fromLatin1(code);
-        b->setZParam(1, QStringLiteral("x"));
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id%1").arg(++n), 10, 10);
+        b->action = QString::fromLatin1(code);
+        b->setParam(1, QStringLiteral("x"));
         QElapsedTimer t;
         t.start();
         shown = nullptr;
-        manager.editBlock(b->TagID(), {});
+        manager.editBlock(b->tagId(), {});
         if (!shown) {
             std::printf("%s: no dialog\n", code);
             return 1;

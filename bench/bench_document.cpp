@@ -31,26 +31,26 @@ const int kShapes[] = {0, 91, 92, 0, 0, 91, 0};
 // A flowchart of n blocks in a grid, each joined to the next and (every decision) to one more.
 void build(qv::Document &doc, int n, int connectors)
 {
-    auto &blocks = doc.theBlockCollection;
+    auto &blocks = doc.blocks;
     for (int i = 0; i < n; ++i) {
         const int kind = i % 7;
-        qv::Block *b = blocks.AddShape(kShapes[kind], QStringLiteral("id%1").arg(i + 1), 0, 0);
+        qv::Block *b = blocks.addBlock(kShapes[kind], QStringLiteral("id%1").arg(i + 1), 0, 0);
         b->setShapeLeft(float(20 + (i % 40) * 130));
         b->setShapeTop(float(20 + (i / 40) * 70));
         b->setShapeWidth(110);
         b->setShapeHeight(35);
-        b->setBGColor(0x00FFFFC0);
-        b->setTextColor(0x80000008u);
-        b->zAction = QString::fromLatin1(kActions[kind]);
-        b->setZParam(1, QStringLiteral("a%1").arg(i));
-        b->setZParam(2, QStringLiteral("b%1").arg(i));
-        b->setZParam(3, QStringLiteral("c"));
+        b->setFillColour(0x00FFFFC0);
+        b->setTextColour(0x80000008u);
+        b->action = QString::fromLatin1(kActions[kind]);
+        b->setParam(1, QStringLiteral("a%1").arg(i));
+        b->setParam(2, QStringLiteral("b%1").arg(i));
+        b->setParam(3, QStringLiteral("c"));
         b->setCaptionToAction();
     }
     for (int i = 0; i < connectors; ++i) {
         const int from = i % n;
         const int to = (from + 1 + i / n) % n;
-        doc.theLineCollection.AddLine(QStringLiteral("id%1").arg(from + 1), QStringLiteral("id%1").arg(to + 1),
+        doc.connectors.addConnector(QStringLiteral("id%1").arg(from + 1), QStringLiteral("id%1").arg(to + 1),
                                       i % 7 == 2 ? QStringLiteral("YES") : QString());
     }
 }
@@ -81,7 +81,7 @@ int main(int argc, char **argv)
         qv::Document doc;
         doc.setMessageSink(&sink);
         build(doc, 10000, 10000);
-        if (!doc.SAVE_FILE(big))
+        if (!doc.save(big))
             return 1;
     }
 
@@ -92,12 +92,12 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         double c0 = cpuMs();
-        const bool ok = doc.load_FILE(big);
+        const bool ok = doc.load(big);
         const double loadMs = ms(t), loadCpu = cpuMs() - c0;
         const QString out = dir.filePath(QStringLiteral("out.kqm"));
         t.restart();
         c0 = cpuMs();
-        const bool saved = doc.SAVE_FILE(out);
+        const bool saved = doc.save(out);
         const double saveMs = ms(t), saveCpu = cpuMs() - c0;
         std::printf("round %d: load 10000 blocks + 10000 connectors: %.1f ms wall, %.1f ms cpu (%s); "
                     "save: %.1f ms wall, %.1f ms cpu (%s)\n",
@@ -109,14 +109,14 @@ int main(int argc, char **argv)
         {
             qv::Document doc;
             build(doc, 2000, 2000);
-            doc.SAVE_FILE(mid);
+            doc.save(mid);
         }
         qv::Document doc;
         doc.setMessageSink(&sink);
         doc.setTextMeasurer(&fonts);
         QElapsedTimer t;
         t.start();
-        doc.load_FILE(mid);
+        doc.load(mid);
         const double loadMs = ms(t);
         qv::WorkspaceView view(&doc);
         view.resize(1600, 900);

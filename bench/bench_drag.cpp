@@ -54,23 +54,23 @@ int main(int argc, char **argv)
     // Blocks in rows of 40, each joined to the next: a flowchart much larger than the window.
     Document &doc = *w.document();
     for (int i = 0; i < blocks; ++i) {
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(i + 1), 10 + (i % 40) * 130.0f,
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id%1").arg(i + 1), 10 + (i % 40) * 130.0f,
                                                     19 + (i / 40) * 70.0f);
-        b->zAction = QStringLiteral("ASSIGN");
-        b->setZParam(1, QStringLiteral("x%1").arg(i));
-        b->setZParam(2, QString::number(i));
+        b->action = QStringLiteral("ASSIGN");
+        b->setParam(1, QStringLiteral("x%1").arg(i));
+        b->setParam(2, QString::number(i));
         b->setCaptionToAction();
     }
     for (int i = 1; i < blocks; ++i)
-        doc.theLineCollection.AddLine(QStringLiteral("id%1").arg(i), QStringLiteral("id%1").arg(i + 1), QString());
-    doc.setIsModified(false);
+        doc.connectors.addConnector(QStringLiteral("id%1").arg(i), QStringLiteral("id%1").arg(i + 1), QString());
+    doc.setModified(false);
     QApplication::processEvents();
 
     QWidget *ws = w.WorkSpace;
     PaintCounter counter;
     ws->installEventFilter(&counter);
     // Drag the block in the middle of the view (it has a connector in and one out) to and fro.
-    const Block *dragged = doc.theBlockCollection.Item(5 * 40 + 3);
+    const Block *dragged = doc.blocks.item(5 * 40 + 3);
     QPointF at(dragged->shapeLeft() + 45, dragged->shapeTop() + 15);
     send(ws, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();

@@ -46,7 +46,7 @@ double measureHeadless(int delayMs, int seconds)
     RecordingMessageSink sink;
     ScriptedPrompter prompter;
     Document doc;
-    doc.setLoadGUI(false);
+    doc.setLoadsGui(false);
     qvbench::buildFlowchart(doc, ring());
     EngineServices services;
     services.messages = &sink;

@@ -33,7 +33,7 @@ int main(int argc, char **argv)
     RecordingMessageSink sink;
     ScriptedPrompter prompter;
     Document doc;
-    doc.setLoadGUI(false);
+    doc.setLoadsGui(false);
     EngineServices services;
     services.messages = &sink;
     services.prompter = &prompter;

@@ -95,7 +95,7 @@ int main(int argc, char **argv)
     VirtualProjects *hub = w.virtualProjects();
     const VirtualIoTick &tick = hub->tick();
     const QString example = QCoreApplication::applicationDirPath() + QStringLiteral("/data/Programming Examples/Traffic Light.kqm");
-    if (!w.document()->load_FILE(example)) {
+    if (!w.document()->load(example)) {
         std::printf("cannot load %s\n", qPrintable(example));
         return 1;
     }

@@ -42,24 +42,24 @@ inline void buildFlowchart(Document &doc, const LoopFlowchart &f)
     float x = 20;
     for (int k = 0; k < f.blocks.size(); ++k) {
         const QStringList parts = f.blocks.at(k).split(u'|');
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id%1").arg(k + 1), x, 40);
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id%1").arg(k + 1), x, 40);
         x += 120;
-        b->zAction = parts.at(0);
+        b->action = parts.at(0);
         for (int p = 1; p < parts.size(); ++p)
-            b->setZParam(p, parts.at(p));
+            b->setParam(p, parts.at(p));
         b->setCaptionToAction();
     }
     // A chain of blocks the run never reaches, whose connectors come before the loop's own.
     for (int k = 1; k <= f.fillerConnectors + 1 && f.fillerConnectors > 0; ++k) {
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("f%1").arg(k), x, 200);
-        b->zAction = QStringLiteral("INTERSECTION");
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("f%1").arg(k), x, 200);
+        b->action = QStringLiteral("INTERSECTION");
         b->setCaptionToAction();
     }
     for (int k = 1; k <= f.fillerConnectors; ++k)
-        doc.theLineCollection.AddLine(QStringLiteral("f%1").arg(k), QStringLiteral("f%1").arg(k + 1), QString());
+        doc.connectors.addConnector(QStringLiteral("f%1").arg(k), QStringLiteral("f%1").arg(k + 1), QString());
     for (const auto &[from, to, caption] : f.lines)
-        doc.theLineCollection.AddLine(QStringLiteral("id%1").arg(from), QStringLiteral("id%1").arg(to), caption);
-    doc.setIsModified(false);
+        doc.connectors.addConnector(QStringLiteral("id%1").arg(from), QStringLiteral("id%1").arg(to), caption);
+    doc.setModified(false);
 }
 
 inline bool report(const char *what, quint64 blocks, qint64 ns, Interpreter &in, const LoopFlowchart &f)
@@ -88,7 +88,7 @@ struct HeadlessRun
 
     explicit HeadlessRun(const LoopFlowchart &f)
     {
-        doc.setLoadGUI(false);
+        doc.setLoadsGui(false);
         buildFlowchart(doc, f);
         EngineServices services;
         services.messages = &sink;

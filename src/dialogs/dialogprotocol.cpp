@@ -32,10 +32,10 @@ bool fillControl(ControlAccess &controls, const QString &name, ControlFill kind,
 void fillFromBlock(const DialogSpec &spec, const Block &block, ControlAccess &controls)
 {
     const CodeChoice &c = spec.code;
-    const qsizetype at = c.codes.indexOf(block.zAction);
+    const qsizetype at = c.codes.indexOf(block.action);
     for (const Binding &b : spec.bindings) {
         if (b.slot >= 1 && b.slot <= 15)
-            fillControl(controls, b.control, b.fill, block.zParam(b.slot));
+            fillControl(controls, b.control, b.fill, block.param(b.slot));
     }
     if (at < 0)
         return;
@@ -101,13 +101,13 @@ QString slotText(const Binding &b, const ControlAccess &controls)
 
 bool writeBlock(const DialogSpec &spec, Block &block, const ControlAccess &controls)
 {
-    if (!spec.writeOnlyFor.isEmpty() && block.zAction != spec.writeOnlyFor)
+    if (!spec.writeOnlyFor.isEmpty() && block.action != spec.writeOnlyFor)
         return false;
     if (const auto code = chosenCode(spec, controls))
-        block.zAction = *code;
+        block.action = *code;
     for (const Binding &b : spec.bindings) {
         if (b.slot >= 1 && b.slot <= 15 && controls.hasControl(b.control))
-            block.setZParam(b.slot, slotText(b, controls));
+            block.setParam(b.slot, slotText(b, controls));
     }
     return true;
 }

@@ -5,12 +5,12 @@
 // A dialog is a DialogSpec (what it reads and writes) plus a window (its layout):
 //
 //  1. Describe it. `name` is the window's name ("frmSET"); `editCodes` are the action codes whose
-//     Edit Block opens it; `code` says which zAction the OK writes: a fixed code, or the code at the
+//     Edit Block opens it; `code` says which action the OK writes: a fixed code, or the code at the
 //     current index of a list control (`listControl` + `codes`), or the code of the first ticked option
 //     button (`options` parallel to `codes`). The edit fill selects the list item / option of the block's
 //     code. `bindings` list each control that holds a parameter, in the order of its slots:
 //       { "cboxVarName", 1, ControlFill::Text, RecentList::VarsVals, RecentList::VarsVals }
-//     = control, zParam slot (0: none), fill kind, the recent list its items are refilled from on
+//     = control, param slot (0: none), fill kind, the recent list its items are refilled from on
 //     activation (None: keeps its own list), the recent list its text is remembered in after OK.
 //     OK writes each slot from its control (Text: the text unchanged; Checked: "1"/"0"; Number: the
 //     value; ListIndex: the index), Edit Block fills each control from its slot (Checked ticks only on
@@ -53,7 +53,7 @@ enum class ControlFill { Text, Checked, Number, ListIndex };
 struct Binding
 {
     QString control;
-    int slot = 0;                          // zParam slot 1..15; 0: none
+    int slot = 0;                          // param slot 1..15; 0: none
     ControlFill fill = ControlFill::Text;
     RecentList refill = RecentList::None;  // list offered on activation (text kept)
     RecentList remember = RecentList::None; // list the text joins after OK

@@ -15,18 +15,18 @@ namespace qv {
 
 Block::Block(Document *doc) : m_doc(doc) {}
 
-const QString &Block::zParam(int n) const
+const QString &Block::param(int n) const
 {
     static const QString empty;
     if (n < 1 || n > 15)
         return empty;
-    return zParams[size_t(n - 1)];
+    return params[size_t(n - 1)];
 }
 
-void Block::setZParam(int n, const QString &text)
+void Block::setParam(int n, const QString &text)
 {
     if (n >= 1 && n <= 15)
-        zParams[size_t(n - 1)] = text;
+        params[size_t(n - 1)] = text;
 }
 
 void Block::changed()
@@ -35,37 +35,37 @@ void Block::changed()
         m_doc->notifyChanged();
 }
 
-void Block::setTextColor(uint32_t c)
+void Block::setTextColour(uint32_t c)
 {
     m_textColor = c;
     changed();
 }
 
-void Block::setBorderColor(uint32_t c)
+void Block::setBorderColour(uint32_t c)
 {
     m_borderColor = c;
     changed();
 }
 
-void Block::setBGColor(uint32_t c)
+void Block::setFillColour(uint32_t c)
 {
     m_bgColor = c;
     changed();
 }
 
-void Block::setSCaption(const QString &text)
+void Block::setCaption(const QString &text)
 {
     m_caption = text;
     changed();
 }
 
-void Block::setSCaptionUp(const QString &text)
+void Block::setUpperCaption(const QString &text)
 {
     m_captionUp = text;
     changed();
 }
 
-void Block::setTagID(const QString &tag)
+void Block::setTagId(const QString &tag)
 {
     m_tag = tag;
     if (m_doc && m_surface > 0)
@@ -155,7 +155,7 @@ void Block::setCaptionToAction()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Caption rules, one per action code. "Up" is sCaptionUp, "Cap" sCaption.
+// Caption rules, one per action code. "Up" is upperCaption, "Cap" caption.
 
 namespace {
 
@@ -163,10 +163,10 @@ using Rule = std::function<void(Block &)>;
 
 const QString Q = QStringLiteral("\"");
 
-inline const QString &p(const Block &b, int n) { return b.zParam(n); }
+inline const QString &p(const Block &b, int n) { return b.param(n); }
 
-void setCap(Block &b, const QString &t) { b.setSCaption(t); }
-void setUp(Block &b, const QString &t) { b.setSCaptionUp(t); }
+void setCap(Block &b, const QString &t) { b.setCaption(t); }
+void setUp(Block &b, const QString &t) { b.setUpperCaption(t); }
 
 QString joinData(const Block &b)
 {
@@ -454,7 +454,7 @@ const Table &table()
 void applyCaptionRule(Block &block)
 {
     const auto &rules = table().rules;
-    const auto it = rules.constFind(block.zAction);
+    const auto it = rules.constFind(block.action);
     if (it != rules.constEnd())
         (*it)(block);
 }

@@ -22,31 +22,31 @@ public:
 
     // The action code and the parameters, written directly by dialogs and the file reader.
     // Call setCaptionToAction() afterwards to rebuild the captions.
-    QString zAction;
-    std::array<QString, 15> zParams;
+    QString action;
+    std::array<QString, 15> params;
 
     // Parameter n, 1 to 15 (zParam1 .. zParam15); out-of-range numbers read as "".
-    const QString &zParam(int n) const;
-    void setZParam(int n, const QString &text);
+    const QString &param(int n) const;
+    void setParam(int n, const QString &text);
 
-    uint32_t TextColor() const { return m_textColor; }
-    void setTextColor(uint32_t c);
-    uint32_t BorderColor() const { return m_borderColor; }
-    void setBorderColor(uint32_t c);
-    uint32_t BGColor() const { return m_bgColor; }
-    void setBGColor(uint32_t c);
+    uint32_t textColour() const { return m_textColor; } // the file's second BORDERCOLOR line
+    void setTextColour(uint32_t c);
+    uint32_t borderColour() const { return m_borderColor; } // the file's first BORDERCOLOR line
+    void setBorderColour(uint32_t c);
+    uint32_t fillColour() const { return m_bgColor; } // the file's BACKCOLOR line
+    void setFillColour(uint32_t c);
 
-    const QString &sCaption() const { return m_caption; }
-    void setSCaption(const QString &text);
-    const QString &sCaptionUp() const { return m_captionUp; }
-    void setSCaptionUp(const QString &text);
+    const QString &caption() const { return m_caption; }
+    void setCaption(const QString &text);
+    const QString &upperCaption() const { return m_captionUp; }
+    void setUpperCaption(const QString &text);
 
-    const QString &TagID() const { return m_tag; }
-    void setTagID(const QString &tag);
+    const QString &tagId() const { return m_tag; }
+    void setTagId(const QString &tag);
 
     // The stored kind is always the absolute value. Returns false (and changes nothing) when the
     // absolute value does not fit 16 bits.
-    int16_t Shape() const { return m_shape; }
+    int16_t shape() const { return m_shape; } // the file's TYPE line
     bool setShape(int value);
 
     // Surface geometry, workspace pixels. Width and height are whole pixels and never negative;
@@ -59,14 +59,14 @@ public:
     void setShapeLeft(float value);
     float shapeTop() const { return m_top; }
     void setShapeTop(float value);
-    bool Visible() const { return m_visible; }
+    bool isVisible() const { return m_visible; }
     void setVisible(int value) { setVisibleFlag(value != 0); }
     void setVisibleFlag(bool visible);
 
     // Moves the surface without the absolute-value rule of shapeLeft (scrolling does this).
     void moveSurfaceBy(float dx, float dy);
 
-    // Rebuilds sCaptionUp/sCaption from the action code and widens the block to its caption.
+    // Rebuilds upperCaption/caption from the action code and widens the block to its caption.
     void setCaptionToAction();
 
     // Index of the block's surface on the workspace (1, 2, ...); 0 when the block was created

@@ -33,7 +33,7 @@ void BlockCollection::reserve(int n)
 
 BlockCollection::~BlockCollection() = default;
 
-Block *BlockCollection::AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error)
+Block *BlockCollection::addBlock(int shapeKind, const QString &tagId, float left, float top, QString *error)
 {
     auto fail = [error](const QString &why) -> Block * {
         if (error)
@@ -42,48 +42,48 @@ Block *BlockCollection::AddShape(int ShapeType, const QString &sKey, float iLeft
     };
     // Everything that can be refused is checked first, so a refused block leaves no trace
     // (no surface, no moved selection).
-    if (sKey.isEmpty())
+    if (tagId.isEmpty())
         return fail(QStringLiteral("A block has an empty tag id."));
-    const QString folded = keyOf(sKey);
+    const QString folded = keyOf(tagId);
     if (m_byKey.count(folded))
-        return fail(QStringLiteral("The tag id \"%1\" is used by another block.").arg(sKey));
-    const bool gui = m_doc && m_doc->loadGUI();
-    if (gui && std::abs(ShapeType) > 32767)
-        return fail(QStringLiteral("Overflow: shape kind %1 is out of range.").arg(ShapeType));
+        return fail(QStringLiteral("The tag id \"%1\" is used by another block.").arg(tagId));
+    const bool gui = m_doc && m_doc->loadsGui();
+    if (gui && std::abs(shapeKind) > 32767)
+        return fail(QStringLiteral("Overflow: shape kind %1 is out of range.").arg(shapeKind));
     if (gui && m_doc->lastShapeIndex() >= 32767)
         return fail(QStringLiteral("Overflow: no more blocks can be placed in this flowchart."));
 
     auto owned = std::make_unique<Block>(m_doc);
     Block *b = owned.get();
     if (m_doc)
-        m_doc->setIsModified(true);
+        m_doc->setModified(true);
     if (gui) {
-        b->m_surface = m_doc->newSurface(sKey);
+        b->m_surface = m_doc->newSurface(tagId);
         m_doc->setPreviousIndex(m_doc->selectedIndex());
         m_doc->setSelectedIndex(b->m_surface);
-        b->setShape(ShapeType);
+        b->setShape(shapeKind);
         QPointF off;
-        if (placementOffset(b->Shape(), &off)) {
-            b->setShapeLeft(iLeft - float(off.x()));
-            b->setShapeTop(iTop - float(off.y()));
+        if (placementOffset(b->shape(), &off)) {
+            b->setShapeLeft(left - float(off.x()));
+            b->setShapeTop(top - float(off.y()));
         }
-        b->setBGColor(0x00FFFFFF);
-        b->setTextColor(0);
-        b->setBorderColor(0);
+        b->setFillColour(0x00FFFFFF);
+        b->setTextColour(0);
+        b->setBorderColour(0);
         b->setVisible(true);
     }
-    b->setTagID(sKey);
-    b->m_addedKey = sKey;
+    b->setTagId(tagId);
+    b->m_addedKey = tagId;
     m_blocks.push_back(std::move(owned));
     m_byKey.emplace(folded, b);
-    m_byExactKey.emplace(sKey, b);
+    m_byExactKey.emplace(tagId, b);
     ++m_revision;
     if (m_doc)
         m_doc->notifyChanged();
     return b;
 }
 
-Block *BlockCollection::Item(const QString &key) const
+Block *BlockCollection::item(const QString &key) const
 {
     // Most look-ups use the tag exactly as it was added; only the others pay for case folding.
     auto exact = m_byExactKey.find(key);
@@ -93,20 +93,20 @@ Block *BlockCollection::Item(const QString &key) const
     return folded != m_byKey.end() ? folded->second : nullptr;
 }
 
-Block *BlockCollection::blockByExactTag(const QString &sTag) const
+Block *BlockCollection::blockByExactTag(const QString &tagId) const
 {
-    Block *b = Item(sTag);
-    if (b && b->TagID() == sTag)
+    Block *b = item(tagId);
+    if (b && b->tagId() == tagId)
         return b;
     for (const auto &blk : m_blocks)
-        if (blk->TagID() == sTag)
+        if (blk->tagId() == tagId)
             return blk.get();
     return nullptr;
 }
 
-Block *BlockCollection::Item(int position) const
+Block *BlockCollection::item(int position) const
 {
-    if (position < 1 || position > Count())
+    if (position < 1 || position > count())
         return nullptr;
     return m_blocks[size_t(position - 1)].get();
 }
@@ -127,17 +127,17 @@ bool BlockCollection::removeAt(size_t i)
     return true;
 }
 
-bool BlockCollection::Remove(const QString &key)
+bool BlockCollection::remove(const QString &key)
 {
-    Block *b = Item(key);
+    Block *b = item(key);
     if (!b)
         return false;
     return removeAt(size_t(positionOf(b) - 1));
 }
 
-bool BlockCollection::Remove(int position)
+bool BlockCollection::remove(int position)
 {
-    if (position < 1 || position > Count())
+    if (position < 1 || position > count())
         return false;
     return removeAt(size_t(position - 1));
 }
@@ -150,47 +150,47 @@ int BlockCollection::positionOf(const Block *block) const
     return 0;
 }
 
-void BlockCollection::removeShapeImpl(int Index, bool markDeleted)
+void BlockCollection::removeBlockImpl(int surfaceIndex, bool markDeleted)
 {
-    if (Index == -1 || !m_doc)
+    if (surfaceIndex == -1 || !m_doc)
         return;
-    const QString tag = m_doc->surfaceTag(Index);
-    for (const auto &l : m_doc->theLineCollection) {
-        if (l->sFrom() == tag || l->sTo() == tag) {
+    const QString tag = m_doc->surfaceTag(surfaceIndex);
+    for (const auto &l : m_doc->connectors) {
+        if (l->fromTag() == tag || l->toTag() == tag) {
             emit linkError(QStringLiteral("Cannot delete connected object."));
             return;
         }
     }
-    Block *b = Item(tag);
+    Block *b = item(tag);
     if (b)
         b->setVisibleFlag(false);
-    if (markDeleted && Index >= 1 && Index <= m_doc->lastShapeIndex())
-        m_doc->setSurfaceTag(Index, tag + QStringLiteral("-DELETED"));
+    if (markDeleted && surfaceIndex >= 1 && surfaceIndex <= m_doc->lastShapeIndex())
+        m_doc->setSurfaceTag(surfaceIndex, tag + QStringLiteral("-DELETED"));
     if (b)
-        Remove(tag);
+        remove(tag);
     m_doc->hideSelector();
     m_doc->setSelectedIndex(-1);
 }
 
-void BlockCollection::removeShape(int Index) { removeShapeImpl(Index, true); }
+void BlockCollection::removeBlock(int surfaceIndex) { removeBlockImpl(surfaceIndex, true); }
 
-void BlockCollection::removeShape_p(int Index) { removeShapeImpl(Index, false); }
+void BlockCollection::removeBlockKeepSurface(int surfaceIndex) { removeBlockImpl(surfaceIndex, false); }
 
-QString BlockCollection::getFreeTagID() const
+QString BlockCollection::freeTagId() const
 {
     // Tags are keys without regard to case: a file may bring "ID2", and offering "id2" then would
     // make every new block collide with it.
     for (int n = 1; n <= 32767; ++n) {
         const QString tag = QStringLiteral("id") + QString::number(n);
-        if (getIndexFromTag(tag) == -1 && !objectNameExists(tag))
+        if (surfaceIndexOfTag(tag) == -1 && !objectNameExists(tag))
             return tag;
     }
     return {};
 }
 
-int BlockCollection::getIndexFromTag(const QString &sTag) const
+int BlockCollection::surfaceIndexOfTag(const QString &tagId) const
 {
-    const Block *b = blockByExactTag(sTag);
+    const Block *b = blockByExactTag(tagId);
     return b && b->hasSurface() ? b->surfaceIndex() : -1;
 }
 
@@ -198,20 +198,20 @@ void BlockCollection::checkLinks()
 {
     if (!m_doc)
         return;
-    for (const auto &l : m_doc->theLineCollection) {
-        if (getIndexFromTag(l->sFrom()) == -1)
+    for (const auto &l : m_doc->connectors) {
+        if (surfaceIndexOfTag(l->fromTag()) == -1)
             emit linkError(QStringLiteral("Line #%1 has wrong FROM").arg(l->lineIndex()));
-        else if (getIndexFromTag(l->sTo()) == -1)
+        else if (surfaceIndexOfTag(l->toTag()) == -1)
             emit linkError(QStringLiteral("Line #%1 has wrong TO").arg(l->lineIndex()));
     }
 }
 
-bool BlockCollection::objectNameExists(const QString &sName) const { return Item(sName) != nullptr; }
+bool BlockCollection::objectNameExists(const QString &name) const { return item(name) != nullptr; }
 
 Block *BlockCollection::findBlockByAction(const QString &action) const
 {
     for (const auto &b : m_blocks)
-        if (b->zAction == action)
+        if (b->action == action)
             return b.get();
     return nullptr;
 }

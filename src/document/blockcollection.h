@@ -23,39 +23,39 @@ public:
 
     using Storage = std::vector<std::unique_ptr<Block>>;
 
-    // Creates a block of the given kind with tag sKey, placed at (iLeft, iTop) less the kind's
+    // Creates a block of the given kind with tag tagId, placed at (left, top) less the kind's
     // placement offset, and adds it. Gives nullptr and a description in *error when the tag is
     // empty or already present (any case), or when no more surfaces can be made; nothing changes
     // then.
-    Block *AddShape(int ShapeType, const QString &sKey, float iLeft, float iTop, QString *error = nullptr);
+    Block *addBlock(int shapeKind, const QString &tagId, float left, float top, QString *error = nullptr);
 
     // The block of a tag id (any case) or of a position (from 1); nullptr when absent.
-    Block *Item(const QString &key) const;
-    Block *Item(int position) const;
-    int Count() const { return int(m_blocks.size()); }
+    Block *item(const QString &key) const;
+    Block *item(int position) const;
+    int count() const { return int(m_blocks.size()); }
     // Removes the entry from the collection only. False when there is no such entry.
-    bool Remove(const QString &key);
-    bool Remove(int position);
+    bool remove(const QString &key);
+    bool remove(int position);
 
-    // Deletes the block of surface Index, refusing while a connector touches it. removeShape
+    // Deletes the block of surface surfaceIndex, refusing while a connector touches it. removeBlock
     // also marks the hidden surface as deleted so it leads to no block any more.
-    void removeShape(int Index);
-    void removeShape_p(int Index);
+    void removeBlock(int surfaceIndex);
+    void removeBlockKeepSurface(int surfaceIndex);
 
-    QString getFreeTagID() const;
-    // Surface index of the block whose tag equals sTag exactly (case matters), else -1.
-    int getIndexFromTag(const QString &sTag) const;
-    // The block whose tag equals sTag exactly (case matters), or nullptr.
-    Block *blockByExactTag(const QString &sTag) const;
+    QString freeTagId() const;
+    // Surface index of the block whose tag equals tagId exactly (case matters), else -1.
+    int surfaceIndexOfTag(const QString &tagId) const;
+    // The block whose tag equals tagId exactly (case matters), or nullptr.
+    Block *blockByExactTag(const QString &tagId) const;
     void checkLinks();
-    bool objectNameExists(const QString &sName) const;
+    bool objectNameExists(const QString &name) const;
 
     // The first block whose action code equals action exactly, in collection order.
     Block *findBlockByAction(const QString &action) const;
     // Position (from 1) of a block in the collection, 0 when absent.
     int positionOf(const Block *block) const;
 
-    // Walks in insertion order: for (const auto &b : collection) b->zAction ...
+    // Walks in insertion order: for (const auto &b : collection) b->action ...
     Storage::const_iterator begin() const { return m_blocks.begin(); }
     Storage::const_iterator end() const { return m_blocks.end(); }
 
@@ -68,10 +68,10 @@ public:
     quint64 revision() const { return m_revision; }
 
 signals:
-    void linkError(const QString &sERROR);
+    void linkError(const QString &message);
 
 private:
-    void removeShapeImpl(int Index, bool markDeleted);
+    void removeBlockImpl(int surfaceIndex, bool markDeleted);
     bool removeAt(size_t i);
 
     Document *m_doc;

@@ -14,21 +14,21 @@ const QSizeF kDotSize(4, 4);
 bool sameTruncated(double a, double b) { return std::trunc(a) == std::trunc(b); }
 } // namespace
 
-void Connector::setSFrom(const QString &tag)
+void Connector::setFromTag(const QString &tag)
 {
     m_from = tag;
     if (m_doc)
-        m_doc->theLineCollection.touch();
+        m_doc->connectors.touch();
 }
 
-void Connector::setSTo(const QString &tag)
+void Connector::setToTag(const QString &tag)
 {
     m_to = tag;
     if (m_doc)
-        m_doc->theLineCollection.touch();
+        m_doc->connectors.touch();
 }
 
-void Connector::setSCaption(const QString &text)
+void Connector::setCaption(const QString &text)
 {
     m_caption = text;
     if (m_index > 0 && m_doc) {
@@ -39,11 +39,11 @@ void Connector::setSCaption(const QString &text)
     }
 }
 
-bool Connector::updateLine(QString *error)
+bool Connector::updateDrawing(QString *error)
 {
-    if (!m_doc || !m_doc->loadGUI() || m_index == 0)
+    if (!m_doc || !m_doc->loadsGui() || m_index == 0)
         return true;
-    const BlockCollection &blocks = m_doc->theBlockCollection;
+    const BlockCollection &blocks = m_doc->blocks;
     const Block *f = blocks.blockByExactTag(m_from);
     const Block *t = blocks.blockByExactTag(m_to);
     if (!f || !t || !f->hasSurface() || !t->hasSurface()) {
@@ -91,13 +91,13 @@ ConnectorCollection::ConnectorCollection(Document *doc) : QObject(nullptr), m_do
 
 ConnectorCollection::~ConnectorCollection() = default;
 
-Connector *ConnectorCollection::AddLine(const QString &sFrom, const QString &sTo, const QString &sCaption, QString *drawError)
+Connector *ConnectorCollection::addConnector(const QString &fromTag, const QString &toTag, const QString &caption, QString *drawError)
 {
-    if (sFrom.isEmpty() || sTo.isEmpty()) {
+    if (fromTag.isEmpty() || toTag.isEmpty()) {
         emit linkError(QStringLiteral("Cannot make a link!!!!"));
         return nullptr;
     }
-    const bool gui = m_doc && m_doc->loadGUI();
+    const bool gui = m_doc && m_doc->loadsGui();
     if (gui && m_doc->m_lastLineIndex >= 32767) {
         if (drawError)
             *drawError = QStringLiteral("Overflow: no more connectors can be drawn in this flowchart.");
@@ -105,34 +105,34 @@ Connector *ConnectorCollection::AddLine(const QString &sFrom, const QString &sTo
     }
     auto owned = std::make_unique<Connector>(m_doc);
     Connector *l = owned.get();
-    l->setSFrom(sFrom);
-    l->setSTo(sTo);
+    l->setFromTag(fromTag);
+    l->setToTag(toTag);
     m_lines.push_back(std::move(owned));
     touch();
     if (!gui) {
-        l->setSCaption(sCaption);
+        l->setCaption(caption);
         return l;
     }
     l->m_index = ++m_doc->m_lastLineIndex;
-    l->setSCaption(sCaption);
+    l->setCaption(caption);
     QString err;
-    if (!l->updateLine(&err)) {
+    if (!l->updateDrawing(&err)) {
         if (drawError)
             *drawError = err;
         m_doc->notifyChanged();
         return l;
     }
-    l->m_draw.labelShown = !sCaption.isEmpty();
+    l->m_draw.labelShown = !caption.isEmpty();
     l->m_draw.lineShown = true;
     m_doc->notifyChanged();
     return l;
 }
 
-void ConnectorCollection::AddCaptionToLine(const QString &sFrom, const QString &sTo, const QString &sCaption)
+void ConnectorCollection::setConnectorCaption(const QString &fromTag, const QString &toTag, const QString &caption)
 {
     for (const auto &l : m_lines) {
-        if ((l->sFrom() == sFrom && l->sTo() == sTo) || (l->sFrom() == sTo && l->sTo() == sFrom)) {
-            l->setSCaption(sCaption);
+        if ((l->fromTag() == fromTag && l->toTag() == toTag) || (l->fromTag() == toTag && l->toTag() == fromTag)) {
+            l->setCaption(caption);
             const ConnectorDrawing &d = l->m_draw;
             l->m_draw.label.moveTo(labelPosition(d.p1, d.p2, d.label.size()));
         }
@@ -141,16 +141,16 @@ void ConnectorCollection::AddCaptionToLine(const QString &sFrom, const QString &
         m_doc->notifyChanged();
 }
 
-Connector *ConnectorCollection::Item(int position) const
+Connector *ConnectorCollection::item(int position) const
 {
-    if (position < 1 || position > Count())
+    if (position < 1 || position > count())
         return nullptr;
     return m_lines[size_t(position - 1)].get();
 }
 
-bool ConnectorCollection::Remove(int position)
+bool ConnectorCollection::remove(int position)
 {
-    if (position < 1 || position > Count())
+    if (position < 1 || position > count())
         return false;
     m_lines.erase(m_lines.begin() + (position - 1));
     touch();
@@ -159,36 +159,36 @@ bool ConnectorCollection::Remove(int position)
     return true;
 }
 
-void ConnectorCollection::deleteLine(int xFrom, int xTo)
+void ConnectorCollection::deleteLine(int fromSurface, int toSurface)
 {
-    if (xFrom == -1 || xTo == -1) {
+    if (fromSurface == -1 || toSurface == -1) {
         emit linkError(QStringLiteral("Cannot determine which arrow to delete."));
         return;
     }
     if (!m_doc)
         return;
-    const QString p = m_doc->surfaceTag(xFrom);
-    const QString q = m_doc->surfaceTag(xTo);
-    for (int pos = Count(); pos >= 1; --pos) {
+    const QString p = m_doc->surfaceTag(fromSurface);
+    const QString q = m_doc->surfaceTag(toSurface);
+    for (int pos = count(); pos >= 1; --pos) {
         const Connector *l = m_lines[size_t(pos - 1)].get();
-        if ((l->sTo() == p && l->sFrom() == q) || (l->sTo() == q && l->sFrom() == p))
+        if ((l->toTag() == p && l->fromTag() == q) || (l->toTag() == q && l->fromTag() == p))
             m_lines.erase(m_lines.begin() + (pos - 1));
     }
     touch();
     m_doc->notifyChanged();
 }
 
-void ConnectorCollection::updateAllLines()
+void ConnectorCollection::updateAllConnectors()
 {
     for (const auto &l : m_lines)
-        l->updateLine();
+        l->updateDrawing();
 }
 
-void ConnectorCollection::updateConntectedLines(const QString &sTag)
+void ConnectorCollection::updateConnectorsOf(const QString &tagId)
 {
     for (const auto &l : m_lines)
-        if (l->sFrom() == sTag || l->sTo() == sTag)
-            l->updateLine();
+        if (l->fromTag() == tagId || l->toTag() == tagId)
+            l->updateDrawing();
 }
 
 void ConnectorCollection::clear()

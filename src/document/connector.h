@@ -33,19 +33,19 @@ class Connector
 public:
     explicit Connector(Document *doc = nullptr) : m_doc(doc) {}
 
-    const QString &sFrom() const { return m_from; }
-    void setSFrom(const QString &tag);
-    const QString &sTo() const { return m_to; }
-    void setSTo(const QString &tag);
-    const QString &sCaption() const { return m_caption; }
+    const QString &fromTag() const { return m_from; }
+    void setFromTag(const QString &tag);
+    const QString &toTag() const { return m_to; }
+    void setToTag(const QString &tag);
+    const QString &caption() const { return m_caption; }
     // Stores the caption; on a drawn connector also resizes the label and shows it only while
     // the caption is not empty.
-    void setSCaption(const QString &text);
+    void setCaption(const QString &text);
 
     // Recomputes the end points, the label position and the arrow head from the two blocks.
     // Does nothing for a connector without drawing. False (with a description) when a tag names
     // no block or a block has no surface; nothing changes then.
-    bool updateLine(QString *error = nullptr);
+    bool updateDrawing(QString *error = nullptr);
 
     // Index shared by the connector's drawing elements (1, 2, ...); 0 without drawing.
     int lineIndex() const { return m_index; }
@@ -80,16 +80,16 @@ public:
     // Creates and appends a connector (and, while blocks are drawn, draws it). nullptr with
     // linkError "Cannot make a link!!!!" when a tag is empty. When the connector was appended
     // but could not be drawn (a tag names no block), *drawError describes why.
-    Connector *AddLine(const QString &sFrom, const QString &sTo, const QString &sCaption, QString *drawError = nullptr);
-    void AddCaptionToLine(const QString &sFrom, const QString &sTo, const QString &sCaption);
-    // The connector at a position from 1; nullptr outside 1..Count.
-    Connector *Item(int position) const;
-    int Count() const { return int(m_lines.size()); }
-    bool Remove(int position);
+    Connector *addConnector(const QString &fromTag, const QString &toTag, const QString &caption, QString *drawError = nullptr);
+    void setConnectorCaption(const QString &fromTag, const QString &toTag, const QString &caption);
+    // The connector at a position from 1; nullptr outside 1..count.
+    Connector *item(int position) const;
+    int count() const { return int(m_lines.size()); }
+    bool remove(int position);
     // Deletes every connector between the blocks of the two surfaces, either direction.
-    void deleteLine(int xFrom, int xTo);
-    void updateAllLines();
-    void updateConntectedLines(const QString &sTag);
+    void deleteLine(int fromSurface, int toSurface);
+    void updateAllConnectors();
+    void updateConnectorsOf(const QString &tagId);
 
     Storage::const_iterator begin() const { return m_lines.begin(); }
     Storage::const_iterator end() const { return m_lines.end(); }
@@ -101,7 +101,7 @@ public:
     quint64 revision() const { return m_revision; }
 
 signals:
-    void linkError(const QString &sERROR);
+    void linkError(const QString &message);
 
 private:
     friend class Connector;

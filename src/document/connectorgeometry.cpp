@@ -22,7 +22,7 @@ int R(double x) { return clampedInt(x); }
 
 } // namespace
 
-uint8_t SuitableSide(int cX, int cY, int W, int H, int X, int Y)
+uint8_t suitableSide(int cX, int cY, int W, int H, int X, int Y)
 {
     int64_t a;
     if (cX == X) {
@@ -73,9 +73,9 @@ ConnectorEnds connectorEnds(const QRectF &from, const QRectF &to)
     const float fL = float(from.left()), fT = float(from.top()), fW = float(from.width()), fH = float(from.height());
     const float tL = float(to.left()), tT = float(to.top()), tW = float(to.width()), tH = float(to.height());
     ConnectorEnds e;
-    e.startSide = SuitableSide(R(fL + fW / 2.0f), R(fT + fH / 2.0f), R(fW), R(fH), R(tL + tW / 2.0f), R(tT + tH / 2.0f));
+    e.startSide = suitableSide(R(fL + fW / 2.0f), R(fT + fH / 2.0f), R(fW), R(fH), R(tL + tW / 2.0f), R(tT + tH / 2.0f));
     e.start = sidePoint(e.startSide, fL, fT, fW, fH);
-    e.endSide = SuitableSide(R(tL + tW / 2.0f), R(tT + tH / 2.0f), R(tW), R(tH), R(fL + fW / 2.0f), R(fT + fH / 2.0f));
+    e.endSide = suitableSide(R(tL + tW / 2.0f), R(tT + tH / 2.0f), R(tW), R(tH), R(fL + fW / 2.0f), R(fT + fH / 2.0f));
     e.end = sidePoint(e.endSide, tL, tT, tW, tH);
     return e;
 }

@@ -13,7 +13,7 @@ enum BlockSide : uint8_t { SideLeft = 1, SideTop = 2, SideRight = 3, SideBottom 
 
 // The side of a block centred at (cX, cY), W wide and H high, from which a connector towards
 // (X, Y) leaves. Angles are compared in four-decimal fixed point with pi taken as 3.1416.
-uint8_t SuitableSide(int cX, int cY, int W, int H, int X, int Y);
+uint8_t suitableSide(int cX, int cY, int W, int H, int X, int Y);
 
 // The middle of a side of the block (left, top, width, height), in single precision.
 QPointF sidePoint(uint8_t side, float left, float top, float width, float height);

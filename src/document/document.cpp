@@ -25,14 +25,14 @@
 namespace qv {
 
 Document::Document(QObject *parent)
-    : QObject(parent), theBlockCollection(this), theLineCollection(this)
+    : QObject(parent), blocks(this), connectors(this)
 {
     m_surfaceTags.append(QString()); // element 0: the template, never a block
-    connect(&theBlockCollection, &BlockCollection::linkError, this, [this](const QString &text) {
+    connect(&blocks, &BlockCollection::linkError, this, [this](const QString &text) {
         showMessage(text);
         emit linkError(text);
     });
-    connect(&theLineCollection, &ConnectorCollection::linkError, this, [this](const QString &text) {
+    connect(&connectors, &ConnectorCollection::linkError, this, [this](const QString &text) {
         showMessage(text);
         emit linkError(text);
     });
@@ -42,8 +42,8 @@ Document::~Document()
 {
     // Blocks refer back to the document; drop them while it is still whole.
     m_quiet = 1;
-    theLineCollection.clear();
-    theBlockCollection.clear();
+    connectors.clear();
+    blocks.clear();
 }
 
 void Document::setSelectedIndex(int index)
@@ -64,7 +64,7 @@ void Document::setPreviousIndex(int index)
         emit selectionChanged();
 }
 
-void Document::setIsModified(bool modified)
+void Document::setModified(bool modified)
 {
     if (m_modified == modified)
         return;
@@ -91,7 +91,7 @@ Block *Document::blockOfSurface(int index) const
 {
     if (index < 1 || index >= m_surfaceTags.size())
         return nullptr;
-    return theBlockCollection.Item(m_surfaceTags.at(index));
+    return blocks.item(m_surfaceTags.at(index));
 }
 
 int Document::newSurface(const QString &tag)
@@ -136,7 +136,7 @@ void Document::hideSelector()
     notifySelector();
 }
 
-void Document::setSelectorColor(uint32_t color)
+void Document::setSelectorColour(uint32_t color)
 {
     if (m_selector.borderColor == color)
         return;
@@ -166,11 +166,11 @@ void Document::setScroll(int h, int v)
     ++m_quiet;
     const float dx = -float(kScrollStep * dh);
     const float dy = -float(kScrollStep * dv);
-    for (const auto &b : theBlockCollection)
+    for (const auto &b : blocks)
         if (b->hasSurface())
             b->moveSurfaceBy(dx, dy);
     m_selector.rect.translate(dx, dy);
-    theLineCollection.updateAllLines();
+    connectors.updateAllConnectors();
     --m_quiet;
     emit scrollChanged(h, v);
     notifyChanged();
@@ -215,10 +215,10 @@ void Document::endEdits(const QRectF &area)
 void Document::reportUnknownShape(Block *block)
 {
     // Once per kind and flowchart: a file full of such blocks must not flood the message window.
-    if (!block || m_reportedShapes.contains(block->Shape()))
+    if (!block || m_reportedShapes.contains(block->shape()))
         return;
-    m_reportedShapes.insert(block->Shape());
-    showMessage(QStringLiteral("wrong setting to Shape property: ") + QString::number(block->Shape()));
+    m_reportedShapes.insert(block->shape());
+    showMessage(QStringLiteral("wrong setting to Shape property: ") + QString::number(block->shape()));
 }
 
 void Document::clearFlowchart()
@@ -228,9 +228,9 @@ void Document::clearFlowchart()
     m_raised.clear();
     m_raiseCount = 0;
     m_reportedShapes.clear();
-    theBlockCollection.clear();
+    blocks.clear();
     m_lastLineIndex = 0;
-    theLineCollection.clear();
+    connectors.clear();
     m_hScroll = 0;
     m_vScroll = 0;
     --m_quiet;
@@ -247,7 +247,7 @@ QByteArray Document::serialize() const
     const QString sep = kqm::kSeparator;
     const QString crlf = QStringLiteral("\r\n");
     QString out;
-    out.reserve(64 + theBlockCollection.Count() * 400 + theLineCollection.Count() * 40);
+    out.reserve(64 + blocks.count() * 400 + connectors.count() * 40);
     auto line = [&out, &crlf](const QString &s) {
         out += s;
         out += crlf;
@@ -261,30 +261,30 @@ QByteArray Document::serialize() const
     // Scrolling moves the blocks on the screen only: the file keeps where they are unscrolled.
     const float dx = float(kScrollStep * m_hScroll);
     const float dy = float(kScrollStep * m_vScroll);
-    labelled(QString::number(theBlockCollection.Count()), QLatin1String("SHAPES"));
-    labelled(QString::number(theLineCollection.Count()), QLatin1String("LINES"));
-    for (const auto &b : theBlockCollection) {
-        line(b->TagID());
-        labelled(QString::number(b->Shape()), QLatin1String("TYPE"));
+    labelled(QString::number(blocks.count()), QLatin1String("SHAPES"));
+    labelled(QString::number(connectors.count()), QLatin1String("LINES"));
+    for (const auto &b : blocks) {
+        line(b->tagId());
+        labelled(QString::number(b->shape()), QLatin1String("TYPE"));
         labelled(kqm::floatText(b->shapeLeft() + dx), QLatin1String("LEFT"));
         labelled(kqm::floatText(b->shapeTop() + dy), QLatin1String("TOP"));
         labelled(QString::number(b->shapeWidth()), QLatin1String("WIDTH"));
         labelled(QString::number(b->shapeHeight()), QLatin1String("HEIGHT"));
-        labelled(QString::number(int32_t(b->BGColor())), QLatin1String("BACKCOLOR"));
-        labelled(QString::number(int32_t(b->BorderColor())), QLatin1String("BORDERCOLOR"));
-        labelled(QString::number(int32_t(b->TextColor())), QLatin1String("BORDERCOLOR"));
+        labelled(QString::number(int32_t(b->fillColour())), QLatin1String("BACKCOLOR"));
+        labelled(QString::number(int32_t(b->borderColour())), QLatin1String("BORDERCOLOR"));
+        labelled(QString::number(int32_t(b->textColour())), QLatin1String("BORDERCOLOR"));
         line(kqm::kReserved1);
         line(kqm::kReserved2);
-        line(b->zAction);
-        for (const QString &p : b->zParams)
+        line(b->action);
+        for (const QString &p : b->params)
             line(kqm::encodeParam(p));
     }
     line(kqm::kBlankLine);
     line(kqm::kLinesHeader);
-    for (const auto &l : theLineCollection) {
-        line(l->sFrom() + u',' + l->sTo());
+    for (const auto &l : connectors) {
+        line(l->fromTag() + u',' + l->toTag());
         line(kqm::kLineReserved);
-        line(l->sCaption());
+        line(l->caption());
     }
     return out.toUtf8();
 }
@@ -314,7 +314,7 @@ QString writeWhole(QSaveFile &file, const QByteArray &bytes)
 
 } // namespace
 
-bool Document::SAVE_FILE(const QString &path)
+bool Document::save(const QString &path)
 {
     const QByteArray bytes = serialize();
     QSaveFile file(path);
@@ -335,11 +335,11 @@ bool Document::SAVE_FILE(const QString &path)
         return false;
     }
     savejournal::nameInterruptedSaves(path);
-    setIsModified(false);
+    setModified(false);
     return true;
 }
 
-bool Document::load_FILE(const QString &sfile)
+bool Document::load(const QString &sfile)
 {
     if (sfile.isEmpty() || !QFileInfo::exists(sfile))
         return false;
@@ -451,12 +451,12 @@ bool Document::loadFrom(QIODevice *device, const QString &sfile, const QString &
     const bool ok = error.isEmpty();
     if (!ok) {
         report(error);
-        setIsModified(false);
+        setModified(false);
     } else {
         m_projectFile = sfile;
         setWindowCaption(QStringLiteral("Vuriz Program - ") + sfile);
         m_projectFolder = extractPath(sfile);
-        setIsModified(false);
+        setModified(false);
     }
     emit flowchartReplaced();
     emit selectionChanged();
@@ -537,7 +537,7 @@ bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString 
     };
 
     const bool gui = m_loadGUI;
-    theBlockCollection.reserve(n);
+    blocks.reserve(n);
     for (int i = 1; i <= n; ++i) {
         QString tag;
         if (!readLine(&tag))
@@ -546,7 +546,7 @@ bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString 
         if (!readInt16(QStringLiteral("shape kind"), &kind))
             return false;
         QString addError;
-        Block *b = theBlockCollection.AddShape(kind, tag, 0, 0, &addError);
+        Block *b = blocks.addBlock(kind, tag, 0, 0, &addError);
         if (!b) {
             *error = QStringLiteral("Line %1: %2").arg(reader.lineNumber() - 1).arg(addError);
             return false;
@@ -566,15 +566,15 @@ bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString 
                 return overflow(QStringLiteral("width"));
             if (!b->setShapeHeight(height))
                 return overflow(QStringLiteral("height"));
-            b->setBGColor(uint32_t(back));
-            b->setBorderColor(uint32_t(border));
-            b->setTextColor(uint32_t(text));
+            b->setFillColour(uint32_t(back));
+            b->setBorderColour(uint32_t(border));
+            b->setTextColour(uint32_t(text));
         }
         if (!skipLine() || !skipLine())
             return false;
-        if (!readLine(&b->zAction))
+        if (!readLine(&b->action))
             return false;
-        for (QString &p : b->zParams) {
+        for (QString &p : b->params) {
             if (!readLine(&line))
                 return false;
             p = kqm::decodeParam(line);
@@ -602,7 +602,7 @@ bool Document::loadLines(kqm::LineReader &reader, int16_t n, int16_t m, QString 
         if (!skipLine() || !readLine(&caption))
             return false;
         QString drawError;
-        const Connector *l = theLineCollection.AddLine(ends.left(comma), ends.mid(comma + 1), caption, &drawError);
+        const Connector *l = connectors.addConnector(ends.left(comma), ends.mid(comma + 1), caption, &drawError);
         if (!drawError.isEmpty()) {
             *error = QStringLiteral("Line %1: %2").arg(reader.lineNumber() - 2).arg(drawError);
             return false;

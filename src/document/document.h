@@ -42,16 +42,16 @@ public:
     explicit Document(QObject *parent = nullptr);
     ~Document() override;
 
-    BlockCollection theBlockCollection;
-    ConnectorCollection theLineCollection;
+    BlockCollection blocks;
+    ConnectorCollection connectors;
 
     // The block the interpreter executes; becomes null by itself when that block is deleted or
     // the flowchart is replaced.
     QPointer<Block> currentBlock;
 
     // Off: blocks and connectors are records only (no surfaces, no drawing, no widening).
-    bool loadGUI() const { return m_loadGUI; }
-    void setLoadGUI(bool on) { m_loadGUI = on; }
+    bool loadsGui() const { return m_loadGUI; }
+    void setLoadsGui(bool on) { m_loadGUI = on; }
 
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
@@ -61,7 +61,7 @@ public:
     Block *selectedBlock() const { return blockOfSurface(m_selectedIndex); }
 
     bool isModified() const { return m_modified; }
-    void setIsModified(bool modified);
+    void setModified(bool modified);
 
     const QString &projectFile() const { return m_projectFile; }
     void setProjectFile(const QString &path) { m_projectFile = path; }
@@ -89,7 +89,7 @@ public:
     // Frames the block (nothing for nullptr or while blocks are not drawn).
     void setSelector(Block *cb);
     void hideSelector();
-    void setSelectorColor(uint32_t color);
+    void setSelectorColour(uint32_t color);
 
     // The workspace scroll bars (0 = unscrolled). Changing a value moves every block and the
     // selection frame by 3 pixels per unit the other way and redraws the connectors.
@@ -100,11 +100,11 @@ public:
 
     // Replaces the flowchart by the file's. False when the file does not exist (nothing changes)
     // or reading failed (reported to the message sink; what was read stays).
-    bool load_FILE(const QString &sfile);
-    // As load_FILE, with the file's bytes already in memory (sfile names where they came from).
+    bool load(const QString &sfile);
+    // As load, with the file's bytes already in memory (sfile names where they came from).
     bool loadBytes(const QByteArray &bytes, const QString &sfile);
     // Writes the flowchart to path atomically. False (reported through the prompter) on failure.
-    bool SAVE_FILE(const QString &path);
+    bool save(const QString &path);
     // The file's bytes for the flowchart as it is now.
     QByteArray serialize() const;
 
@@ -139,12 +139,12 @@ signals:
     // The selection frame moved, showed, hid or took another colour (a run does this at every
     // block): views repaint where they drew it and where it is now.
     void selectorChanged();
-    void flowchartReplaced();   // load_FILE / clearFlowchart ran
+    void flowchartReplaced();   // load / clearFlowchart ran
     void selectionChanged();
     void modifiedChanged(bool modified);
     void windowCaptionChanged(const QString &caption);
     void scrollChanged(int h, int v);
-    void linkError(const QString &sERROR);
+    void linkError(const QString &message);
 
 private:
     friend class BlockCollection;

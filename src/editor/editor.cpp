@@ -16,9 +16,9 @@ constexpr int kScrollMax = 500;
 QRectF drawnArea(const Document &doc, const Block &b)
 {
     QRectF r(b.shapeLeft(), b.shapeTop(), b.shapeWidth(), b.shapeHeight());
-    const QString &tag = b.TagID();
-    for (const auto &l : doc.theLineCollection) {
-        if (l->sFrom() != tag && l->sTo() != tag)
+    const QString &tag = b.tagId();
+    for (const auto &l : doc.connectors) {
+        if (l->fromTag() != tag && l->toTag() != tag)
             continue;
         const ConnectorDrawing &d = l->drawing();
         r |= QRectF(d.p1, d.p2).normalized().adjusted(-1, -1, 1, 1);
@@ -30,14 +30,14 @@ QRectF drawnArea(const Document &doc, const Block &b)
     return r;
 }
 
-bool keepsSquare(const Block &b) { return b.Shape() == ShapeCircle || b.Shape() == 1; }
+bool keepsSquare(const Block &b) { return b.shape() == ShapeCircle || b.shape() == 1; }
 
 // A decision block's first connector is its YES branch; while a YES connector leaves it, every
 // further one is NO.
 bool hasYesLine(const Document &doc, const QString &tag)
 {
-    for (const auto &l : doc.theLineCollection)
-        if (l->sFrom() == tag && l->sCaption().toUpper() == u"YES")
+    for (const auto &l : doc.connectors)
+        if (l->fromTag() == tag && l->caption().toUpper() == u"YES")
             return true;
     return false;
 }
@@ -113,7 +113,7 @@ void Editor::armPlacement(int index)
                               PromptButtons::Ok});
         return;
     }
-    if (!m_doc.loadGUI())
+    if (!m_doc.loadsGui())
         return;
     const PaletteEntry *e = paletteEntry(index);
     if (!e || e->tool.isEmpty())
@@ -130,7 +130,7 @@ void Editor::armPlacement(int index)
 void Editor::armFunctionBlocks()
 {
     hideFlyouts();
-    if (!m_doc.loadGUI())
+    if (!m_doc.loadsGui())
         return;
     setHighlight(5);
     armTool(QStringLiteral("FUNCTION"), ToolCursor::Func);
@@ -170,9 +170,9 @@ void Editor::workspacePress(Qt::MouseButton button, QPointF pos)
 void Editor::place(const PlacementRow &row, QPointF pos)
 {
     const bool wasModified = m_doc.isModified();
-    const QString key = m_doc.theBlockCollection.getFreeTagID();
+    const QString key = m_doc.blocks.freeTagId();
     QString error;
-    Block *b = key.isEmpty() ? nullptr : m_doc.theBlockCollection.AddShape(row.shape, key, float(pos.x()), float(pos.y()), &error);
+    Block *b = key.isEmpty() ? nullptr : m_doc.blocks.addBlock(row.shape, key, float(pos.x()), float(pos.y()), &error);
     if (!b) {
         showMessage(error.isEmpty() ? QStringLiteral("No further block can be placed in this flowchart.") : error);
         return;
@@ -190,20 +190,20 @@ void Editor::place(const PlacementRow &row, QPointF pos)
         Editor &e = *self;
         e.m_placing = false;
         if (block) {
-            block->setBGColor(row.fill);
+            block->setFillColour(row.fill);
             if (row.setsText)
-                block->setTextColor(row.text);
-            block->setBorderColor(kPlacedBorderColour);
+                block->setTextColour(row.text);
+            block->setBorderColour(kPlacedBorderColour);
         }
         e.cancelPlacement();
         if (block) {
-            if (!block->zAction.isEmpty()) {
+            if (!block->action.isEmpty()) {
                 e.m_doc.setSelector(block);
-                e.m_doc.setIsModified(true);
+                e.m_doc.setModified(true);
             } else {
                 // Nothing was placed after all: the flowchart is as it was.
-                e.m_doc.theBlockCollection.removeShape(block->surfaceIndex());
-                e.m_doc.setIsModified(wasModified);
+                e.m_doc.blocks.removeBlock(block->surfaceIndex());
+                e.m_doc.setModified(wasModified);
             }
         }
         if (e.m_autoConnect)
@@ -211,9 +211,9 @@ void Editor::place(const PlacementRow &row, QPointF pos)
     };
 
     if (!row.fixedCode.isEmpty()) {
-        b->zAction = row.fixedCode;
+        b->action = row.fixedCode;
         if (row.fixedCode == u"START")
-            b->setZParam(1, QString());
+            b->setParam(1, QString());
         if (row.fixedCode != u"INTERSECTION")
             b->setCaptionToAction();
         finish();
@@ -248,7 +248,7 @@ void Editor::blockPress(int index, Qt::MouseButton button, QPointF pos)
     m_pressPoint = pos - QPointF(b->shapeLeft(), b->shapeTop());
     m_doc.hideSelector();
     m_doc.raiseSurface(index);
-    m_doc.setSelectorColor(kSelectorOrange);
+    m_doc.setSelectorColour(kSelectorOrange);
     showSelectedSize();
 }
 
@@ -274,10 +274,10 @@ void Editor::blockMove(int index, Qt::MouseButtons buttons, QPointF pos)
     QRectF area = drawnArea(m_doc, *b);
     m_doc.beginEdits();
     b->moveSurfaceBy(float(to.x() - topLeft.x()), float(to.y() - topLeft.y()));
-    m_doc.theLineCollection.updateConntectedLines(b->TagID());
+    m_doc.connectors.updateConnectorsOf(b->tagId());
     area |= drawnArea(m_doc, *b);
     m_doc.endEdits(area);
-    m_doc.setIsModified(true);
+    m_doc.setModified(true);
 }
 
 void Editor::blockRelease(int index, Qt::MouseButton button, QPointF pos)
@@ -379,30 +379,30 @@ void Editor::connectPair(bool warn)
         showMessage(QStringLiteral("Two objects should be selected!"));
         return;
     }
-    const QString fromTag = from->TagID();
-    const QString toTag = to->TagID();
-    for (const auto &l : m_doc.theLineCollection) {
-        if ((l->sFrom() == toTag && l->sTo() == fromTag) || (l->sFrom() == fromTag && l->sTo() == toTag)) {
+    const QString fromTag = from->tagId();
+    const QString toTag = to->tagId();
+    for (const auto &l : m_doc.connectors) {
+        if ((l->fromTag() == toTag && l->toTag() == fromTag) || (l->fromTag() == fromTag && l->toTag() == toTag)) {
             if (warn)
                 showMessage(QStringLiteral("Already connected!"));
             return;
         }
     }
     QString caption;
-    if (from->zAction.startsWith(QStringLiteral("IF_")))
+    if (from->action.startsWith(QStringLiteral("IF_")))
         caption = hasYesLine(m_doc, fromTag) ? QStringLiteral("NO") : QStringLiteral("YES");
-    m_doc.theLineCollection.AddLine(fromTag, toTag, caption);
-    m_doc.setIsModified(true);
+    m_doc.connectors.addConnector(fromTag, toTag, caption);
+    m_doc.setModified(true);
 }
 
 void Editor::deleteLine()
 {
     if (refusedWhileRunning(kStopToDeleteLine))
         return;
-    const int before = m_doc.theLineCollection.Count();
-    m_doc.theLineCollection.deleteLine(m_doc.selectedIndex(), m_doc.previousIndex());
-    if (m_doc.theLineCollection.Count() != before)
-        m_doc.setIsModified(true);
+    const int before = m_doc.connectors.count();
+    m_doc.connectors.deleteLine(m_doc.selectedIndex(), m_doc.previousIndex());
+    if (m_doc.connectors.count() != before)
+        m_doc.setModified(true);
 }
 
 void Editor::captionLine()
@@ -418,20 +418,20 @@ void Editor::captionLine()
     if (!m_asker)
         return;
     // The pair is taken now: the answer applies to these two blocks whatever is selected by then.
-    const QString a = from->TagID();
-    const QString b = to->TagID();
+    const QString a = from->tagId();
+    const QString b = to->tagId();
     const QPointer<Editor> self(this);
     m_asker->askText(QStringLiteral("Enter the caption"), kAppTitle, [self, a, b](std::optional<QString> text) {
         if (!self || !text)
             return;
         Document &doc = self->m_doc;
         bool changes = false;
-        for (const auto &l : doc.theLineCollection)
-            if (((l->sFrom() == a && l->sTo() == b) || (l->sFrom() == b && l->sTo() == a)) && l->sCaption() != *text)
+        for (const auto &l : doc.connectors)
+            if (((l->fromTag() == a && l->toTag() == b) || (l->fromTag() == b && l->toTag() == a)) && l->caption() != *text)
                 changes = true;
-        doc.theLineCollection.AddCaptionToLine(a, b, *text);
+        doc.connectors.setConnectorCaption(a, b, *text);
         if (changes)
-            doc.setIsModified(true);
+            doc.setModified(true);
     });
 }
 
@@ -450,10 +450,10 @@ void Editor::deleteBlock()
         return;
     if (refusedWhileRunning(kStopToDeleteBlock))
         return;
-    const int before = m_doc.theBlockCollection.Count();
-    m_doc.theBlockCollection.removeShape(m_doc.selectedIndex());
-    if (m_doc.theBlockCollection.Count() != before)
-        m_doc.setIsModified(true);
+    const int before = m_doc.blocks.count();
+    m_doc.blocks.removeBlock(m_doc.selectedIndex());
+    if (m_doc.blocks.count() != before)
+        m_doc.setModified(true);
 }
 
 void Editor::toggleGrid()
@@ -472,19 +472,19 @@ void Editor::changeColour(ColourTarget target)
         return;
     if (!m_asker)
         return;
-    const uint32_t now = target == ColourTarget::Back ? b->BGColor() : target == ColourTarget::Text ? b->TextColor() : b->BorderColor();
+    const uint32_t now = target == ColourTarget::Back ? b->fillColour() : target == ColourTarget::Text ? b->textColour() : b->borderColour();
     const QPointer<Block> block(b);
     const QPointer<Editor> self(this);
     m_asker->chooseColour(now, [self, block, target](std::optional<uint32_t> colour) {
         if (!self || !block || !colour)
             return;
         if (target == ColourTarget::Back)
-            block->setBGColor(*colour);
+            block->setFillColour(*colour);
         else if (target == ColourTarget::Text)
-            block->setTextColor(*colour);
+            block->setTextColour(*colour);
         else
-            block->setBorderColor(*colour);
-        self->m_doc.setIsModified(true);
+            block->setBorderColour(*colour);
+        self->m_doc.setModified(true);
     });
 }
 
@@ -504,12 +504,12 @@ Editor::Pick Editor::pickColour(QPointF pos, QSize picture, const std::function<
         return pick;
     }
     if (target == ColourTarget::Back)
-        b->setBGColor(pick.colour);
+        b->setFillColour(pick.colour);
     else if (target == ColourTarget::Text)
-        b->setTextColor(pick.colour);
+        b->setTextColour(pick.colour);
     else
-        b->setBorderColor(pick.colour);
-    m_doc.setIsModified(true);
+        b->setBorderColour(pick.colour);
+    m_doc.setModified(true);
     return pick;
 }
 
@@ -534,9 +534,9 @@ void Editor::resizeSelected(bool width, int value)
         return;
     b->setShapeWidth(w);
     b->setShapeHeight(h);
-    m_doc.theLineCollection.updateConntectedLines(b->TagID());
+    m_doc.connectors.updateConnectorsOf(b->tagId());
     m_doc.setSelector(b);
-    m_doc.setIsModified(true);
+    m_doc.setModified(true);
     showSelectedSize();
 }
 
@@ -560,7 +560,7 @@ void Editor::editBlock()
             m_notAvailable(QStringLiteral("Edit Block"));
         return;
     }
-    m_dialogs->editBlock(b->TagID(), [] {});
+    m_dialogs->editBlock(b->tagId(), [] {});
 }
 
 void Editor::duplicate()
@@ -573,11 +573,11 @@ void Editor::duplicate()
     const std::optional<DuplicatePlan> plan = duplicatePlan(*b);
     if (!plan)
         return;
-    const QString command = b->zParam(1);
+    const QString command = b->param(1);
     if (m_dialogs && !plan->dialog.isEmpty())
         for (const FillStep &s : plan->fills)
             m_dialogs->fill(plan->dialog, s.control, s.kind, s.value);
-    if (!m_doc.loadGUI())
+    if (!m_doc.loadsGui())
         return;
     if (plan->highlight >= 0)
         setHighlight(plan->highlight);

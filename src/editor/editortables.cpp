@@ -289,8 +289,8 @@ QList<FillStep> robotSplitFills(const QString &command)
 
 std::optional<DuplicatePlan> duplicatePlan(const Block &b)
 {
-    const QString &a = b.zAction;
-    auto P = [&b](int n) { return b.zParam(n); };
+    const QString &a = b.action;
+    auto P = [&b](int n) { return b.param(n); };
     DuplicatePlan plan;
     auto row = [&](const char *dialog, const QString &tool, int highlight = -1, ToolCursor cursor = ToolCursor::Rect) {
         plan.dialog = QString::fromLatin1(dialog);

@@ -6,13 +6,13 @@ namespace qv {
 
 quint64 ConnectorIndex::refresh()
 {
-    const ConnectorCollection &lines = m_doc.theLineCollection;
-    const BlockCollection &blocks = m_doc.theBlockCollection;
+    const ConnectorCollection &lines = m_doc.connectors;
+    const BlockCollection &blocks = m_doc.blocks;
     if (m_build != 0 && m_lineRevision == lines.revision() && m_blockRevision == blocks.revision())
         return m_build;
     m_exits.clear();
     for (const auto &line : lines)
-        m_exits[line->sFrom()].push_back(Exit{line.get(), blocks.Item(line->sTo())});
+        m_exits[line->fromTag()].push_back(Exit{line.get(), blocks.item(line->toTag())});
     m_lineRevision = lines.revision();
     m_blockRevision = blocks.revision();
     return ++m_build;

@@ -6,7 +6,7 @@
 // or the block collection says (through its revision) that it changed: connectors added, deleted
 // or given other ends, blocks added or deleted, a flowchart loaded or cleared. What it keeps per
 // connector is what those revisions cover: the connector itself, in collection order, and the
-// block that a lookup of its sTo finds. Captions and tag ids are read live by the caller.
+// block that a lookup of its toTag finds. Captions and tag ids are read live by the caller.
 #include <QString>
 #include <unordered_map>
 #include <vector>
@@ -25,13 +25,13 @@ public:
     struct Exit
     {
         const Connector *line;
-        Block *to; // the block a lookup by the connector's sTo finds; null when none
+        Block *to; // the block a lookup by the connector's toTag finds; null when none
     };
     using Exits = std::vector<Exit>;
 
     explicit ConnectorIndex(const Document &doc) : m_doc(doc) {}
 
-    // The connectors whose sFrom equals tag exactly, in collection order; null when none.
+    // The connectors whose fromTag equals tag exactly, in collection order; null when none.
     // Valid until the next call of refresh() that rebuilds.
     const Exits *exitsFrom(const QString &tag);
     // Rebuilds when the flowchart changed since the last build. Gives the build's number, which

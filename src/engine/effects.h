@@ -3,7 +3,7 @@
 //
 // Contract for an effect (a callable taking EffectContext&):
 //  - The tick has already framed the block; the effect reads the block through the context:
-//    param(n) is zParam n as written, value(n) is the same text resolved through ifVarGetValue.
+//    param(n) is param n as written, value(n) is the same text resolved through ifVarGetValue.
 //    Each effect decides which parameters are names and which are values.
 //  - Next block: unless the effect chooses one (next(caption), decide(yes), jumpTo(), stay()), the
 //    tick ends by following the first connector leaving the block (next with no caption).
@@ -82,7 +82,7 @@ public:
     virtual QString tag() const = 0;
     // zParam1..zParam15 as written ("" outside that range or without a block).
     virtual QString param(int n) const = 0;
-    // zParam n through ifVarGetValue.
+    // param n through ifVarGetValue.
     QString value(int n) { return valueRef(n); }
     // param(n) and value(n) without a copy, for reading at once: the reference holds until the
     // effect next asks for one of the same kind, sets a variable or changes the flowchart.

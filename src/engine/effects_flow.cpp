@@ -30,7 +30,7 @@ void stopEffect(EffectContext &ctx)
     Block *start = in.findBlockByAction(QStringLiteral("START"));
     if (!start)
         ctx.fail(QStringLiteral("STOP"), QStringLiteral("No START block to restore the local variables from"), 91);
-    in.popLocalVars(start->zParam(1));
+    in.popLocalVars(start->param(1));
 
     const int frameSp = ctx.stack().sp();
     const QString returnTag = in.POP();
@@ -49,9 +49,9 @@ void stopEffect(EffectContext &ctx)
         // The caller comes back as it was left, unsaved edits included; only a frame that no
         // FUNCTION of this run pushed is reloaded from its file.
         const bool loaded = saved ? in.restoreCaller(*saved)
-                                  : doc.load_FILE(namedFile(doc.projectFolder() + callerFile));
-        Block *back = loaded ? doc.theBlockCollection.Item(returnTag) : nullptr;
-        if (back && doc.theBlockCollection.objectNameExists(returnTag)) {
+                                  : doc.load(namedFile(doc.projectFolder() + callerFile));
+        Block *back = loaded ? doc.blocks.item(returnTag) : nullptr;
+        if (back && doc.blocks.objectNameExists(returnTag)) {
             ctx.jumpTo(back);
         } else if (loaded) {
             ctx.showMessage(QStringLiteral("Cannot return to calling function\r\nStack contains wrong data for return IP: ")
@@ -64,7 +64,7 @@ void stopEffect(EffectContext &ctx)
         }
     }
     ctx.setVar(QStringLiteral("PARAM"), in.POP());
-    doc.setSelectorColor(Interpreter::kFrameRed);
+    doc.setSelectorColour(Interpreter::kFrameRed);
     ctx.stay(); // the next block is chosen above
 }
 
@@ -93,12 +93,12 @@ void functionEffect(EffectContext &ctx)
         return;
     }
     doc.hideSelector();
-    if (!in.PUSH(next->TagID())) {
+    if (!in.PUSH(next->tagId())) {
         ctx.stay();
         return;
     }
     Interpreter::SavedCaller caller = in.saveCaller();
-    if (doc.load_FILE(namedFile(doc.projectFolder() + name + QStringLiteral(".kqm")))) {
+    if (doc.load(namedFile(doc.projectFolder() + name + QStringLiteral(".kqm")))) {
         in.pushCaller(std::move(caller));
         Block *start = in.findBlockByAction(QStringLiteral("START"));
         ctx.jumpTo(start);
@@ -107,7 +107,7 @@ void functionEffect(EffectContext &ctx)
     }
     // A file that was read only in part has replaced the caller: put the caller back.
     if (!doc.currentBlock && in.restoreCaller(caller))
-        doc.currentBlock = doc.theBlockCollection.Item(ctx.tag());
+        doc.currentBlock = doc.blocks.item(ctx.tag());
     doc.setSelector(doc.currentBlock);
     ctx.showMessage(QStringLiteral("Cannot load function: ") + name);
     ctx.terminate();

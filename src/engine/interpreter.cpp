@@ -48,7 +48,7 @@ struct Interpreter::Tick
     {
         if (waited)
             return watched.data();
-        return doc.theBlockCollection.revision() == blocksRevision ? block : nullptr;
+        return doc.blocks.revision() == blocksRevision ? block : nullptr;
     }
 };
 
@@ -66,18 +66,18 @@ public:
     QString tag() const override
     {
         const Block *b = live();
-        return b ? b->TagID() : QString();
+        return b ? b->tagId() : QString();
     }
     QString param(int n) const override
     {
         const Block *b = live();
-        return b ? b->zParam(n) : QString();
+        return b ? b->param(n) : QString();
     }
     const QString &paramRef(int n) override
     {
         static const QString none;
         const Block *b = live();
-        return b ? b->zParam(n) : none;
+        return b ? b->param(n) : none;
     }
     const QString &valueRef(int n) override { return m_in.m_vars.valueOrText(paramRef(n)); }
     VariableStore &vars() override { return m_in.m_vars; }
@@ -187,7 +187,7 @@ void Interpreter::run()
 
 void Interpreter::stop()
 {
-    m_doc.setSelectorColor(kFrameRed);
+    m_doc.setSelectorColour(kFrameRed);
     TerminateExecution();
     m_endedByError = false;
     emit mediaStopRequested();
@@ -225,7 +225,7 @@ void Interpreter::TerminateExecution()
     // is what ended the run.
     m_endedByError = m_reports.reported;
     dropCallers();
-    if (m_doc.loadGUI()) {
+    if (m_doc.loadsGui()) {
         if (auto *cb = currentBlock())
             m_doc.setSelectedIndex(cb->surfaceIndex());
         m_doc.setPreviousIndex(-1);
@@ -341,8 +341,8 @@ void Interpreter::runTick()
         return;
     }
     m_doc.setSelector(cb);
-    m_doc.setSelectorColor(kFrameGreen);
-    if (m_doc.loadGUI()) {
+    m_doc.setSelectorColour(kFrameGreen);
+    if (m_doc.loadsGui()) {
         m_doc.setSelectedIndex(cb->surfaceIndex());
         m_doc.setPreviousIndex(-1);
     }
@@ -354,7 +354,7 @@ void Interpreter::runTick()
         tick = std::make_shared<Tick>();
     tick->generation = m_generation;
     tick->block = cb;
-    tick->blocksRevision = m_doc.theBlockCollection.revision();
+    tick->blocksRevision = m_doc.blocks.revision();
     if (tick->waited) {
         tick->watched.clear();
         tick->waited = false;
@@ -366,7 +366,7 @@ void Interpreter::runTick()
         tick->action = &effect->first;
         step(tick, effect->second);
     } else {
-        showMessage(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + cb->zAction);
+        showMessage(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + cb->action);
         TerminateExecution();
         finishTick(tick, false);
     }
@@ -459,8 +459,8 @@ Interpreter::BlockMemo &Interpreter::memoOf(const Block *block)
 const EffectRegistry::Entry *Interpreter::effectOf(const Block *block)
 {
     BlockMemo &m = memoOf(block);
-    if (m.registryRevision != m_registry.revision() || !stillSame(m.action, block->zAction)) {
-        m.action = block->zAction;
+    if (m.registryRevision != m_registry.revision() || !stillSame(m.action, block->action)) {
+        m.action = block->action;
         m.effect = m_registry.findEntry(m.action);
         m.registryRevision = m_registry.revision();
     }
@@ -471,8 +471,8 @@ const ConnectorIndex::Exits *Interpreter::exitsOf(const Block *block)
 {
     const quint64 build = m_connectors.refresh();
     BlockMemo &m = memoOf(block);
-    if (m.indexBuild != build || !stillSame(m.tag, block->TagID())) {
-        m.tag = block->TagID();
+    if (m.indexBuild != build || !stillSame(m.tag, block->tagId())) {
+        m.tag = block->tagId();
         m.exits = m_connectors.exitsFrom(m.tag);
         m.indexBuild = build;
     }
@@ -483,16 +483,16 @@ Block *Interpreter::getNextBlock(Block *block, const QString &caption)
 {
     if (!block)
         return nullptr;
-    // The first connector in collection order that leaves the block (its sFrom is the block's
+    // The first connector in collection order that leaves the block (its fromTag is the block's
     // tag exactly) with the caption asked for (any case; any caption when none is asked for).
     if (const ConnectorIndex::Exits *exits = exitsOf(block)) {
         for (const ConnectorIndex::Exit &exit : *exits) {
-            const QString &c = exit.line->sCaption();
+            const QString &c = exit.line->caption();
             if (caption.isEmpty() || c == caption || QString::compare(c, caption, Qt::CaseInsensitive) == 0)
                 return exit.to;
         }
     }
-    const QString &tag = block->TagID();
+    const QString &tag = block->tagId();
     if (caption.isEmpty())
         showMessage(QStringLiteral("Block: ") + tag + QStringLiteral(" - NOT CONNECTED!"));
     else
@@ -502,7 +502,7 @@ Block *Interpreter::getNextBlock(Block *block, const QString &caption)
 
 Block *Interpreter::findBlockByAction(const QString &code)
 {
-    if (Block *b = m_doc.theBlockCollection.findBlockByAction(code))
+    if (Block *b = m_doc.blocks.findBlockByAction(code))
         return b;
     showMessage(QStringLiteral("Block: ") + code + QStringLiteral(" - not found!"));
     return nullptr;
@@ -588,7 +588,7 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
         return;
     if (callBuiltinFunction(name, argument, QString()))
         return;
-    const QString returnTag = currentBlock()->TagID();
+    const QString returnTag = currentBlock()->tagId();
     PUSH(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
     PUSH(m_vars.ifVarGetValue(argument));
     PUSH(QStringLiteral("SUB_RETURN"));
@@ -598,13 +598,13 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
         return; // the stack overflowed: the run has ended
     m_doc.hideSelector();
     SavedCaller caller = saveCaller();
-    if (m_doc.load_FILE(namedFile(m_doc.projectFolder() + name + QStringLiteral(".kqm")))) {
+    if (m_doc.load(namedFile(m_doc.projectFolder() + name + QStringLiteral(".kqm")))) {
         pushCaller(std::move(caller));
         m_doc.currentBlock = findBlockByAction(QStringLiteral("START"));
         m_doc.setSelector(currentBlock());
     } else {
         if (!currentBlock() && restoreCaller(caller))
-            m_doc.currentBlock = m_doc.theBlockCollection.Item(returnTag);
+            m_doc.currentBlock = m_doc.blocks.item(returnTag);
         showMessage(QStringLiteral("Cannot load function: ") + name);
         m_doc.setSelector(currentBlock());
         // The run ends here, once: an end inside the window's resize handler leaves the window
@@ -636,7 +636,7 @@ bool Interpreter::restoreCaller(const SavedCaller &saved)
     m_doc.setProjectFile(saved.projectFile);
     m_doc.setProjectFolder(saved.projectFolder);
     m_doc.setWindowCaption(saved.caption);
-    m_doc.setIsModified(saved.modified);
+    m_doc.setModified(saved.modified);
     return true;
 }
 

@@ -40,10 +40,10 @@ void DocCommands::startNewDoc()
     if (!askSaveChanges())
         return;
     const QString templ = rootPath(QStringLiteral("System\\NEW_TEMPLATE.kqm"));
-    if (!m_doc.load_FILE(templ) && !QFileInfo::exists(templ)) {
+    if (!m_doc.load(templ) && !QFileInfo::exists(templ)) {
         // Without its template New still gives a new, empty flowchart, never the old one renamed.
         m_doc.clearFlowchart();
-        m_doc.setIsModified(false);
+        m_doc.setModified(false);
         m_messages.showMessage(QStringLiteral("New template not found: ") + templ);
     }
     m_doc.setProjectFile(QString());
@@ -58,9 +58,9 @@ void DocCommands::mnuNewdoc()
     if (!askSaveChanges())
         return;
     const QString templ = rootPath(QStringLiteral("NEW_TEMPLATE.qvz"));
-    if (!m_doc.load_FILE(templ) && !QFileInfo::exists(templ)) {
+    if (!m_doc.load(templ) && !QFileInfo::exists(templ)) {
         m_doc.clearFlowchart();
-        m_doc.setIsModified(false);
+        m_doc.setModified(false);
         m_messages.showMessage(QStringLiteral("New template not found: ") + templ);
     }
     m_doc.setProjectFile(QString());
@@ -85,7 +85,7 @@ bool DocCommands::open(OpenVariant variant)
     if (path.isEmpty())
         return false;
     m_doc.hideSelector();
-    const bool loaded = m_doc.load_FILE(path);
+    const bool loaded = m_doc.load(path);
     m_doc.setPreviousIndex(-1);
     m_doc.setSelectedIndex(-1);
     // Only a file that really opened is offered again.
@@ -104,7 +104,7 @@ bool DocCommands::saveDoc()
     resetScroll();
     bool saved;
     if (!m_doc.projectFile().isEmpty())
-        saved = m_doc.SAVE_FILE(m_doc.projectFile());
+        saved = m_doc.save(m_doc.projectFile());
     else
         return saveDocAs(); // records the file itself
     if (saved)
@@ -118,7 +118,7 @@ bool DocCommands::saveAs(bool recordIt)
     const QString path = m_host.saveFileName(QStringLiteral("Save As"), rootFolder(), kFilterF1);
     if (path.isEmpty())
         return false;
-    if (!m_doc.SAVE_FILE(path))
+    if (!m_doc.save(path))
         return false; // the old name stays: it still names what is on disk
     m_doc.setProjectFile(path);
     m_doc.setWindowCaption(extractFileName(path));
@@ -133,8 +133,8 @@ bool DocCommands::saveAndConfirm()
     if (m_doc.projectFile().isEmpty())
         return saveDocAs();
     resetScroll();
-    if (!m_doc.SAVE_FILE(m_doc.projectFile()))
-        return false; // SAVE_FILE has said why; no "is saved" after a failed write
+    if (!m_doc.save(m_doc.projectFile()))
+        return false; // save has said why; no "is saved" after a failed write
     m_prompter.ask(Prompt{PromptIcon::None, QString(), m_doc.projectFile() + QStringLiteral(" is saved.."), PromptButtons::Ok});
     return true;
 }
@@ -146,7 +146,7 @@ void DocCommands::openRecent(const QString &chosen)
     if (chosen.isEmpty())
         return;
     m_doc.hideSelector();
-    m_doc.load_FILE(chosen);
+    m_doc.load(chosen);
 }
 
 void DocCommands::openFromPanel(int row, bool leftButton)
@@ -159,7 +159,7 @@ void DocCommands::openFromPanel(int row, bool leftButton)
     if (path.isEmpty())
         return;
     m_doc.hideSelector();
-    if (!m_doc.load_FILE(path) && !QFileInfo::exists(path))
+    if (!m_doc.load(path) && !QFileInfo::exists(path))
         m_messages.showMessage(QStringLiteral("File not found: ") + path);
 }
 

@@ -209,15 +209,15 @@ void TestKindRules::oneLetter()
 void TestKindRules::iotCaptionMasksKey()
 {
     Block b;
-    b.zAction = QStringLiteral("IOT");
-    b.setZParam(1, QStringLiteral("ABCDEFGH1234"));
-    b.setZParam(2, QStringLiteral("t"));
+    b.action = QStringLiteral("IOT");
+    b.setParam(1, QStringLiteral("ABCDEFGH1234"));
+    b.setParam(2, QStringLiteral("t"));
     b.setCaptionToAction();
-    QCOMPARE(b.sCaptionUp(), QStringLiteral("API : ********1234"));
-    QVERIFY(!b.sCaption().contains(QStringLiteral("ABCD")));
-    b.setZParam(1, QStringLiteral("abc"));
+    QCOMPARE(b.upperCaption(), QStringLiteral("API : ********1234"));
+    QVERIFY(!b.caption().contains(QStringLiteral("ABCD")));
+    b.setParam(1, QStringLiteral("abc"));
     b.setCaptionToAction();
-    QCOMPARE(b.sCaptionUp(), QStringLiteral("API : abc"));
+    QCOMPARE(b.upperCaption(), QStringLiteral("API : abc"));
 }
 
 QTEST_GUILESS_MAIN(TestKindRules)

@@ -154,10 +154,10 @@ private slots:
     {
         const DialogSpec spec = mathOpSpec();
         Block block;
-        block.zAction = QStringLiteral("MULTIPLY");
+        block.action = QStringLiteral("MULTIPLY");
         for (int i = 1; i <= 15; ++i)
-            block.setZParam(i, QStringLiteral("p%1").arg(i));
-        block.setZParam(4, QStringLiteral("1"));
+            block.setParam(i, QStringLiteral("p%1").arg(i));
+        block.setParam(4, QStringLiteral("1"));
         FakeControls c = mathOpControls();
         fillFromBlock(spec, block, c);
         QCOMPARE(c.indexes.value(QStringLiteral("cboxOperation")), 2);
@@ -165,13 +165,13 @@ private slots:
 
         Block copy;
         for (int i = 1; i <= 15; ++i)
-            copy.setZParam(i, QStringLiteral("other%1").arg(i));
+            copy.setParam(i, QStringLiteral("other%1").arg(i));
         QVERIFY(writeBlock(spec, copy, c));
-        QCOMPARE(copy.zAction, QStringLiteral("MULTIPLY"));
+        QCOMPARE(copy.action, QStringLiteral("MULTIPLY"));
         for (int i = 1; i <= 4; ++i)
-            QCOMPARE(copy.zParam(i), block.zParam(i));
+            QCOMPARE(copy.param(i), block.param(i));
         for (int i = 5; i <= 15; ++i)
-            QCOMPARE(copy.zParam(i), QStringLiteral("other%1").arg(i));
+            QCOMPARE(copy.param(i), QStringLiteral("other%1").arg(i));
     }
 
     void noOperatorLeavesTheCodeButWritesTheSlots()
@@ -181,9 +181,9 @@ private slots:
         c.texts[QStringLiteral("cboxOperand1")] = QStringLiteral("a");
         Block block;
         QVERIFY(writeBlock(spec, block, c));
-        QCOMPARE(block.zAction, QString());
-        QCOMPARE(block.zParam(1), QStringLiteral("a"));
-        QCOMPARE(block.zParam(4), QStringLiteral("0"));
+        QCOMPARE(block.action, QString());
+        QCOMPARE(block.param(1), QStringLiteral("a"));
+        QCOMPARE(block.param(4), QStringLiteral("0"));
     }
 
     void optionChoiceAndWriteOnlyFor()
@@ -195,7 +195,7 @@ private slots:
         c.checks[QStringLiteral("Option1(0)")] = false;
         c.checks[QStringLiteral("Option1(1)")] = false;
         Block b;
-        b.zAction = QStringLiteral("DIO-OFF");
+        b.action = QStringLiteral("DIO-OFF");
         fillFromBlock(s, b, c);
         QVERIFY(c.checks.value(QStringLiteral("Option1(1)")));
         QCOMPARE(chosenCode(s, c), std::optional<QString>(QStringLiteral("DIO-OFF")));
@@ -206,13 +206,13 @@ private slots:
         FakeControls g;
         g.texts[QStringLiteral("txtLocalVars")] = QStringLiteral("a, b");
         Block notStart;
-        notStart.zAction = QStringLiteral("OUTPUT");
+        notStart.action = QStringLiteral("OUTPUT");
         QVERIFY(!writeBlock(general, notStart, g));
-        QCOMPARE(notStart.zParam(1), QString());
+        QCOMPARE(notStart.param(1), QString());
         Block start;
-        start.zAction = QStringLiteral("START");
+        start.action = QStringLiteral("START");
         QVERIFY(writeBlock(general, start, g));
-        QCOMPARE(start.zParam(1), QStringLiteral("a, b"));
+        QCOMPARE(start.param(1), QStringLiteral("a, b"));
     }
 
     void refillAndRememberFollowTheTable()

@@ -164,19 +164,19 @@ private slots:
     void freeTagIds()
     {
         Document doc;
-        auto &c = doc.theBlockCollection;
-        QCOMPARE(c.getFreeTagID(), QString("id1"));
-        QVERIFY(c.AddShape(0, "id1", 100, 100));
-        QVERIFY(c.AddShape(0, "id3", 100, 100));
-        QCOMPARE(c.getFreeTagID(), QString("id2"));
-        Block *b2 = c.AddShape(0, "id2", 100, 100);
-        QCOMPARE(c.getFreeTagID(), QString("id4"));
-        c.removeShape(b2->surfaceIndex());
-        QCOMPARE(c.getFreeTagID(), QString("id2"));
+        auto &c = doc.blocks;
+        QCOMPARE(c.freeTagId(), QString("id1"));
+        QVERIFY(c.addBlock(0, "id1", 100, 100));
+        QVERIFY(c.addBlock(0, "id3", 100, 100));
+        QCOMPARE(c.freeTagId(), QString("id2"));
+        Block *b2 = c.addBlock(0, "id2", 100, 100);
+        QCOMPARE(c.freeTagId(), QString("id4"));
+        c.removeBlock(b2->surfaceIndex());
+        QCOMPARE(c.freeTagId(), QString("id2"));
         // A tag from a file that differs only in case is taken: the next new block can be added.
-        QVERIFY(c.AddShape(0, "ID2", 100, 100));
-        QCOMPARE(c.getFreeTagID(), QString("id4"));
-        QVERIFY(c.AddShape(0, c.getFreeTagID(), 100, 100));
+        QVERIFY(c.addBlock(0, "ID2", 100, 100));
+        QCOMPARE(c.freeTagId(), QString("id4"));
+        QVERIFY(c.addBlock(0, c.freeTagId(), 100, 100));
     }
 
     void addShapePlacementAndDefaults_data()
@@ -199,15 +199,15 @@ private slots:
         QFETCH(float, left);
         QFETCH(float, top);
         Document doc;
-        Block *b = doc.theBlockCollection.AddShape(kind, "id1", float(click.x()), float(click.y()));
+        Block *b = doc.blocks.addBlock(kind, "id1", float(click.x()), float(click.y()));
         QVERIFY(b);
         QCOMPARE(b->shapeLeft(), left);
         QCOMPARE(b->shapeTop(), top);
-        QCOMPARE(b->Shape(), kind);
-        QCOMPARE(b->BGColor(), 0x00FFFFFFu);
-        QCOMPARE(b->TextColor(), 0u);
-        QCOMPARE(b->BorderColor(), 0u);
-        QVERIFY(b->Visible());
+        QCOMPARE(b->shape(), kind);
+        QCOMPARE(b->fillColour(), 0x00FFFFFFu);
+        QCOMPARE(b->textColour(), 0u);
+        QCOMPARE(b->borderColour(), 0u);
+        QVERIFY(b->isVisible());
         QVERIFY(doc.isModified());
         QCOMPARE(doc.selectedIndex(), b->surfaceIndex());
     }
@@ -215,32 +215,32 @@ private slots:
     void addShapeMovesTheSelectionAndRefusesDuplicates()
     {
         Document doc;
-        auto &c = doc.theBlockCollection;
-        Block *a = c.AddShape(0, "id1", 0, 0);
-        Block *b = c.AddShape(0, "id2", 0, 0);
+        auto &c = doc.blocks;
+        Block *a = c.addBlock(0, "id1", 0, 0);
+        Block *b = c.addBlock(0, "id2", 0, 0);
         QCOMPARE(doc.selectedIndex(), b->surfaceIndex());
         QCOMPARE(doc.previousIndex(), a->surfaceIndex());
         QString error;
-        QVERIFY(!c.AddShape(0, "ID2", 0, 0, &error));
+        QVERIFY(!c.addBlock(0, "ID2", 0, 0, &error));
         QVERIFY(!error.isEmpty());
         // A refused block leaves no trace: no surface, selection as it was.
         QCOMPARE(doc.lastShapeIndex(), 2);
         QCOMPARE(doc.selectedIndex(), b->surfaceIndex());
-        QCOMPARE(c.Count(), 2);
-        QVERIFY(!c.AddShape(0, "", 0, 0));
+        QCOMPARE(c.count(), 2);
+        QVERIFY(!c.addBlock(0, "", 0, 0));
     }
 
     void lookupsByTag()
     {
         Document doc;
-        auto &c = doc.theBlockCollection;
-        Block *b = c.AddShape(0, "id1", 0, 0);
-        QCOMPARE(c.Item("ID1"), b);
-        QCOMPARE(c.Item(1), b);
-        QCOMPARE(c.Item(2), nullptr);
-        QCOMPARE(c.Item("nope"), nullptr);
-        QCOMPARE(c.getIndexFromTag("ID1"), -1);
-        QCOMPARE(c.getIndexFromTag("id1"), b->surfaceIndex());
+        auto &c = doc.blocks;
+        Block *b = c.addBlock(0, "id1", 0, 0);
+        QCOMPARE(c.item("ID1"), b);
+        QCOMPARE(c.item(1), b);
+        QCOMPARE(c.item(2), nullptr);
+        QCOMPARE(c.item("nope"), nullptr);
+        QCOMPARE(c.surfaceIndexOfTag("ID1"), -1);
+        QCOMPARE(c.surfaceIndexOfTag("id1"), b->surfaceIndex());
         QVERIFY(c.objectNameExists("ID1"));
         QVERIFY(!c.objectNameExists("id2"));
         QCOMPARE(doc.blockOfSurface(b->surfaceIndex()), b);
@@ -251,28 +251,28 @@ private slots:
         Document doc;
         RecordingMessageSink sink;
         doc.setMessageSink(&sink);
-        auto &c = doc.theBlockCollection;
-        Block *a = c.AddShape(0, "id1", 0, 0);
-        Block *b = c.AddShape(0, "id2", 0, 0);
-        Block *x = c.AddShape(0, "id3", 0, 0);
-        doc.theLineCollection.AddLine("id2", "id1", "");
-        doc.setIsModified(false);
+        auto &c = doc.blocks;
+        Block *a = c.addBlock(0, "id1", 0, 0);
+        Block *b = c.addBlock(0, "id2", 0, 0);
+        Block *x = c.addBlock(0, "id3", 0, 0);
+        doc.connectors.addConnector("id2", "id1", "");
+        doc.setModified(false);
 
-        c.removeShape(-1);
-        QCOMPARE(c.Count(), 3);
+        c.removeBlock(-1);
+        QCOMPARE(c.count(), 3);
 
         // Connected in either direction: refused once, block kept.
-        c.removeShape(a->surfaceIndex());
+        c.removeBlock(a->surfaceIndex());
         QCOMPARE(sink.lines, QStringList{"Cannot delete connected object."});
-        c.removeShape(b->surfaceIndex());
+        c.removeBlock(b->surfaceIndex());
         QCOMPARE(sink.lines.size(), 2);
-        QCOMPARE(c.Count(), 3);
+        QCOMPARE(c.count(), 3);
 
         const int sx = x->surfaceIndex();
         QPointer<Block> guard(x);
         doc.setSelector(x);
-        c.removeShape(sx);
-        QCOMPARE(c.Count(), 2);
+        c.removeBlock(sx);
+        QCOMPARE(c.count(), 2);
         QVERIFY(guard.isNull());
         QCOMPARE(doc.selectedIndex(), -1);
         QVERIFY(!doc.selector().visible);
@@ -284,7 +284,7 @@ private slots:
     void setterRules()
     {
         Document doc;
-        Block *b = doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        Block *b = doc.blocks.addBlock(0, "id1", 0, 0);
         b->setShapeTop(-5);
         QCOMPARE(b->shapeTop(), -5.f);
         b->setShapeLeft(-5);
@@ -292,11 +292,11 @@ private slots:
         b->setShapeWidth(-90);
         QCOMPARE(b->shapeWidth(), 90);
         b->setShape(-92);
-        QCOMPARE(b->Shape(), 92);
+        QCOMPARE(b->shape(), 92);
         b->setVisible(0);
-        QVERIFY(!b->Visible());
+        QVERIFY(!b->isVisible());
         b->setVisible(2);
-        QVERIFY(b->Visible());
+        QVERIFY(b->isVisible());
         QVERIFY(!b->setShapeWidth(-32768));
         QCOMPARE(b->shapeWidth(), 90);
     }
@@ -306,7 +306,7 @@ private slots:
         Document doc;
         RecordingMessageSink sink;
         doc.setMessageSink(&sink);
-        Block *b = doc.theBlockCollection.AddShape(4, "id1", 50, 50);
+        Block *b = doc.blocks.addBlock(4, "id1", 50, 50);
         QVERIFY(b);
         QCOMPARE(sink.lines, QStringList{"wrong setting to Shape property: 4"});
         b->setCaptionToAction();
@@ -330,14 +330,14 @@ private slots:
         QFETCH(QString, up);
         QFETCH(QString, caption);
         Block b;
-        b.setSCaptionUp("(up)");
-        b.setSCaption("(cap)");
-        b.zAction = action;
+        b.setUpperCaption("(up)");
+        b.setCaption("(cap)");
+        b.action = action;
         for (int i = 0; i < params.size(); ++i)
-            b.setZParam(i + 1, params[i]);
+            b.setParam(i + 1, params[i]);
         b.setCaptionToAction();
-        QCOMPARE(b.sCaptionUp(), up);
-        QCOMPARE(b.sCaption(), caption);
+        QCOMPARE(b.upperCaption(), up);
+        QCOMPARE(b.caption(), caption);
     }
 
     void everyCodeHasACaptionRow()
@@ -356,18 +356,18 @@ private slots:
     void codeChangeKeepsUnownedSlots()
     {
         Block b;
-        b.zAction = "ADD";
-        b.setZParam(1, "a");
-        b.setZParam(2, "b");
-        b.setZParam(3, "c");
-        b.setZParam(4, "2");
-        b.setSCaptionUp("kept");
+        b.action = "ADD";
+        b.setParam(1, "a");
+        b.setParam(2, "b");
+        b.setParam(3, "c");
+        b.setParam(4, "2");
+        b.setUpperCaption("kept");
         b.setCaptionToAction();
-        b.zAction = "SUBTRACT";
+        b.action = "SUBTRACT";
         b.setCaptionToAction();
-        QCOMPARE(b.sCaption(), QString("c = a - b"));
-        QCOMPARE(b.zParam(4), QString("2"));
-        QCOMPARE(b.sCaptionUp(), QString("kept"));
+        QCOMPARE(b.caption(), QString("c = a - b"));
+        QCOMPARE(b.param(4), QString("2"));
+        QCOMPARE(b.upperCaption(), QString("kept"));
     }
 
     void widening_data()
@@ -394,10 +394,10 @@ private slots:
         m.fixedWidth = measured;
         Document doc;
         doc.setTextMeasurer(&m);
-        Block *b = doc.theBlockCollection.AddShape(shape, "id1", 100, 100);
+        Block *b = doc.blocks.addBlock(shape, "id1", 100, 100);
         b->setShapeWidth(width);
         b->setShapeHeight(30);
-        b->zAction = "STOP";
+        b->action = "STOP";
         b->setCaptionToAction();
         QCOMPARE(int(b->shapeWidth()), expected);
         QCOMPARE(int(b->shapeHeight()), 30);
@@ -406,16 +406,16 @@ private slots:
     void recordOnlyBlocksAreNotWidened()
     {
         Document doc;
-        doc.setLoadGUI(false);
-        Block *b = doc.theBlockCollection.AddShape(0, "id1", 100, 100);
+        doc.setLoadsGui(false);
+        Block *b = doc.blocks.addBlock(0, "id1", 100, 100);
         QVERIFY(!b->hasSurface());
         QCOMPARE(doc.selectedIndex(), -1);
         const int w = b->shapeWidth();
-        b->zAction = "OUTPUT";
-        b->setZParam(1, "a very long text that would not fit the block at all");
+        b->action = "OUTPUT";
+        b->setParam(1, "a very long text that would not fit the block at all");
         b->setCaptionToAction();
         QCOMPARE(int(b->shapeWidth()), w);
-        QVERIFY(b->sCaption().startsWith("\"a very"));
+        QVERIFY(b->caption().startsWith("\"a very"));
     }
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 Block *place(Document &doc, const QString &tag, float left, float top, int w, int h)
 {
-    Block *b = doc.theBlockCollection.AddShape(0, tag, 0, 0);
+    Block *b = doc.blocks.addBlock(0, tag, 0, 0);
     b->setShapeLeft(left);
     b->setShapeTop(top);
     b->setShapeWidth(w);
@@ -67,9 +67,9 @@ private slots:
     void suitableSideBoundaries()
     {
         // Exactly on the diagonal the range below wins: a = d gives the left side.
-        QCOMPARE(SuitableSide(250, 125, 100, 50, 50, 25), uint8_t(SideLeft));
-        QCOMPARE(SuitableSide(50, 25, 100, 50, 250, 125), uint8_t(SideRight));
-        QCOMPARE(SuitableSide(0, 0, 0, 0, 0, 0), uint8_t(SideLeft));
+        QCOMPARE(suitableSide(250, 125, 100, 50, 50, 25), uint8_t(SideLeft));
+        QCOMPARE(suitableSide(50, 25, 100, 50, 250, 125), uint8_t(SideRight));
+        QCOMPARE(suitableSide(0, 0, 0, 0, 0, 0), uint8_t(SideLeft));
     }
 
     void arrowHeads_data()
@@ -112,12 +112,12 @@ private slots:
         doc.setMessageSink(&sink);
         place(doc, "id1", 0, 0, 100, 50);
         place(doc, "id2", 0, 200, 100, 50);
-        QCOMPARE(doc.theLineCollection.AddLine("id1", "", ""), nullptr);
+        QCOMPARE(doc.connectors.addConnector("id1", "", ""), nullptr);
         QCOMPARE(sink.lines, QStringList{"Cannot make a link!!!!"});
-        QCOMPARE(doc.theLineCollection.Count(), 0);
+        QCOMPARE(doc.connectors.count(), 0);
         QCOMPARE(doc.lastLineIndex(), 0);
 
-        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        Connector *l = doc.connectors.addConnector("id1", "id2", "YES");
         QVERIFY(l);
         QCOMPARE(l->lineIndex(), 1);
         const ConnectorDrawing &d = l->drawing();
@@ -133,18 +133,18 @@ private slots:
         Document doc;
         place(doc, "id1", 0, 0, 100, 50);
         place(doc, "id2", 0, 200, 100, 50);
-        Connector *a = doc.theLineCollection.AddLine("id1", "id2", "x");
-        Connector *b = doc.theLineCollection.AddLine("id2", "id1", "y");
-        doc.theLineCollection.AddCaptionToLine("id1", "id2", "");
+        Connector *a = doc.connectors.addConnector("id1", "id2", "x");
+        Connector *b = doc.connectors.addConnector("id2", "id1", "y");
+        doc.connectors.setConnectorCaption("id1", "id2", "");
         QVERIFY(!a->drawing().labelShown);
         QVERIFY(!b->drawing().labelShown);
-        doc.theLineCollection.AddCaptionToLine("id2", "id1", "YES");
-        QCOMPARE(a->sCaption(), QString("YES"));
-        QCOMPARE(b->sCaption(), QString("YES"));
+        doc.connectors.setConnectorCaption("id2", "id1", "YES");
+        QCOMPARE(a->caption(), QString("YES"));
+        QCOMPARE(b->caption(), QString("YES"));
         QVERIFY(a->drawing().labelShown);
         // Tag ids compare with case here.
-        doc.theLineCollection.AddCaptionToLine("ID1", "id2", "NO");
-        QCOMPARE(a->sCaption(), QString("YES"));
+        doc.connectors.setConnectorCaption("ID1", "id2", "NO");
+        QCOMPARE(a->caption(), QString("YES"));
     }
 
     void deleteLineRemovesBothDirectionsAndKeepsOrder()
@@ -155,24 +155,24 @@ private slots:
         Block *b1 = place(doc, "id1", 0, 0, 100, 50);
         Block *b2 = place(doc, "id2", 0, 200, 100, 50);
         place(doc, "id3", 300, 200, 100, 50);
-        auto &lines = doc.theLineCollection;
-        lines.AddLine("id1", "id2", "");
-        Connector *keep1 = lines.AddLine("id2", "id3", "");
-        lines.AddLine("id2", "id1", "");
-        Connector *keep2 = lines.AddLine("id3", "id1", "");
+        auto &lines = doc.connectors;
+        lines.addConnector("id1", "id2", "");
+        Connector *keep1 = lines.addConnector("id2", "id3", "");
+        lines.addConnector("id2", "id1", "");
+        Connector *keep2 = lines.addConnector("id3", "id1", "");
 
         lines.deleteLine(-1, b2->surfaceIndex());
         QCOMPARE(sink.lines, QStringList{"Cannot determine which arrow to delete."});
-        QCOMPARE(lines.Count(), 4);
+        QCOMPARE(lines.count(), 4);
 
         lines.deleteLine(b1->surfaceIndex(), b2->surfaceIndex());
-        QCOMPARE(lines.Count(), 2);
-        QCOMPARE(lines.Item(1), keep1);
-        QCOMPARE(lines.Item(2), keep2);
+        QCOMPARE(lines.count(), 2);
+        QCOMPARE(lines.item(1), keep1);
+        QCOMPARE(lines.item(2), keep2);
         // Element indices are never reused within one opened flowchart.
-        QCOMPARE(lines.AddLine("id1", "id3", "")->lineIndex(), 5);
-        QCOMPARE(lines.Item(0), nullptr);
-        QCOMPARE(lines.Item(4), nullptr);
+        QCOMPARE(lines.addConnector("id1", "id3", "")->lineIndex(), 5);
+        QCOMPARE(lines.item(0), nullptr);
+        QCOMPARE(lines.item(4), nullptr);
     }
 
     void updateLineChangesOnlyWhatMoved()
@@ -181,19 +181,19 @@ private slots:
         Block *a = place(doc, "id1", 0, 0, 100, 50);
         place(doc, "id2", 0, 200, 100, 50);
         place(doc, "id9", 500, 500, 10, 10);
-        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "");
+        Connector *l = doc.connectors.addConnector("id1", "id2", "");
         const int draws = l->arrowDrawCount();
-        QVERIFY(l->updateLine());
+        QVERIFY(l->updateDrawing());
         QCOMPARE(l->arrowDrawCount(), draws);
         // Less than a pixel: no truncated end point changes.
         a->setShapeLeft(0.4f);
-        doc.theLineCollection.updateConntectedLines("id1");
+        doc.connectors.updateConnectorsOf("id1");
         QCOMPARE(l->arrowDrawCount(), draws);
         QCOMPARE(l->drawing().p1, QPointF(50, 50));
         a->setShapeLeft(20);
-        doc.theLineCollection.updateConntectedLines("id9"); // touches nothing
+        doc.connectors.updateConnectorsOf("id9"); // touches nothing
         QCOMPARE(l->arrowDrawCount(), draws);
-        doc.theLineCollection.updateAllLines();
+        doc.connectors.updateAllConnectors();
         QCOMPARE(l->arrowDrawCount(), draws + 1);
         QCOMPARE(l->drawing().p1, QPointF(70, 50));
     }
@@ -203,25 +203,25 @@ private slots:
         Document doc;
         place(doc, "id1", 0, 0, 100, 50);
         QString err;
-        Connector *l = doc.theLineCollection.AddLine("id1", "ghost", "", &err);
+        Connector *l = doc.connectors.addConnector("id1", "ghost", "", &err);
         QVERIFY(l);
         QVERIFY(!err.isEmpty());
         QVERIFY(!l->drawing().lineShown);
-        QCOMPARE(doc.theLineCollection.Count(), 1);
+        QCOMPARE(doc.connectors.count(), 1);
     }
 
     void recordsOnlyWithoutGui()
     {
         Document doc;
-        doc.setLoadGUI(false);
-        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
-        doc.theBlockCollection.AddShape(0, "id2", 0, 0);
-        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        doc.setLoadsGui(false);
+        doc.blocks.addBlock(0, "id1", 0, 0);
+        doc.blocks.addBlock(0, "id2", 0, 0);
+        Connector *l = doc.connectors.addConnector("id1", "id2", "YES");
         QVERIFY(l);
-        QCOMPARE(l->sCaption(), QString("YES"));
+        QCOMPARE(l->caption(), QString("YES"));
         QVERIFY(!l->isDrawn());
         QCOMPARE(doc.lastLineIndex(), 0);
-        doc.theLineCollection.updateAllLines();
+        doc.connectors.updateAllConnectors();
         QVERIFY(!l->drawing().lineShown);
     }
 
@@ -230,7 +230,7 @@ private slots:
         Document doc;
         Block *a = place(doc, "id1", 100, 100, 100, 50);
         place(doc, "id2", 100, 300, 100, 50);
-        Connector *l = doc.theLineCollection.AddLine("id1", "id2", "");
+        Connector *l = doc.connectors.addConnector("id1", "id2", "");
         doc.setSelector(a);
         doc.setScroll(0, 10);
         QCOMPARE(a->shapeTop(), 70.f);

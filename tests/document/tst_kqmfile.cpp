@@ -133,13 +133,13 @@ private slots:
         attach(doc);
         QCOMPARE(doc.serialize(), kEmpty);
         const QString path = m_dir.filePath("empty.kqm");
-        QVERIFY(doc.SAVE_FILE(path));
+        QVERIFY(doc.save(path));
         QCOMPARE(readAll(path), kEmpty);
         Document back;
         attach(back);
-        QVERIFY(back.load_FILE(path));
-        QCOMPARE(back.theBlockCollection.Count(), 0);
-        QCOMPARE(back.theLineCollection.Count(), 0);
+        QVERIFY(back.load(path));
+        QCOMPARE(back.blocks.count(), 0);
+        QCOMPARE(back.connectors.count(), 0);
         QVERIFY(m_sink.lines.isEmpty());
     }
 
@@ -159,14 +159,14 @@ private slots:
         const QString in = write("round.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(in));
+        QVERIFY(doc.load(in));
         QVERIFY(m_sink.lines.isEmpty());
-        QCOMPARE(doc.theBlockCollection.Count(), 6);
-        QCOMPARE(doc.theLineCollection.Count(), 6);
-        QCOMPARE(doc.theBlockCollection.Item("id4")->zParam(1), QString("a\r\nb"));
-        QCOMPARE(doc.theBlockCollection.Item("id2")->TextColor(), 0x80000008u);
+        QCOMPARE(doc.blocks.count(), 6);
+        QCOMPARE(doc.connectors.count(), 6);
+        QCOMPARE(doc.blocks.item("id4")->param(1), QString("a\r\nb"));
+        QCOMPARE(doc.blocks.item("id2")->textColour(), 0x80000008u);
         const QString out = m_dir.filePath("round-out.kqm");
-        QVERIFY(doc.SAVE_FILE(out));
+        QVERIFY(doc.save(out));
         QCOMPARE(readAll(out), file);
         QVERIFY(!doc.isModified());
     }
@@ -179,21 +179,21 @@ private slots:
         const QString path = write("state.kqm", file);
         Document doc;
         attach(doc);
-        doc.setIsModified(true);
-        QVERIFY(doc.load_FILE(path));
+        doc.setModified(true);
+        QVERIFY(doc.load(path));
         QCOMPARE(doc.projectFile(), path);
         QCOMPARE(doc.projectFolder(), m_dir.path() + "/");
         QCOMPARE(doc.windowCaption(), "Vuriz Program - " + path);
         QVERIFY(!doc.isModified());
         QCOMPARE(doc.selectedIndex(), 2);
         QCOMPARE(doc.previousIndex(), 1);
-        QCOMPARE(doc.theBlockCollection.Item("id1")->sCaption(), QString("Start"));
-        QVERIFY(doc.theBlockCollection.Item("id2")->Visible());
-        QCOMPARE(doc.theBlockCollection.findBlockByAction("STOP"), doc.theBlockCollection.Item(2));
-        QVERIFY(doc.theLineCollection.Item(1)->drawing().lineShown);
+        QCOMPARE(doc.blocks.item("id1")->caption(), QString("Start"));
+        QVERIFY(doc.blocks.item("id2")->isVisible());
+        QCOMPARE(doc.blocks.findBlockByAction("STOP"), doc.blocks.item(2));
+        QVERIFY(doc.connectors.item(1)->drawing().lineShown);
 
         // Loading again restarts the surface and connector indices.
-        QVERIFY(doc.load_FILE(path));
+        QVERIFY(doc.load(path));
         QCOMPARE(doc.lastShapeIndex(), 2);
         QCOMPARE(doc.lastLineIndex(), 1);
     }
@@ -210,25 +210,25 @@ private slots:
         const QString path = write("numbers.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(path));
-        const Block *b = doc.theBlockCollection.Item("id1");
+        QVERIFY(doc.load(path));
+        const Block *b = doc.blocks.item("id1");
         QCOMPARE(b->shapeLeft(), 30.f);
         QCOMPARE(b->shapeTop(), -30.f);
-        QCOMPARE(b->BorderColor(), 255u);
-        QCOMPARE(b->zParam(1), QString("x\r\ny"));
-        const Connector *l = doc.theLineCollection.Item(1);
-        QCOMPARE(l->sFrom(), QString("id1"));
-        QCOMPARE(l->sTo(), QString("id2,x"));
-        QCOMPARE(l->sCaption(), QString("a caption, with comma"));
+        QCOMPARE(b->borderColour(), 255u);
+        QCOMPARE(b->param(1), QString("x\r\ny"));
+        const Connector *l = doc.connectors.item(1);
+        QCOMPARE(l->fromTag(), QString("id1"));
+        QCOMPARE(l->toTag(), QString("id2,x"));
+        QCOMPARE(l->caption(), QString("a caption, with comma"));
     }
 
     void colourLinesShareTheirLabel()
     {
         Document doc;
-        Block *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
-        b->setTextColor(255);
-        b->setBorderColor(0);
-        b->setBGColor(0x80000005u);
+        Block *b = doc.blocks.addBlock(0, "id1", 10, 19);
+        b->setTextColour(255);
+        b->setBorderColour(0);
+        b->setFillColour(0x80000005u);
         const QList<QByteArray> lines = doc.serialize().split('\n');
         QCOMPARE(lines[8], QByteArray("-2147483643       \t <--BACKCOLOR\r"));
         QCOMPARE(lines[9], QByteArray("0       \t <--BORDERCOLOR\r"));
@@ -253,26 +253,26 @@ private slots:
         QFETCH(QString, expected);
         Document doc;
         attach(doc);
-        Block *b = doc.theBlockCollection.AddShape(0, "id1", 10, 19);
-        b->zAction = "OUTPUT";
-        b->setZParam(1, param);
-        b->setZParam(2, "after");
+        Block *b = doc.blocks.addBlock(0, "id1", 10, 19);
+        b->action = "OUTPUT";
+        b->setParam(1, param);
+        b->setParam(2, "after");
         const QString path = m_dir.filePath("breaks.kqm");
-        QVERIFY(doc.SAVE_FILE(path));
+        QVERIFY(doc.save(path));
         const QByteArray bytes = readAll(path);
         QCOMPARE(bytes.count("\r\n"), bytes.count('\r'));
         Document back;
         attach(back);
-        QVERIFY(back.load_FILE(path));
-        QCOMPARE(back.theBlockCollection.Item("id1")->zParam(1), expected);
-        QCOMPARE(back.theBlockCollection.Item("id1")->zParam(2), QString("after"));
+        QVERIFY(back.load(path));
+        QCOMPARE(back.blocks.item("id1")->param(1), expected);
+        QCOMPARE(back.blocks.item("id1")->param(2), QString("after"));
         // Saving what was read gives the same file again.
         const QString again = m_dir.filePath("breaks-again.kqm");
-        QVERIFY(back.SAVE_FILE(again));
+        QVERIFY(back.save(again));
         Document third;
         attach(third);
-        QVERIFY(third.load_FILE(again));
-        QCOMPARE(third.theBlockCollection.Item("id1")->zParam(1), expected);
+        QVERIFY(third.load(again));
+        QCOMPARE(third.blocks.item("id1")->param(1), expected);
         QCOMPARE(third.serialize(), readAll(again));
         QVERIFY(m_sink.lines.isEmpty());
     }
@@ -285,18 +285,18 @@ private slots:
         const QString path = write("lf-resave.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(path));
-        const Block *b = doc.theBlockCollection.Item("id1");
-        const QString caption = b->sCaption();
+        QVERIFY(doc.load(path));
+        const Block *b = doc.blocks.item("id1");
+        const QString caption = b->caption();
         const int width = b->shapeWidth();
         const QByteArray saved = doc.serialize();
         QVERIFY(saved.contains("first\nsecond\r\n"));
         Document back;
         attach(back);
         QVERIFY(back.loadBytes(saved, path));
-        const Block *c = back.theBlockCollection.Item("id1");
-        QCOMPARE(c->zParam(1), QString("first\nsecond"));
-        QCOMPARE(c->sCaption(), caption);
+        const Block *c = back.blocks.item("id1");
+        QCOMPARE(c->param(1), QString("first\nsecond"));
+        QCOMPARE(c->caption(), caption);
         QCOMPARE(c->shapeWidth(), width);
         QCOMPARE(back.serialize(), saved);
     }
@@ -311,11 +311,11 @@ private slots:
         const QString path = write("endings.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(path));
-        const Block *b = doc.theBlockCollection.Item(1);
-        QCOMPARE(b->TagID(), QString("id\n1"));
-        QCOMPARE(b->zParam(1), QString::fromUtf8("café €"));
-        QCOMPARE(b->zParam(2), QString::fromUtf8("été"));
+        QVERIFY(doc.load(path));
+        const Block *b = doc.blocks.item(1);
+        QCOMPARE(b->tagId(), QString("id\n1"));
+        QCOMPARE(b->param(1), QString::fromUtf8("café €"));
+        QCOMPARE(b->param(2), QString::fromUtf8("été"));
         QCOMPARE(kqm::decodeLine("\x81\x8d\x8f\x90\x9d"), QString("\u0081\u008d\u008f\u0090\u009d"));
     }
 
@@ -359,13 +359,13 @@ private slots:
         Document doc;
         attach(doc);
         doc.setProjectFile("old.kqm");
-        doc.setIsModified(true);
-        QVERIFY(!doc.load_FILE(path));
+        doc.setModified(true);
+        QVERIFY(!doc.load(path));
         QCOMPARE(m_sink.lines.size(), 1);
         QVERIFY(m_sink.lines[0].startsWith("Error loading: " + path + "\r\n"));
         QVERIFY2(m_sink.lines[0].contains(reason), qPrintable(m_sink.lines[0]));
-        QCOMPARE(doc.theBlockCollection.Count(), blocksLeft);
-        QCOMPARE(doc.theLineCollection.Count(), linesLeft);
+        QCOMPARE(doc.blocks.count(), blocksLeft);
+        QCOMPARE(doc.connectors.count(), linesLeft);
         QVERIFY(!doc.isModified());
         QCOMPARE(doc.projectFile(), QString());
         QCOMPARE(doc.windowCaption(), QString());
@@ -410,17 +410,17 @@ private slots:
         QVERIFY(writeGoodChart(good));
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(good));
-        doc.theBlockCollection.Item("id1")->setZParam(1, "edited");
-        doc.setIsModified(true);
+        QVERIFY(doc.load(good));
+        doc.blocks.item("id1")->setParam(1, "edited");
+        doc.setModified(true);
         const QString path = write("damaged.kqm", file);
-        QVERIFY(!doc.load_FILE(path));
+        QVERIFY(!doc.load(path));
         QCOMPARE(m_sink.lines.size(), 1);
         QVERIFY2(m_sink.lines[0].startsWith("Error loading: " + path + "\r\n"), qPrintable(m_sink.lines[0]));
         QVERIFY2(m_sink.lines[0].contains(reason), qPrintable(m_sink.lines[0]));
-        QCOMPARE(doc.theBlockCollection.Count(), 2);
-        QCOMPARE(doc.theLineCollection.Count(), 1);
-        QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(1), QString("edited"));
+        QCOMPARE(doc.blocks.count(), 2);
+        QCOMPARE(doc.connectors.count(), 1);
+        QCOMPARE(doc.blocks.item("id1")->param(1), QString("edited"));
         QCOMPARE(doc.projectFile(), good);
         QCOMPARE(doc.windowCaption(), "Vuriz Program - " + good);
         QVERIFY(doc.isModified());
@@ -461,9 +461,9 @@ private slots:
         const QString path = write("counts.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY2(doc.load_FILE(path), qPrintable(m_sink.lines.join('|')));
-        QCOMPARE(doc.theBlockCollection.Count(), blocks);
-        QCOMPARE(doc.theLineCollection.Count(), connectors);
+        QVERIFY2(doc.load(path), qPrintable(m_sink.lines.join('|')));
+        QCOMPARE(doc.blocks.count(), blocks);
+        QCOMPARE(doc.connectors.count(), connectors);
         QVERIFY(m_sink.lines.isEmpty());
     }
 
@@ -473,9 +473,9 @@ private slots:
         const QString path = write("lf.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(path));
-        QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(1), QString("a\nb"));
-        QCOMPARE(doc.theBlockCollection.Item("id1")->zParam(2), QString("c\r\nd"));
+        QVERIFY(doc.load(path));
+        QCOMPARE(doc.blocks.item("id1")->param(1), QString("a\nb"));
+        QCOMPARE(doc.blocks.item("id1")->param(2), QString("c\r\nd"));
         QVERIFY(m_sink.lines.isEmpty());
     }
 
@@ -483,17 +483,17 @@ private slots:
     {
         Document doc;
         attach(doc);
-        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        doc.blocks.addBlock(0, "id1", 0, 0);
         doc.setProjectFile("keep.kqm");
         doc.setWindowCaption("keep");
-        QVERIFY(!doc.load_FILE(m_dir.filePath("nope.kqm")));
-        QCOMPARE(doc.theBlockCollection.Count(), 1);
+        QVERIFY(!doc.load(m_dir.filePath("nope.kqm")));
+        QCOMPARE(doc.blocks.count(), 1);
         QCOMPARE(doc.projectFile(), QString("keep.kqm"));
         QCOMPARE(doc.windowCaption(), QString("keep"));
         QVERIFY(m_sink.lines.isEmpty());
 
-        QVERIFY(!doc.load_FILE(m_dir.path()));
-        QCOMPARE(doc.theBlockCollection.Count(), 0);
+        QVERIFY(!doc.load(m_dir.path()));
+        QCOMPARE(doc.blocks.count(), 0);
         QCOMPARE(m_sink.lines.size(), 1);
         QVERIFY(m_sink.lines[0].startsWith("Error loading: " + m_dir.path() + "\r\n"));
     }
@@ -517,22 +517,22 @@ private slots:
         const QString path = write("million.kqm", file);
         Document doc;
         attach(doc);
-        QVERIFY(!doc.load_FILE(path));
+        QVERIFY(!doc.load(path));
         // Every block has the unknown kind 1: reported once, not 32767 times.
         QCOMPARE(m_sink.lines.size(), 2);
         QCOMPARE(m_sink.lines[0], QString("wrong setting to Shape property: 1"));
         QVERIFY2(m_sink.lines[1].contains("comma"), qPrintable(m_sink.lines[1]));
-        QCOMPARE(doc.theBlockCollection.Count(), 32767);
-        QCOMPARE(doc.theLineCollection.Count(), 0);
+        QCOMPARE(doc.blocks.count(), 32767);
+        QCOMPARE(doc.connectors.count(), 0);
     }
 
     void saveFailureKeepsStateAndReports()
     {
         Document doc;
         attach(doc);
-        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
+        doc.blocks.addBlock(0, "id1", 0, 0);
         QVERIFY(doc.isModified());
-        QVERIFY(!doc.SAVE_FILE(m_dir.filePath("no/such/folder/x.kqm")));
+        QVERIFY(!doc.save(m_dir.filePath("no/such/folder/x.kqm")));
         QCOMPARE(m_prompter.asked.size(), 1);
         QVERIFY(m_prompter.asked[0].text.startsWith("Error on SAVE_FILE: "));
         QCOMPARE(m_prompter.asked[0].buttons, PromptButtons::Ok);
@@ -541,7 +541,7 @@ private slots:
         // A target that cannot be replaced leaves what was there untouched.
         const QString existing = write("existing.kqm", kEmpty);
         QDir(m_dir.path()).mkpath("existing.kqm.dir");
-        QVERIFY(!doc.SAVE_FILE(m_dir.filePath("existing.kqm.dir")));
+        QVERIFY(!doc.save(m_dir.filePath("existing.kqm.dir")));
         QCOMPARE(readAll(existing), kEmpty);
         QVERIFY(QFileInfo(m_dir.filePath("existing.kqm.dir")).isDir());
         QVERIFY(doc.isModified());
@@ -568,13 +568,13 @@ private slots:
         Document doc;
         attach(doc);
         for (int i = 1; i <= blocks; ++i)
-            doc.theBlockCollection.AddShape(0, "id" + QString::number(i), 0, 0)->setZParam(1, QString(200, u'x'));
+            doc.blocks.addBlock(0, "id" + QString::number(i), 0, 0)->setParam(1, QString(200, u'x'));
         QVERIFY(doc.serialize().size() > (blocks > 1 ? 16384 : 300));
         bool saved = true;
         {
             FileSizeLimit limit(kEmpty.size());
             QVERIFY(limit.isSet());
-            saved = doc.SAVE_FILE(path);
+            saved = doc.save(path);
         }
         QVERIFY(!saved);
         QCOMPARE(m_prompter.asked.size(), 1);
@@ -615,8 +615,8 @@ private slots:
 
         Document doc;
         attach(doc);
-        doc.theBlockCollection.AddShape(0, "id1", 0, 0);
-        QVERIFY(doc.SAVE_FILE(dir.filePath("x.kqm")));
+        doc.blocks.addBlock(0, "id1", 0, 0);
+        QVERIFY(doc.save(dir.filePath("x.kqm")));
         QCOMPARE(readAll(dir.filePath("x (interrupted save fXebIm).kqm")), QByteArray("newest save"));
         QVERIFY(!QFileInfo::exists(dir.filePath("x.kqm.fXebIm")));
         for (const QString &name : others)
@@ -633,7 +633,7 @@ private slots:
         // leaves no note of its own.
         const QDir notes(rootPath("System\\Saves under way"));
         QCOMPARE(notes.entryList(QDir::Files).size(), 1);
-        QVERIFY(doc.SAVE_FILE(dir.filePath("y.kqm")));
+        QVERIFY(doc.save(dir.filePath("y.kqm")));
         QCOMPARE(notes.entryList(QDir::Files).size(), 0);
     }
 
@@ -666,9 +666,9 @@ private slots:
                                        {"id1,id2", ""});
         Document doc;
         attach(doc);
-        QVERIFY(doc.load_FILE(write("far.kqm", file)));
+        QVERIFY(doc.load(write("far.kqm", file)));
         QVERIFY(m_sink.lines.isEmpty());
-        const ConnectorDrawing &d = doc.theLineCollection.Item(1)->drawing();
+        const ConnectorDrawing &d = doc.connectors.item(1)->drawing();
         QCOMPARE(d.p1, start);
         QCOMPARE(d.p2, end);
     }
@@ -681,14 +681,14 @@ private slots:
         const QString path = write("records.kqm", file);
         Document doc;
         attach(doc);
-        doc.setLoadGUI(false);
-        QVERIFY(doc.load_FILE(path));
-        const Block *b = doc.theBlockCollection.Item("id1");
-        QCOMPARE(b->zAction, QString("STOP"));
-        QCOMPARE(b->sCaption(), QString());
+        doc.setLoadsGui(false);
+        QVERIFY(doc.load(path));
+        const Block *b = doc.blocks.item("id1");
+        QCOMPARE(b->action, QString("STOP"));
+        QCOMPARE(b->caption(), QString());
         QVERIFY(!b->hasSurface());
-        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QString("c"));
-        QCOMPARE(doc.theBlockCollection.getIndexFromTag("id1"), -1);
+        QCOMPARE(doc.connectors.item(1)->caption(), QString("c"));
+        QCOMPARE(doc.blocks.surfaceIndexOfTag("id1"), -1);
     }
 
     void floatTexts_data()

@@ -41,12 +41,12 @@ public:
         Document *doc = &m_doc;
         auto finish = [doc, tag, code, params, closed] {
             if (!code.isEmpty()) {
-                if (Block *b = doc->theBlockCollection.Item(tag)) {
-                    b->zAction = code;
+                if (Block *b = doc->blocks.item(tag)) {
+                    b->action = code;
                     for (int i = 0; i < params.size(); ++i)
-                        b->setZParam(i + 1, params[i]);
+                        b->setParam(i + 1, params[i]);
                     b->setCaptionToAction();
-                    doc->setIsModified(true);
+                    doc->setModified(true);
                 }
             }
             closed();

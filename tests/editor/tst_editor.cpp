@@ -38,15 +38,15 @@ struct Rig
         editor.setWorkspaceSize(QSize(1366, 768));
     }
 
-    // A block placed by hand (not through the editor), with the selection left as AddShape leaves it.
+    // A block placed by hand (not through the editor), with the selection left as addBlock leaves it.
     Block *block(const QString &tag, const QString &action, float left = 100, float top = 100, int shape = 0)
     {
-        Block *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
+        Block *b = doc.blocks.addBlock(shape, tag, 0, 0);
         b->setShapeLeft(left);
         b->setShapeTop(top);
         b->setShapeWidth(90);
         b->setShapeHeight(30);
-        b->zAction = action;
+        b->action = action;
         return b;
     }
     // Selects the block as a press and release of the left button on its middle does.
@@ -60,15 +60,15 @@ struct Rig
     Block *place(const QString &tool, QPointF at, ToolCursor cursor = ToolCursor::Rect)
     {
         editor.armTool(tool, cursor);
-        const int before = doc.theBlockCollection.Count();
+        const int before = doc.blocks.count();
         editor.workspacePress(Qt::LeftButton, at);
-        return doc.theBlockCollection.Count() > before ? doc.theBlockCollection.Item(doc.theBlockCollection.Count()) : nullptr;
+        return doc.blocks.count() > before ? doc.blocks.item(doc.blocks.count()) : nullptr;
     }
     QStringList captions() const
     {
         QStringList out;
-        for (const auto &l : doc.theLineCollection)
-            out.append(l->sFrom() + u'>' + l->sTo() + u':' + l->sCaption());
+        for (const auto &l : doc.connectors)
+            out.append(l->fromTag() + u'>' + l->toTag() + u':' + l->caption());
         return out;
     }
 };
@@ -156,19 +156,19 @@ private slots:
         r.dialogs.okCode = QStringLiteral("TESTCODE");
         Block *b = r.place(tool, QPointF(200, 150));
         QVERIFY(b);
-        QCOMPARE(b->TagID(), QStringLiteral("id1"));
-        QCOMPARE(int(b->Shape()), shape);
+        QCOMPARE(b->tagId(), QStringLiteral("id1"));
+        QCOMPARE(int(b->shape()), shape);
         QCOMPARE(QSize(b->shapeWidth(), b->shapeHeight()), size);
         QCOMPARE(QPointF(b->shapeLeft(), b->shapeTop()), QPointF(200, 150) - offset);
-        QCOMPARE(b->BGColor(), fill);
-        QCOMPARE(b->TextColor(), text);
-        QCOMPARE(b->BorderColor(), 0x00FFFFFFu);
+        QCOMPARE(b->fillColour(), fill);
+        QCOMPARE(b->textColour(), text);
+        QCOMPARE(b->borderColour(), 0x00FFFFFFu);
         if (dialog.isEmpty()) {
             QVERIFY(r.dialogs.shown.isEmpty());
-            QCOMPARE(b->zAction, code);
+            QCOMPARE(b->action, code);
         } else {
             QCOMPARE(r.dialogs.shown, QStringList{dialog + QStringLiteral(":id1")});
-            QCOMPARE(b->zAction, QStringLiteral("TESTCODE"));
+            QCOMPARE(b->action, QStringLiteral("TESTCODE"));
         }
         QCOMPARE(r.doc.selectedBlock(), b);
         QVERIFY(r.doc.selector().visible);
@@ -180,32 +180,32 @@ private slots:
     void fixedKindsCaptionsAndUnknownTools()
     {
         Rig r;
-        QCOMPARE(r.place(QStringLiteral("START"), {100, 100})->sCaption(), QStringLiteral("Start"));
-        QCOMPARE(r.place(QStringLiteral("START"), {100, 200})->TagID(), QStringLiteral("id2")); // a second START too
-        QCOMPARE(r.place(QStringLiteral("END"), {100, 300})->sCaption(), QStringLiteral("Stop"));
+        QCOMPARE(r.place(QStringLiteral("START"), {100, 100})->caption(), QStringLiteral("Start"));
+        QCOMPARE(r.place(QStringLiteral("START"), {100, 200})->tagId(), QStringLiteral("id2")); // a second START too
+        QCOMPARE(r.place(QStringLiteral("END"), {100, 300})->caption(), QStringLiteral("Stop"));
         Block *x = r.place(QStringLiteral("INTERSECTION"), {100, 400});
-        QCOMPARE(x->sCaption(), QString());
+        QCOMPARE(x->caption(), QString());
         QVERIFY(r.dialogs.shown.isEmpty());
         // A tool word without a row, and a press without a tool, create nothing and leave the tool armed.
         QVERIFY(!r.place(QStringLiteral("RFIDINP"), {300, 300}));
         QCOMPARE(r.editor.pendingTool(), QStringLiteral("RFIDINP"));
         r.editor.cancelPlacement();
         r.editor.workspacePress(Qt::LeftButton, {300, 300});
-        QCOMPARE(r.doc.theBlockCollection.Count(), 4);
+        QCOMPARE(r.doc.blocks.count(), 4);
     }
 
     void exitFromTheDialogLeavesNoBlock()
     {
         Rig r;
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         QVERIFY(!r.place(QStringLiteral("JUNCTION"), {200, 150})); // okCode "" = Exit
         QCOMPARE(r.dialogs.shown, QStringList{QStringLiteral("frmDlgIf:id1")});
-        QCOMPARE(r.doc.theBlockCollection.Count(), 0);
+        QCOMPARE(r.doc.blocks.count(), 0);
         QCOMPARE(r.doc.selectedIndex(), -1);
         QCOMPARE(r.editor.pendingTool(), QString());
         QVERIFY(!r.doc.isModified()); // nothing was placed after all
         r.dialogs.okCode = QStringLiteral("IF_LESS");
-        QCOMPARE(r.place(QStringLiteral("JUNCTION"), {200, 150})->TagID(), QStringLiteral("id1"));
+        QCOMPARE(r.place(QStringLiteral("JUNCTION"), {200, 150})->tagId(), QStringLiteral("id1"));
     }
 
     void dialogWritesTheBlockItWasOpenedFor()
@@ -218,14 +218,14 @@ private slots:
         r.editor.workspacePress(Qt::LeftButton, {300, 300});
         QVERIFY(r.editor.isPlacing());
         r.editor.workspacePress(Qt::LeftButton, {500, 500}); // a second press while the dialog is open
-        QCOMPARE(r.doc.theBlockCollection.Count(), 2);
+        QCOMPARE(r.doc.blocks.count(), 2);
         r.click(other); // the selection moves away meanwhile
         r.dialogs.closeNow();
-        Block *placed = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
-        QCOMPARE(placed->zAction, QStringLiteral("OUTPUT"));
-        QCOMPARE(placed->BGColor(), 0x00FF00FFu);
-        QCOMPARE(other->zAction, QStringLiteral("START"));
-        QCOMPARE(other->BGColor(), 0x00FFFFFFu);
+        Block *placed = r.doc.blocks.item(QStringLiteral("id2"));
+        QCOMPARE(placed->action, QStringLiteral("OUTPUT"));
+        QCOMPARE(placed->fillColour(), 0x00FF00FFu);
+        QCOMPARE(other->action, QStringLiteral("START"));
+        QCOMPARE(other->fillColour(), 0x00FFFFFFu);
     }
 
     void missingDialogIsReportedAndTheBlockRemoved()
@@ -236,7 +236,7 @@ private slots:
         r.dialogs.missing = {QStringLiteral("frmIOT")};
         QVERIFY(!r.place(QStringLiteral("IOT"), {200, 200}));
         QCOMPARE(reported, QStringList{QStringLiteral("THINGs to cloud")});
-        QCOMPARE(r.doc.theBlockCollection.Count(), 0);
+        QCOMPARE(r.doc.blocks.count(), 0);
         QCOMPARE(r.editor.pendingTool(), QString());
     }
 
@@ -251,9 +251,9 @@ private slots:
         QCOMPARE(r.captions(), QStringList{QStringLiteral("id1>id2:")});
         QCOMPARE(r.sink.lines.size(), 1); // no warning under Auto Connect
         // Clicking the pair again makes no second line and says nothing.
-        r.click(r.doc.theBlockCollection.Item(QStringLiteral("id1")));
-        r.click(r.doc.theBlockCollection.Item(QStringLiteral("id2")));
-        QCOMPARE(r.doc.theLineCollection.Count(), 1);
+        r.click(r.doc.blocks.item(QStringLiteral("id1")));
+        r.click(r.doc.blocks.item(QStringLiteral("id2")));
+        QCOMPARE(r.doc.connectors.count(), 1);
         QCOMPARE(r.sink.lines.size(), 1);
         r.dialogs.okCode.clear();
         r.place(QStringLiteral("OUTPUT"), {300, 200}); // left with Exit
@@ -267,7 +267,7 @@ private slots:
         Block *b = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 300, 100);
         r.doc.setSelectedIndex(-1);
         r.doc.setPreviousIndex(-1);
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         QList<QSize> shown;
         connect(&r.editor, &Editor::selectedSizeShown, [&](int w, int h) { shown.append(QSize(w, h)); });
         r.click(a);
@@ -312,11 +312,11 @@ private slots:
         Rig r;
         Block *b = r.block(QStringLiteral("id1"), QStringLiteral("START"), 200, 200);
         Block *c = r.block(QStringLiteral("id2"), QStringLiteral("STOP"), 600, 600);
-        r.doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
-        const QPointF endBefore = r.doc.theLineCollection.Item(1)->drawing().p1;
+        r.doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        const QPointF endBefore = r.doc.connectors.item(1)->drawing().p1;
         if (!grid)
             r.editor.toggleGrid();
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.blockPress(b->surfaceIndex(), Qt::LeftButton, {245, 215});
         r.editor.blockRelease(b->surfaceIndex(), Qt::LeftButton, {245, 215});
         QVERIFY(!r.doc.isModified()); // no movement, no change
@@ -325,7 +325,7 @@ private slots:
         r.editor.blockRelease(b->surfaceIndex(), Qt::LeftButton, pointer);
         QCOMPARE(QPointF(b->shapeLeft(), b->shapeTop()), topLeft);
         QVERIFY(r.doc.isModified());
-        QVERIFY(r.doc.theLineCollection.Item(1)->drawing().p1 != endBefore); // the connector follows
+        QVERIFY(r.doc.connectors.item(1)->drawing().p1 != endBefore); // the connector follows
         QCOMPARE(r.doc.selector().rect, QRectF(topLeft - QPointF(2, 2), QSizeF(95, 35)));
         QCOMPARE(QPointF(c->shapeLeft(), c->shapeTop()), QPointF(600, 600));
     }
@@ -371,8 +371,8 @@ private slots:
         QCOMPARE(b->shapeTop(), 90.0f);
         Document copy;
         QVERIFY(copy.loadBytes(r.doc.serialize(), QStringLiteral("x.kqm")));
-        QCOMPARE(copy.theBlockCollection.Item(1)->shapeLeft(), 100.0f);
-        QCOMPARE(copy.theBlockCollection.Item(1)->shapeTop(), 120.0f);
+        QCOMPARE(copy.blocks.item(1)->shapeLeft(), 100.0f);
+        QCOMPARE(copy.blocks.item(1)->shapeTop(), 120.0f);
     }
 
     void connecting()
@@ -388,7 +388,7 @@ private slots:
         r.click(a);
         r.editor.connectSelected();
         QCOMPARE(r.sink.lines.takeLast(), QStringLiteral("Two objects should be selected!"));
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.click(b);
         r.editor.connectSelected();
         QVERIFY(r.doc.isModified());
@@ -426,7 +426,7 @@ private slots:
         r.click(lower);
         r.click(t);
         r.editor.connectSelected();
-        r.doc.theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id4"), QStringLiteral("yes"));
+        r.doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id4"), QStringLiteral("yes"));
         r.click(rfid);
         r.click(t);
         r.editor.connectSelected();
@@ -447,29 +447,29 @@ private slots:
         r.click(a);
         r.click(b);
         r.editor.connectSelected();
-        r.doc.theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id1"), QString());
-        r.doc.setIsModified(false);
+        r.doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id1"), QString());
+        r.doc.setModified(false);
         r.editor.deleteBlock();
         QCOMPARE(r.sink.lines.takeLast(), QStringLiteral("Cannot delete connected object."));
-        QCOMPARE(r.doc.theBlockCollection.Count(), 3);
+        QCOMPARE(r.doc.blocks.count(), 3);
         QCOMPARE(r.doc.selectedIndex(), b->surfaceIndex());
         QVERIFY(!r.doc.isModified());
         r.editor.deleteLine(); // both directions at once
-        QCOMPARE(r.doc.theLineCollection.Count(), 0);
+        QCOMPARE(r.doc.connectors.count(), 0);
         QVERIFY(r.doc.isModified());
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.deleteLine(); // nothing left between them
         QVERIFY(!r.doc.isModified());
         r.click(c);
         r.editor.deleteBlock();
-        QCOMPARE(r.doc.theBlockCollection.Count(), 2);
+        QCOMPARE(r.doc.blocks.count(), 2);
         QVERIFY(!r.doc.selector().visible);
         QCOMPARE(r.doc.selectedIndex(), -1);
         QVERIFY(r.doc.isModified());
         QVERIFY(!r.doc.serialize().contains("id3"));
         r.editor.connectSelected();
         QCOMPARE(r.sink.lines.takeLast(), QStringLiteral("Two objects should be selected!"));
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.deleteBlock(); // nothing selected: nothing, silently
         QVERIFY(!r.doc.isModified());
         QVERIFY(r.sink.lines.isEmpty());
@@ -487,7 +487,7 @@ private slots:
         r.click(d);
         r.click(b);
         r.editor.connectSelected();
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.captionLine(); // Cancel
         QCOMPARE(r.asker.prompts, QStringList{QStringLiteral("Enter the caption")});
         QCOMPARE(r.captions(), QStringList{QStringLiteral("id1>id2:YES")});
@@ -507,21 +507,21 @@ private slots:
     {
         Rig r;
         Block *b = r.block(QStringLiteral("id1"), QStringLiteral("START"));
-        b->setBGColor(1);
-        b->setTextColor(2);
-        b->setBorderColor(3);
+        b->setFillColour(1);
+        b->setTextColour(2);
+        b->setBorderColour(3);
         r.click(b);
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.changeColour(ColourTarget::Back); // Cancel
-        QCOMPARE(std::tuple(b->BGColor(), b->TextColor(), b->BorderColor()), std::tuple(1u, 2u, 3u));
+        QCOMPARE(std::tuple(b->fillColour(), b->textColour(), b->borderColour()), std::tuple(1u, 2u, 3u));
         QVERIFY(!r.doc.isModified());
         r.asker.colour = 0x123456;
         r.editor.changeColour(ColourTarget::Text);
-        QCOMPARE(std::tuple(b->BGColor(), b->TextColor(), b->BorderColor()), std::tuple(1u, 0x123456u, 3u));
+        QCOMPARE(std::tuple(b->fillColour(), b->textColour(), b->borderColour()), std::tuple(1u, 0x123456u, 3u));
         QVERIFY(r.doc.isModified());
         r.editor.changeColour(ColourTarget::Border);
         r.editor.changeColour(ColourTarget::Back);
-        QCOMPARE(std::tuple(b->BGColor(), b->TextColor(), b->BorderColor()), std::tuple(0x123456u, 0x123456u, 0x123456u));
+        QCOMPARE(std::tuple(b->fillColour(), b->textColour(), b->borderColour()), std::tuple(0x123456u, 0x123456u, 0x123456u));
 
         // The picker.
         uint32_t under = 0x000080FF;
@@ -530,25 +530,25 @@ private slots:
             sampled = p;
             return under;
         };
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         Editor::Pick p = r.editor.pickColour({20.4, 30.6}, {150, 104}, colourAt, ColourTarget::Back, true);
         QCOMPARE(p.point, QPoint(20, 31));
         QVERIFY(p.shown);
         QCOMPARE(colourDecimalText(p.colour), QStringLiteral("255,128,0"));
         QCOMPARE(colourHexText(p.colour), QStringLiteral("&HFF8000"));
-        QCOMPARE(b->BGColor(), 0x000080FFu);
+        QCOMPARE(b->fillColour(), 0x000080FFu);
         QVERIFY(r.doc.isModified());
         under = 0;
         p = r.editor.pickColour({500, 500}, {150, 104}, colourAt, ColourTarget::Text, false);
         QVERIFY(!p.shown);
         QCOMPARE(sampled, QPoint(147, 101));
-        QCOMPARE(b->TextColor(), 0u); // black still reaches the block
+        QCOMPARE(b->textColour(), 0u); // black still reaches the block
         r.editor.pickColour({-5, 0.5}, {150, 104}, colourAt, ColourTarget::Border, false);
         QCOMPARE(sampled, QPoint(0, 0));
         QCOMPARE(colourHexText(0x000A0B0C), QStringLiteral("&H0C0B0A"));
         // Without a selection the picker only shows the colour.
         r.doc.setSelectedIndex(-1);
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         under = 0x00FF0000;
         QVERIFY(r.editor.pickColour({10, 10}, {150, 104}, colourAt, ColourTarget::Back, true).shown);
         QVERIFY(!r.doc.isModified());
@@ -561,17 +561,17 @@ private slots:
         Block *c = r.block(QStringLiteral("id2"), QStringLiteral("INTERSECTION"), 300, 300, ShapeCircle);
         c->setShapeWidth(20);
         c->setShapeHeight(20);
-        r.doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        r.doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
         r.click(a);
-        r.doc.setIsModified(false);
-        const QLineF before(r.doc.theLineCollection.Item(1)->drawing().p1, r.doc.theLineCollection.Item(1)->drawing().p2);
+        r.doc.setModified(false);
+        const QLineF before(r.doc.connectors.item(1)->drawing().p1, r.doc.connectors.item(1)->drawing().p2);
         r.editor.setSelectedWidth(91);
         QCOMPARE(a->shapeWidth(), 91);
         QCOMPARE(a->shapeHeight(), 30);
         QVERIFY(r.doc.isModified());
         QCOMPARE(r.doc.selector().rect.width(), 96.0);
         r.editor.setSelectedWidth(140); // the connector follows the block's new edges
-        QVERIFY(QLineF(r.doc.theLineCollection.Item(1)->drawing().p1, r.doc.theLineCollection.Item(1)->drawing().p2) != before);
+        QVERIFY(QLineF(r.doc.connectors.item(1)->drawing().p1, r.doc.connectors.item(1)->drawing().p2) != before);
         r.editor.setSelectedHeight(0); // the least is 1
         QCOMPARE(a->shapeHeight(), 1);
         r.click(c);
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(QSize(c->shapeWidth(), c->shapeHeight()), QSize(25, 25));
         // Without a selection nothing changes; the Size window opens only with one.
         r.doc.setSelectedIndex(-1);
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.setSelectedWidth(50);
         QVERIFY(!r.doc.isModified());
         QSignalSpy sizeWindow(&r.editor, &Editor::sizeWindowRequested);
@@ -719,9 +719,9 @@ private slots:
         Rig r;
         Block *b = r.block(QStringLiteral("id1"), code);
         for (int i = 0; i < params.size(); ++i)
-            b->setZParam(i + 1, params[i]);
+            b->setParam(i + 1, params[i]);
         r.click(b);
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.duplicate();
         QStringList got;
         for (const auto &[d, control, kind, value] : r.dialogs.fills) {
@@ -734,7 +734,7 @@ private slots:
         QCOMPARE(r.editor.highlight(), highlight);
         QCOMPARE(int(r.editor.toolCursor()), cursor);
         QVERIFY(!r.doc.isModified());
-        QCOMPARE(b->zParams[0], params.value(0));
+        QCOMPARE(b->params[0], params.value(0));
         QVERIFY(placementRow(tool)); // the armed word places a block
     }
 
@@ -742,7 +742,7 @@ private slots:
     {
         Rig r;
         Block *robot = r.block(QStringLiteral("id1"), QStringLiteral("ROBOT"));
-        robot->setZParam(1, QStringLiteral("L90,80,70,60,50,40,255"));
+        robot->setParam(1, QStringLiteral("L90,80,70,60,50,40,255"));
         Block *start = r.block(QStringLiteral("id2"), QStringLiteral("START"));
         r.click(robot);
         r.editor.duplicate(); // no board needed
@@ -788,11 +788,11 @@ private slots:
         r.click(a);
         r.click(b);
         r.running = true;
-        r.doc.setIsModified(false);
+        r.doc.setModified(false);
         r.editor.armPlacement(0); // arming works during a run
         QCOMPARE(r.editor.pendingTool(), QStringLiteral("START"));
         r.editor.workspacePress(Qt::LeftButton, {500, 500});
-        QCOMPARE(r.doc.theBlockCollection.Count(), 2);
+        QCOMPARE(r.doc.blocks.count(), 2);
         r.editor.blockDoubleClick(b->surfaceIndex());
         r.editor.editBlock();
         QSignalSpy popup(&r.editor, &Editor::blockPopupRequested);
@@ -826,7 +826,7 @@ private slots:
         r.editor.blockRelease(b->surfaceIndex(), Qt::LeftButton, {310, 110});
         QCOMPARE(r.prompter.asked.size(), texts.size() + 1);
         QCOMPARE(b->shapeWidth(), 90);
-        QCOMPARE(r.doc.theLineCollection.Count(), 0);
+        QCOMPARE(r.doc.connectors.count(), 0);
         QVERIFY(r.dialogs.edited.isEmpty());
         QCOMPARE(r.asker.colourAsks, 0);
         QVERIFY(!r.doc.isModified());

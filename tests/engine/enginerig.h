@@ -32,7 +32,7 @@ struct EngineRig
 
     EngineRig()
     {
-        doc.setLoadGUI(false);
+        doc.setLoadsGui(false);
         doc.setMessageSink(&sink);
         console.setClock(&clock);
         EngineServices s;
@@ -52,9 +52,9 @@ struct EngineRig
     static bool saveChart(const QString &path, const QStringList &items)
     {
         Document other;
-        other.setLoadGUI(false);
+        other.setLoadsGui(false);
         buildInto(other, items);
-        return other.SAVE_FILE(path);
+        return other.save(path);
     }
 
     static void buildInto(Document &doc, const QStringList &items)
@@ -71,18 +71,18 @@ struct EngineRig
                 const QString from = item.left(gt);
                 const QString rest = item.mid(gt + 1);
                 const int b = rest.indexOf(QLatin1Char(' '));
-                doc.theLineCollection.AddLine(from, b < 0 ? rest : rest.left(b), b < 0 ? QString() : rest.mid(b + 1));
+                doc.connectors.addConnector(from, b < 0 ? rest : rest.left(b), b < 0 ? QString() : rest.mid(b + 1));
                 continue;
             }
             const QString tag = sp < 0 ? item : item.left(sp);
             const QStringList parts = sp < 0 ? QStringList{QString()} : item.mid(sp + 1).split(QLatin1Char('|'));
-            Block *blk = doc.theBlockCollection.AddShape(0, tag, x, 10);
+            Block *blk = doc.blocks.addBlock(0, tag, x, 10);
             x += 20;
             if (!blk)
                 qFatal("cannot add block %s", qPrintable(tag));
-            blk->zAction = parts.value(0);
+            blk->action = parts.value(0);
             for (int i = 1; i < parts.size(); ++i)
-                blk->setZParam(i, parts.at(i));
+                blk->setParam(i, parts.at(i));
         }
     }
 

@@ -41,10 +41,10 @@ struct FakeHost : UserWindowHost
 void buildWindowChart(EngineRig &rig, const QString &size, const QString &objects, const QString &functions)
 {
     rig.build({"id1 START", "id2 WINDOW", "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
-    Block *w = rig.doc.theBlockCollection.Item(QStringLiteral("id2"));
-    w->setZParam(1, size);
-    w->setZParam(2, objects);
-    w->setZParam(3, functions);
+    Block *w = rig.doc.blocks.item(QStringLiteral("id2"));
+    w->setParam(1, size);
+    w->setParam(2, objects);
+    w->setParam(3, functions);
 }
 
 } // namespace
@@ -157,7 +157,7 @@ private slots:
         rig.doc.setProjectFile("/x/main.kqm");
         rig.runToEnd();
         QVERIFY(rig.in->isPaused());
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id2"));
         QCOMPARE(host.entered.size(), 1);
         // The window is handed over as the engine read it.
         const WindowDefinition &w = host.entered.first().window;
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(rig.output(), QStringList{"arg ONLOAD-NOPARAM"});
         QCOMPARE(host.entered.size(), 2);
         QVERIFY(rig.in->isPaused());
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id2"));
         QCOMPARE(rig.in->vars().ifVarGetValue("SUB_RETURN"), QStringLiteral("ok"));
         QCOMPARE(rig.sink.lines, QStringList{});
     }

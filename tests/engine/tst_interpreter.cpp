@@ -323,7 +323,7 @@ private slots:
         const quint64 n = rig.in->blocksExecuted();
         rig.clock.advance(500);
         QCOMPARE(rig.in->blocksExecuted(), n);
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id2"));
         rig.settle();
         QCOMPARE(rig.output(), QStringList{"after"});
     }
@@ -340,7 +340,7 @@ private slots:
         rig.clock.advance(5000);
         QCOMPARE(log, QStringList{"wait done"});
         QVERIFY(rig.in->isPaused());
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id3"));
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id3"));
         QCOMPARE(rig.output(), QStringList{});
         rig.in->continueRun();
         rig.settle();
@@ -360,10 +360,10 @@ private slots:
         rig.clock.advance(3000);
         rig.in->run(); // the first wait ends at 5000, the second at 8000
         rig.clock.runDue();
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id3"));
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id3"));
         rig.clock.advance(2500);
         QCOMPARE(log, QStringList{"wait done, stopped"});
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id3")); // the old wait did not move it
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id3")); // the old wait did not move it
         QVERIFY(rig.in->tickInProgress());
         rig.settle();
         QCOMPARE(rig.output(), (QStringList{"begin", "after"}));

@@ -19,34 +19,34 @@ Block *scanNextBlock(const Document &doc, const Block *block, const QString &cap
     *found = false;
     if (!block)
         return nullptr;
-    for (const auto &line : doc.theLineCollection) {
-        if (line->sFrom() != block->TagID())
+    for (const auto &line : doc.connectors) {
+        if (line->fromTag() != block->tagId())
             continue;
-        if (!caption.isEmpty() && QString::compare(line->sCaption(), caption, Qt::CaseInsensitive) != 0)
+        if (!caption.isEmpty() && QString::compare(line->caption(), caption, Qt::CaseInsensitive) != 0)
             continue;
         *found = true;
-        return doc.theBlockCollection.Item(line->sTo());
+        return doc.blocks.item(line->toTag());
     }
     return nullptr;
 }
 
 Connector *lineBetween(Document &doc, const QString &from, const QString &to)
 {
-    for (const auto &l : doc.theLineCollection)
-        if (l->sFrom() == from && l->sTo() == to)
+    for (const auto &l : doc.connectors)
+        if (l->fromTag() == from && l->toTag() == to)
             return l.get();
     return nullptr;
 }
 
 int positionOf(Document &doc, const Connector *line)
 {
-    for (int i = 1; i <= doc.theLineCollection.Count(); ++i)
-        if (doc.theLineCollection.Item(i) == line)
+    for (int i = 1; i <= doc.connectors.count(); ++i)
+        if (doc.connectors.item(i) == line)
             return i;
     return 0;
 }
 
-Block *block(Document &doc, const QString &tag) { return doc.theBlockCollection.Item(tag); }
+Block *block(Document &doc, const QString &tag) { return doc.blocks.item(tag); }
 
 // A decision with two connectors of the same caption (in two spellings), a block whose
 // connector leads to a block that does not exist, and blocks that nothing leaves.
@@ -72,7 +72,7 @@ class TestNextBlock : public QObject
     static void compareWithScan(EngineRig &rig, const QString &when, const QList<Block *> &extra = {})
     {
         QList<Block *> blocks = extra;
-        for (const auto &b : rig.doc.theBlockCollection)
+        for (const auto &b : rig.doc.blocks)
             blocks.append(b.get());
         for (Block *b : blocks) {
             for (const QString &caption : {QString(), QStringLiteral("YES"), QStringLiteral("no"), QStringLiteral("Yes "),
@@ -81,7 +81,7 @@ class TestNextBlock : public QObject
                 Block *expected = scanNextBlock(rig.doc, b, caption, &found);
                 rig.sink.lines.clear();
                 Block *got = rig.in->getNextBlock(b, caption);
-                const QString what = when + QStringLiteral(": block ") + b->TagID() + QStringLiteral(", caption \"")
+                const QString what = when + QStringLiteral(": block ") + b->tagId() + QStringLiteral(", caption \"")
                                      + caption + QStringLiteral("\"");
                 QVERIFY2(got == expected, qPrintable(what));
                 QVERIFY2(rig.sink.lines.isEmpty() == found, qPrintable(what));
@@ -94,31 +94,31 @@ private slots:
     {
         const QList<Edit> edits{
             {"caption of the first of two alike changed",
-             [](Document &d) { lineBetween(d, "id2", "id3")->setSCaption("NO"); }},
-            {"caption added to a line", [](Document &d) { d.theLineCollection.AddCaptionToLine("id3", "id5", "yes"); }},
+             [](Document &d) { lineBetween(d, "id2", "id3")->setCaption("NO"); }},
+            {"caption added to a line", [](Document &d) { d.connectors.setConnectorCaption("id3", "id5", "yes"); }},
             {"connector deleted and added again",
              [](Document &d) {
-                 d.theLineCollection.Remove(positionOf(d, lineBetween(d, "id2", "id3")));
-                 d.theLineCollection.AddLine("id2", "id3", "YES");
+                 d.connectors.remove(positionOf(d, lineBetween(d, "id2", "id3")));
+                 d.connectors.addConnector("id2", "id3", "YES");
              }},
             {"connector deleted with the editor's command",
-             [](Document &d) { d.theLineCollection.deleteLine(block(d, "id2")->surfaceIndex(), block(d, "id4")->surfaceIndex()); }},
-            {"block renamed", [](Document &d) { block(d, "id2")->setTagID("id9"); }},
-            {"target block renamed", [](Document &d) { block(d, "id3")->setTagID("idX"); }},
-            {"block renamed to the tag of connectors", [](Document &d) { block(d, "id5")->setTagID("id2"); }},
-            {"missing target block added", [](Document &d) { d.theBlockCollection.AddShape(0, "id8", 0, 0); }},
-            {"missing target added in other case", [](Document &d) { d.theBlockCollection.AddShape(0, "ID8", 0, 0); }},
-            {"target block removed", [](Document &d) { d.theBlockCollection.Remove("id4"); }},
-            {"connector given another start", [](Document &d) { lineBetween(d, "id3", "id5")->setSFrom("id6"); }},
-            {"connector given another end", [](Document &d) { lineBetween(d, "id2", "id3")->setSTo("id5"); }},
-            {"connector made to a missing block", [](Document &d) { d.theLineCollection.AddLine("id5", "id7", ""); }},
+             [](Document &d) { d.connectors.deleteLine(block(d, "id2")->surfaceIndex(), block(d, "id4")->surfaceIndex()); }},
+            {"block renamed", [](Document &d) { block(d, "id2")->setTagId("id9"); }},
+            {"target block renamed", [](Document &d) { block(d, "id3")->setTagId("idX"); }},
+            {"block renamed to the tag of connectors", [](Document &d) { block(d, "id5")->setTagId("id2"); }},
+            {"missing target block added", [](Document &d) { d.blocks.addBlock(0, "id8", 0, 0); }},
+            {"missing target added in other case", [](Document &d) { d.blocks.addBlock(0, "ID8", 0, 0); }},
+            {"target block removed", [](Document &d) { d.blocks.remove("id4"); }},
+            {"connector given another start", [](Document &d) { lineBetween(d, "id3", "id5")->setFromTag("id6"); }},
+            {"connector given another end", [](Document &d) { lineBetween(d, "id2", "id3")->setToTag("id5"); }},
+            {"connector made to a missing block", [](Document &d) { d.connectors.addConnector("id5", "id7", ""); }},
             {"connector added before nothing else leaves",
-             [](Document &d) { d.theLineCollection.AddLine("id5", "id1", "YES"); }},
+             [](Document &d) { d.connectors.addConnector("id5", "id1", "YES"); }},
             {"flowchart cleared", [](Document &d) { d.clearFlowchart(); }},
             {"flowchart replaced by another",
              [](Document &d) {
                  Document other;
-                 other.setLoadGUI(false);
+                 other.setLoadsGui(false);
                  EngineRig::buildInto(other, {"id1 START", "id2 IF_LESS|1|2", "id3 STOP", "id4 STOP", "id1>id2",
                                               "id2>id4 NO", "id2>id3 YES", "id2>id4 YES", "id3>id1"});
                  QVERIFY(d.loadBytes(other.serialize(), "other.kqm"));
@@ -126,11 +126,11 @@ private slots:
         };
         for (const Edit &edit : edits) {
             EngineRig rig;
-            rig.doc.setLoadGUI(true); // the editor's commands find blocks by their surfaces
+            rig.doc.setLoadsGui(true); // the editor's commands find blocks by their surfaces
             rig.build(kChart);
             // A block of the same tag as one in the collection but not in it goes by its tag too.
             Block loose(&rig.doc);
-            loose.setTagID("id2");
+            loose.setTagId("id2");
             compareWithScan(rig, QStringLiteral("before ") + edit.name, {&loose});
             edit.apply(rig.doc);
             compareWithScan(rig, QStringLiteral("after ") + edit.name, {&loose});
@@ -145,7 +145,7 @@ private slots:
         rig.in->setInterval(10);
         rig.in->run();
         // Paused with the counting block next, after a few passes.
-        while (!(rig.in->vars().ifVarGetValue("i") == QLatin1String("3") && rig.in->currentBlock()->TagID() == "id2"))
+        while (!(rig.in->vars().ifVarGetValue("i") == QLatin1String("3") && rig.in->currentBlock()->tagId() == "id2"))
             rig.clock.advance(10);
         rig.in->pause();
         QVERIFY(rig.in->isPaused());
@@ -154,16 +154,16 @@ private slots:
         // The loop now counts down by 5 through another variable, and leaves through id6.
         Document &d = rig.doc;
         Block *add = block(d, "id2");
-        add->zAction = QStringLiteral("SUBTRACT");
-        add->zParams[0][0] = u'j';
-        add->zParams[1].append(u'0');
-        add->zParams[2] = QStringLiteral("j");
-        block(d, "id3")->zAction = QStringLiteral("IF_GREATER");
-        block(d, "id3")->zParams[0] = QStringLiteral("j");
-        block(d, "id3")->zParams[1] = QStringLiteral("-25");
+        add->action = QStringLiteral("SUBTRACT");
+        add->params[0][0] = u'j';
+        add->params[1].append(u'0');
+        add->params[2] = QStringLiteral("j");
+        block(d, "id3")->action = QStringLiteral("IF_GREATER");
+        block(d, "id3")->params[0] = QStringLiteral("j");
+        block(d, "id3")->params[1] = QStringLiteral("-25");
         rig.in->vars().setVar("j", "0");
-        d.theLineCollection.Remove(positionOf(d, lineBetween(d, "id3", "id4")));
-        d.theLineCollection.AddLine("id3", "id6", "no");
+        d.connectors.remove(positionOf(d, lineBetween(d, "id3", "id4")));
+        d.connectors.addConnector("id3", "id6", "no");
         compareWithScan(rig, QStringLiteral("edited while paused"));
 
         rig.sink.lines.clear();

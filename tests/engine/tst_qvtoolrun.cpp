@@ -162,13 +162,13 @@ private slots:
         QFETCH(QStringList, reports);
         // START, the block, OUTPUT "after", STOP; the block's parameters may hold "|".
         Document d;
-        d.setLoadGUI(false);
+        d.setLoadsGui(false);
         EngineRig::buildInto(d, {"id1 START", "id2 " + block, "id3 OUTPUT|after", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
-        Block *b = d.theBlockCollection.Item(QStringLiteral("id2"));
+        Block *b = d.blocks.item(QStringLiteral("id2"));
         for (int i = 0; i < params.size(); ++i)
-            b->setZParam(i + 1, params.at(i));
+            b->setParam(i + 1, params.at(i));
         const QString f = m_dir.filePath("windowblock.kqm");
-        QVERIFY(d.SAVE_FILE(f));
+        QVERIFY(d.save(f));
         const Result r = run(f);
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, out);

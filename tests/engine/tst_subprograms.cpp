@@ -24,7 +24,7 @@ private slots:
                                      {"id1 START", "id2 FUNCTION|twice|5|y", "id3 OUTPUT|y=|y", "id4 OUTPUT|param|PARAM",
                                       "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5"}));
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        QVERIFY(rig.doc.load(path("main.kqm")));
         rig.typed = {"42"};
         rig.runToEnd();
         QCOMPARE(rig.output(), (QStringList{"arg 5", "ret? >42", "y= 42", "param PAR-OS"}));
@@ -41,7 +41,7 @@ private slots:
         QVERIFY(EngineRig::saveChart(path("Caller.kqm"), {"id1 START", "id2 FUNCTION|square||", "id3 OUTPUT|back", "id4 STOP",
                                                           "id1>id2", "id2>id3", "id3>id4"}));
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(path("Caller.kqm")));
+        QVERIFY(rig.doc.load(path("Caller.kqm")));
         rig.runToEnd();
         QCOMPARE(rig.output(), (QStringList{"in square", "back"}));
         QCOMPARE(rig.sink.lines, QStringList{});
@@ -55,7 +55,7 @@ private slots:
                                      {"id1 START", "id2 INPUT||a", "id3 FUNCTION|clobber||", "id4 OUTPUT|a|a",
                                       "id5 OUTPUT|b|b", "id6 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id5", "id5>id6"}));
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        QVERIFY(rig.doc.load(path("main.kqm")));
         rig.typed = {"1", "x", "y"};
         rig.runToEnd();
         // a had 1 at the call; b did not exist and comes back holding its own name.
@@ -67,15 +67,15 @@ private slots:
         QVERIFY(EngineRig::saveChart(path("sub.kqm"), {"id1 START", "id2 OUTPUT|in sub", "id3 STOP", "id1>id2", "id2>id3"}));
         QVERIFY(EngineRig::saveChart(path("main.kqm"), {"id1 START", "id2 FUNCTION|sub||", "id3 STOP", "id1>id2", "id2>id3"}));
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        QVERIFY(rig.doc.load(path("main.kqm")));
         // Edit after saving: a new block between the call and STOP, on disk nowhere.
-        Block *extra = rig.doc.theBlockCollection.AddShape(0, "id4", 50, 50);
-        extra->zAction = "OUTPUT";
-        extra->setZParam(1, "unsaved edit");
-        rig.doc.theLineCollection.Remove(2);
-        rig.doc.theLineCollection.AddLine("id2", "id4", "");
-        rig.doc.theLineCollection.AddLine("id4", "id3", "");
-        rig.doc.setIsModified(true);
+        Block *extra = rig.doc.blocks.addBlock(0, "id4", 50, 50);
+        extra->action = "OUTPUT";
+        extra->setParam(1, "unsaved edit");
+        rig.doc.connectors.remove(2);
+        rig.doc.connectors.addConnector("id2", "id4", "");
+        rig.doc.connectors.addConnector("id4", "id3", "");
+        rig.doc.setModified(true);
         const QString caption = rig.doc.windowCaption();
         rig.runToEnd();
         QCOMPARE(rig.output(), (QStringList{"in sub", "unsaved edit"}));
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(rig.doc.isModified());
         QCOMPARE(rig.doc.projectFile(), path("main.kqm"));
         QCOMPARE(rig.doc.windowCaption(), caption);
-        QCOMPARE(rig.doc.theBlockCollection.Count(), 4);
+        QCOMPARE(rig.doc.blocks.count(), 4);
     }
 
     void runEndingInsideASubprogramKeepsUnsavedEdits()
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(EngineRig::saveChart(path("clean.kqm"), {"id1 START", "id2 FUNCTION|dead||", "id3 STOP", "id1>id2", "id2>id3"}));
         EngineRig rig;
         // Saved: the sub-program stays on the workspace after the run, as the user saw it end.
-        QVERIFY(rig.doc.load_FILE(path("clean.kqm")));
+        QVERIFY(rig.doc.load(path("clean.kqm")));
         rig.runToEnd();
         QCOMPARE(rig.sink.lines, QStringList{"Block: id2 - NOT CONNECTED!"});
         QCOMPARE(rig.doc.projectFile(), path("dead.kqm"));
@@ -100,23 +100,23 @@ private slots:
         rig.sink.lines.clear();
         rig.build({"id1 START", "id2 FUNCTION|dead||", "id3 STOP", "id9 OUTPUT|edit", "id1>id2", "id2>id3"});
         rig.doc.setProjectFolder(m_dir.path() + "/");
-        rig.doc.setIsModified(true);
+        rig.doc.setModified(true);
         rig.runToEnd();
         QCOMPARE(rig.sink.lines, QStringList{"Block: id2 - NOT CONNECTED!"});
-        QVERIFY(rig.doc.theBlockCollection.Item("id9"));
+        QVERIFY(rig.doc.blocks.item("id9"));
         QVERIFY(rig.doc.isModified());
         // Stopped by the user inside the sub-program: the same.
         rig.in->registry().add("T_HOLD", [](EffectContext &ctx) { ctx.stay(); });
         QVERIFY(EngineRig::saveChart(path("hold.kqm"), {"id1 START", "id2 T_HOLD", "id1>id2"}));
         rig.build({"id1 START", "id2 FUNCTION|hold||", "id3 STOP", "id9 OUTPUT|edit", "id1>id2", "id2>id3"});
         rig.doc.setProjectFolder(m_dir.path() + "/");
-        rig.doc.setIsModified(true);
+        rig.doc.setModified(true);
         rig.in->setInterval(10);
         rig.in->run();
         rig.clock.advance(100);
         QCOMPARE(rig.doc.projectFile(), path("hold.kqm"));
         rig.in->stop();
-        QVERIFY(rig.doc.theBlockCollection.Item("id9"));
+        QVERIFY(rig.doc.blocks.item("id9"));
         QVERIFY(rig.doc.isModified());
     }
 
@@ -126,7 +126,7 @@ private slots:
         EngineRig rig;
         rig.build({"id1 START", "id2 FUNCTION|sub||", "id3 OUTPUT|back", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
         rig.doc.setProjectFolder(m_dir.path() + "/");
-        rig.doc.setIsModified(true);
+        rig.doc.setModified(true);
         rig.runToEnd();
         QCOMPARE(rig.output(), (QStringList{"in sub", "back"}));
         QCOMPARE(rig.sink.lines, QStringList{});
@@ -139,11 +139,11 @@ private slots:
     {
         QVERIFY(EngineRig::saveChart(path("main.kqm"), {"id1 START", "id2 FUNCTION|nosuch|1|r", "id3 STOP", "id1>id2", "id2>id3"}));
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(path("main.kqm")));
+        QVERIFY(rig.doc.load(path("main.kqm")));
         rig.runToEnd();
         QCOMPARE(rig.sink.lines, QStringList{"Cannot load function: nosuch"});
         QCOMPARE(rig.doc.projectFile(), path("main.kqm"));
-        QVERIFY(rig.doc.theBlockCollection.Item("id2"));
+        QVERIFY(rig.doc.blocks.item("id2"));
         QVERIFY(rig.in->isStopped());
     }
 
@@ -156,11 +156,11 @@ private slots:
         EngineRig rig;
         rig.build({"id1 START", "id2 FUNCTION|broken||", "id3 STOP", "id1>id2", "id2>id3"});
         rig.doc.setProjectFolder(m_dir.path() + "/");
-        rig.doc.setIsModified(true);
+        rig.doc.setModified(true);
         rig.runToEnd();
         QVERIFY(rig.sink.lines.contains("Cannot load function: broken"));
-        QCOMPARE(rig.doc.theBlockCollection.Count(), 3);
-        QVERIFY(rig.doc.theBlockCollection.Item("id2"));
+        QCOMPARE(rig.doc.blocks.count(), 3);
+        QVERIFY(rig.doc.blocks.item("id2"));
         QVERIFY(rig.doc.isModified());
     }
 
@@ -168,7 +168,7 @@ private slots:
     {
         QVERIFY(EngineRig::saveChart(path("rec.kqm"), {"id1 START", "id2 FUNCTION|rec||", "id3 STOP", "id1>id2", "id2>id3"}));
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(path("rec.kqm")));
+        QVERIFY(rig.doc.load(path("rec.kqm")));
         rig.runToEnd();
         QCOMPARE(rig.sink.lines, QStringList{"STACK OVERFLOW!"});
         // The outer frame and 48 calls fill 245 cells; the 49th call's fifth cell does not fit.
@@ -206,13 +206,13 @@ private slots:
                    "id3>id4"});
         rig.doc.setProjectFolder(m_dir.path() + "/");
         rig.in->callWindowFunction("onclick", "x"); // no run: nothing happens
-        QCOMPARE(rig.doc.theBlockCollection.Count(), 4);
+        QCOMPARE(rig.doc.blocks.count(), 4);
         rig.in->run();
         rig.clock.runDue();
         rig.in->pause(); // as the WINDOW block holds the run
         rig.console.processKey(13);
         rig.clock.runDue();
-        QCOMPARE(rig.in->currentBlock()->TagID(), QStringLiteral("id3"));
+        QCOMPARE(rig.in->currentBlock()->tagId(), QStringLiteral("id3"));
         rig.in->callWindowFunction("onclick", "NO_PARAMETERS");
         rig.typed = {"9"};
         rig.settle();

@@ -60,8 +60,8 @@ class TestDocCommands : public QObject
     QString makeFlowchart(const QString &path, float left = 40)
     {
         Document d;
-        d.theBlockCollection.AddShape(2, QStringLiteral("id1"), left, 30);
-        if (!d.SAVE_FILE(path))
+        d.blocks.addBlock(2, QStringLiteral("id1"), left, 30);
+        if (!d.save(path))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
@@ -145,7 +145,7 @@ private slots:
         makeFlowchart(rootPath(QStringLiteral("System\\NEW_TEMPLATE.kqm")));
         doc->setProjectFile(QStringLiteral("/old.kqm"));
         cmds->startNewDoc();
-        QCOMPARE(doc->theBlockCollection.Count(), 1);
+        QCOMPARE(doc->blocks.count(), 1);
         QCOMPARE(doc->projectFile(), QString());
         QCOMPARE(doc->windowCaption(), QStringLiteral("Vuriz Program - New..."));
         QVERIFY(!doc->isModified());
@@ -155,12 +155,12 @@ private slots:
 
     void newWithoutTemplateGivesAnEmptyFlowchart()
     {
-        doc->setLoadGUI(false);
-        doc->theBlockCollection.AddShape(2, QStringLiteral("id1"), 10, 10);
+        doc->setLoadsGui(false);
+        doc->blocks.addBlock(2, QStringLiteral("id1"), 10, 10);
         doc->setProjectFile(QStringLiteral("/old.kqm"));
         prompter.push(PromptAnswer::No);
         cmds->startNewDoc();
-        QCOMPARE(doc->theBlockCollection.Count(), 0);
+        QCOMPARE(doc->blocks.count(), 0);
         QCOMPARE(doc->projectFile(), QString());
         QCOMPARE(doc->windowCaption(), QStringLiteral("Vuriz Program - New..."));
         QCOMPARE(messages.lines.size(), 1);
@@ -187,10 +187,10 @@ private slots:
         const QString other = makeFlowchart(rootFile(QStringLiteral("other.kqm")));
         panel->add(other);
         host.openAnswers = {other};
-        doc->setLoadGUI(false);
-        doc->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
-        doc->theBlockCollection.AddShape(0, QStringLiteral("id2"), 10, 90);
-        doc->setIsModified(true);
+        doc->setLoadsGui(false);
+        doc->blocks.addBlock(0, QStringLiteral("id1"), 10, 10);
+        doc->blocks.addBlock(0, QStringLiteral("id2"), 10, 90);
+        doc->setModified(true);
         doc->setScroll(3, 4);
         auto run = [&] {
             switch (command) {
@@ -207,7 +207,7 @@ private slots:
         run();
         QCOMPARE(prompter.asked.size(), 1);
         QCOMPARE(prompter.asked[0].text, QStringLiteral("Project  isn't saved!\r\n\r\nSave changes?"));
-        QCOMPARE(doc->theBlockCollection.Count(), 2); // Cancel changes nothing
+        QCOMPARE(doc->blocks.count(), 2); // Cancel changes nothing
         QVERIFY(doc->isModified());
         QCOMPARE(doc->vScroll(), 4);
         QVERIFY(host.openFolders.isEmpty());
@@ -217,14 +217,14 @@ private slots:
         prompter.push(PromptAnswer::Yes);
         run();
         QCOMPARE(host.saveFolders.size(), 1);
-        QCOMPARE(doc->theBlockCollection.Count(), 2);
+        QCOMPARE(doc->blocks.count(), 2);
         QVERIFY(doc->isModified());
 
         // No discards and goes on.
         prompter.push(PromptAnswer::No);
         run();
         QVERIFY(!doc->isModified());
-        QCOMPARE(doc->theBlockCollection.Count(), 1);
+        QCOMPARE(doc->blocks.count(), 1);
     }
 
     void openVariants_data()
@@ -283,9 +283,9 @@ private slots:
 
     void saveAsThenSave()
     {
-        doc->setLoadGUI(false);
-        doc->theBlockCollection.AddShape(2, QStringLiteral("id1"), 50, 60);
-        doc->setIsModified(true);
+        doc->setLoadsGui(false);
+        doc->blocks.addBlock(2, QStringLiteral("id1"), 50, 60);
+        doc->setModified(true);
         const QString c = rootFile(QStringLiteral("c.kqm"));
         host.saveAnswers = {c};
         QVERIFY(cmds->saveDoc()); // no file yet: Save As
@@ -329,13 +329,13 @@ private slots:
 
     void failedWritesKeepTheName()
     {
-        doc->setLoadGUI(false);
-        doc->theBlockCollection.AddShape(2, QStringLiteral("id1"), 50, 60);
-        doc->setIsModified(true);
+        doc->setLoadsGui(false);
+        doc->blocks.addBlock(2, QStringLiteral("id1"), 50, 60);
+        doc->setModified(true);
         const QString a = rootFile(QStringLiteral("a.kqm"));
         host.saveAnswers = {a};
         QVERIFY(cmds->saveDocAs());
-        doc->setIsModified(true);
+        doc->setModified(true);
         // Save As into a folder that does not exist fails: name, caption and flag stay.
         host.saveAnswers = {rootFile(QStringLiteral("nowhere/x.kqm"))};
         QVERIFY(!cmds->saveDocAs());
@@ -353,7 +353,7 @@ private slots:
 
     void savingWhileScrolledWritesUnscrolledPositions()
     {
-        const Block *placed = doc->theBlockCollection.AddShape(2, QStringLiteral("id1"), 120, 70);
+        const Block *placed = doc->blocks.addBlock(2, QStringLiteral("id1"), 120, 70);
         const float left = placed->shapeLeft(), top = placed->shapeTop();
         const QString p = rootFile(QStringLiteral("s.kqm"));
         doc->setScroll(5, 7);
@@ -363,9 +363,9 @@ private slots:
         QCOMPARE(doc->hScroll(), 0);
         QCOMPARE(doc->vScroll(), 0);
         Document back;
-        QVERIFY(back.load_FILE(p));
-        QCOMPARE(back.theBlockCollection.Count(), 1);
-        const Block *b = back.theBlockCollection.begin()->get();
+        QVERIFY(back.load(p));
+        QCOMPARE(back.blocks.count(), 1);
+        const Block *b = back.blocks.begin()->get();
         QCOMPARE(b->shapeLeft(), left);
         QCOMPARE(b->shapeTop(), top);
     }
@@ -374,7 +374,7 @@ private slots:
     {
         const QString a = makeFlowchart(rootFile(QStringLiteral("a.kqm")));
         panel->add(a);
-        doc->setIsModified(true);
+        doc->setModified(true);
         prompter.push(PromptAnswer::No);
         cmds->openFromPanel(0, false); // right button: question, nothing loaded
         QCOMPARE(prompter.asked.size(), 1);
@@ -395,7 +395,7 @@ private slots:
 
     void openRecentWithNothingChosenStillAsks()
     {
-        doc->setIsModified(true);
+        doc->setModified(true);
         prompter.push(PromptAnswer::No);
         cmds->openRecent(QString());
         QCOMPARE(prompter.asked.size(), 1);

@@ -42,7 +42,7 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, output);
         EngineRig rig;
-        QVERIFY(rig.doc.load_FILE(sample(file)));
+        QVERIFY(rig.doc.load(sample(file)));
         rig.typed = typed;
         // An example that prints or asks first shows the console (the built-in Clear), so that a
         // run shows its output at once instead of looking hung.
@@ -78,7 +78,7 @@ private slots:
         EngineRig rig;
         lamps.clock = &rig.clock;
         rig.in->services().virtualIo = &lamps;
-        QVERIFY(rig.doc.load_FILE(sample(QStringLiteral("Traffic Light.kqm"))));
+        QVERIFY(rig.doc.load(sample(QStringLiteral("Traffic Light.kqm"))));
         const qint64 t0 = rig.clock.monotonicMs();
         rig.runToEnd();
         QVERIFY(rig.in->isStopped());
@@ -91,8 +91,8 @@ private slots:
     void templateLoads()
     {
         Document doc;
-        QVERIFY(doc.load_FILE(QStringLiteral(QV_SOURCE_DIR "/data/System/NEW_TEMPLATE.kqm")));
-        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        QVERIFY(doc.load(QStringLiteral(QV_SOURCE_DIR "/data/System/NEW_TEMPLATE.kqm")));
+        QCOMPARE(doc.blocks.count(), 2);
     }
 };
 

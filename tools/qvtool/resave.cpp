@@ -19,7 +19,7 @@ int cmdResave(const QStringList &args)
     doc.setTextMeasurer(&measurer);
     doc.setMessageSink(&sink);
     doc.setPrompter(&prompter);
-    if (!doc.load_FILE(args.at(0))) {
+    if (!doc.load(args.at(0))) {
         if (sink.count == 0)
             printLine(QStringLiteral("Error loading: ") + args.at(0) + QStringLiteral("\r\nThe file does not exist."));
         return 1;
@@ -28,7 +28,7 @@ int cmdResave(const QStringList &args)
     qv::RecordingMessageSink saveMessages;
     doc.setPrompter(nullptr);
     doc.setMessageSink(&saveMessages);
-    if (doc.SAVE_FILE(args.at(1)))
+    if (doc.save(args.at(1)))
         return 0;
     QString reason = saveMessages.lines.value(0);
     reason.remove(QStringLiteral("Error on SAVE_FILE: ") + args.at(1) + QStringLiteral(": "));

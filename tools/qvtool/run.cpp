@@ -62,10 +62,10 @@ int cmdRun(const QStringList &args)
     qv::Console console;
     console.setClock(&clock);
     qv::Document doc;
-    doc.setLoadGUI(false);
+    doc.setLoadsGui(false);
     doc.setMessageSink(&sink);
     doc.setPrompter(&prompter);
-    if (!doc.load_FILE(file)) {
+    if (!doc.load(file)) {
         if (sink.count == 0)
             printLine(QStringLiteral("Error loading: ") + file + QStringLiteral("\r\nThe file does not exist."));
         return 1;

@@ -32,12 +32,12 @@ void ProgressBar::setValue(int value)
 
 QColor ProgressBar::BackColor() const { return m_backColor; }
 QColor ProgressBar::BarColor() const { return m_barColor; }
-QColor ProgressBar::BorderColor() const { return m_borderColor.isValid() ? m_borderColor : palette().color(QPalette::Dark); }
-QColor ProgressBar::TextColor() const { return m_textColor; }
+QColor ProgressBar::borderColour() const { return m_borderColor.isValid() ? m_borderColor : palette().color(QPalette::Dark); }
+QColor ProgressBar::textColour() const { return m_textColor; }
 void ProgressBar::setBackColor(const QColor &colour) { m_backColor = colour; redrawBar(); }
 void ProgressBar::setBarColor(const QColor &colour) { m_barColor = colour; redrawBar(); }
-void ProgressBar::setBorderColor(const QColor &colour) { m_borderColor = colour; redrawBar(); }
-void ProgressBar::setTextColor(const QColor &colour) { m_textColor = colour; redrawBar(); }
+void ProgressBar::setBorderColour(const QColor &colour) { m_borderColor = colour; redrawBar(); }
+void ProgressBar::setTextColour(const QColor &colour) { m_textColor = colour; redrawBar(); }
 void ProgressBar::setShowText(bool show) { m_showText = show; redrawBar(); }
 void ProgressBar::setBorderSize(int size) { m_borderSize = size; redrawBar(); }
 void ProgressBar::setTextAlign(int align) { m_textAlign = align; redrawBar(); }
@@ -99,7 +99,7 @@ void ProgressBar::redrawBar()
         case 6: drawEdge(p, all, kEdgeEtched, pal, false); break;
         case 7:
             for (int i = 0; i < m_borderSize && 2 * i < std::min(w, h); ++i)
-                drawFrame(p, all.adjusted(i, i, -i, -i), BorderColor());
+                drawFrame(p, all.adjusted(i, i, -i, -i), borderColour());
             break;
         default: break;
         }

@@ -24,10 +24,10 @@ public:
     void setBackColor(const QColor &colour);
     QColor BarColor() const;
     void setBarColor(const QColor &colour);
-    QColor BorderColor() const;
-    void setBorderColor(const QColor &colour);
-    QColor TextColor() const;
-    void setTextColor(const QColor &colour);
+    QColor borderColour() const;
+    void setBorderColour(const QColor &colour);
+    QColor textColour() const;
+    void setTextColour(const QColor &colour);
     bool ShowText() const { return m_showText; }
     void setShowText(bool show);
     int BorderSize() const { return m_borderSize; }
@@ -48,7 +48,7 @@ public:
     // 0 horizontal, 1 vertical.
     int Orientation() const { return m_orientation; }
     void setOrientation(int orientation);
-    // 0 none, 1-6 the classic edges, 7 an outline BorderSize wide in BorderColor.
+    // 0 none, 1-6 the classic edges, 7 an outline BorderSize wide in borderColour.
     int BorderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style);
     void setBarFont(const QFont &font);

@@ -96,7 +96,7 @@ void DialogManager::confirm(BlockDialog *d)
     Document *doc = m_services.document ? m_services.document() : nullptr;
     const QString tag = m_sessions.value(name).tag;
     // The block the dialog was opened for: it may have gone meanwhile, and then nothing is written.
-    Block *block = doc && !tag.isEmpty() ? doc->theBlockCollection.Item(tag) : nullptr;
+    Block *block = doc && !tag.isEmpty() ? doc->blocks.item(tag) : nullptr;
     if (block && writeBlock(d->spec(), *block, *d)) {
         d->writeExtra(*block);
         block->setCaptionToAction();
@@ -105,7 +105,7 @@ void DialogManager::confirm(BlockDialog *d)
     saveRecents(d->spec(), *d, m_ctx.recents);
     d->saveRecentsExtra();
     if (doc)
-        doc->setIsModified(true);
+        doc->setModified(true);
     finish(name);
 }
 
@@ -144,14 +144,14 @@ void DialogManager::editBlock(const QString &tag, std::function<void()> closed)
         return;
     }
     Document *doc = m_services.document ? m_services.document() : nullptr;
-    Block *block = doc && !tag.isEmpty() ? doc->theBlockCollection.Item(tag) : nullptr;
+    Block *block = doc && !tag.isEmpty() ? doc->blocks.item(tag) : nullptr;
     if (!block) {
         if (m_services.messages)
             m_services.messages->showMessage(QStringLiteral("Block not selected!"));
         done();
         return;
     }
-    const EditDecision decision = decideEdit(block->zAction, m_catalog.dialogOfCode());
+    const EditDecision decision = decideEdit(block->action, m_catalog.dialogOfCode());
     if (decision.kind == EditDecision::Refuse && m_services.messages)
         m_services.messages->showMessage(decision.message);
     if (decision.kind == EditDecision::OpenDialog) {
@@ -181,8 +181,8 @@ void DialogManager::redrawAfterEdit(const QString &tag)
     Document *doc = m_services.document ? m_services.document() : nullptr;
     if (!doc)
         return;
-    Block *block = doc->theBlockCollection.Item(tag);
-    doc->theLineCollection.updateAllLines();
+    Block *block = doc->blocks.item(tag);
+    doc->connectors.updateAllConnectors();
     if (block)
         doc->setSelector(block);
     doc->notifyChanged();

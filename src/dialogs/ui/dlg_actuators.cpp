@@ -88,27 +88,27 @@ public:
     void fillExtra(const Block &b) override
     {
         // A switch is only ever ticked by the fill, never unticked.
-        if (b.zParam(1) == u"S2-ON")
+        if (b.param(1) == u"S2-ON")
             setChecked(QStringLiteral("Check1"), true);
-        if (b.zParam(2) == u"S3-ON")
+        if (b.param(2) == u"S3-ON")
             setChecked(QStringLiteral("Check2"), true);
-        if (b.zParam(3) == u"S1-ON")
+        if (b.param(3) == u"S1-ON")
             setChecked(QStringLiteral("Check3"), true);
         // As the stepper's: the box shows the stored text, which a slider that takes the number rewrites;
         // a text it cannot take ("abc", "300") stays as it was stored.
         for (int n = 1; n <= 3; ++n) {
-            setText(QStringLiteral("SsPEED%1").arg(n), b.zParam(6 + n));
-            fillSlider(this, QStringLiteral("SPScroll%1").arg(n), b.zParam(6 + n));
+            setText(QStringLiteral("SsPEED%1").arg(n), b.param(6 + n));
+            fillSlider(this, QStringLiteral("SPScroll%1").arg(n), b.param(6 + n));
         }
     }
 
     void writeExtra(Block &b) override
     {
-        b.setZParam(1, checked(QStringLiteral("Check1")) ? QStringLiteral("S2-ON") : QStringLiteral("S2-OFF"));
-        b.setZParam(2, checked(QStringLiteral("Check2")) ? QStringLiteral("S3-ON") : QStringLiteral("S3-OFF"));
-        b.setZParam(3, checked(QStringLiteral("Check3")) ? QStringLiteral("S1-ON") : QStringLiteral("S1-OFF"));
+        b.setParam(1, checked(QStringLiteral("Check1")) ? QStringLiteral("S2-ON") : QStringLiteral("S2-OFF"));
+        b.setParam(2, checked(QStringLiteral("Check2")) ? QStringLiteral("S3-ON") : QStringLiteral("S3-OFF"));
+        b.setParam(3, checked(QStringLiteral("Check3")) ? QStringLiteral("S1-ON") : QStringLiteral("S1-OFF"));
         for (int n = 1; n <= 3; ++n)
-            b.setZParam(6 + n, text(QStringLiteral("SsPEED%1").arg(n)));
+            b.setParam(6 + n, text(QStringLiteral("SsPEED%1").arg(n)));
     }
 };
 
@@ -156,16 +156,16 @@ public:
 
     void fillExtra(const Block &b) override
     {
-        if (b.zParam(3) == u"CW")
+        if (b.param(3) == u"CW")
             setChecked(QStringLiteral("Option1"), true);
-        else if (b.zParam(3) == u"CCW")
+        else if (b.param(3) == u"CCW")
             setChecked(QStringLiteral("Option2"), true);
-        fillSlider(this, QStringLiteral("Sp"), b.zParam(2));
+        fillSlider(this, QStringLiteral("Sp"), b.param(2));
     }
 
     void writeExtra(Block &b) override
     {
-        b.setZParam(3, checked(QStringLiteral("Option1")) ? QStringLiteral("CW") : QStringLiteral("CCW"));
+        b.setParam(3, checked(QStringLiteral("Option1")) ? QStringLiteral("CW") : QStringLiteral("CCW"));
     }
 };
 
@@ -228,7 +228,7 @@ public:
 
     void fillExtra(const Block &b) override
     {
-        const int k = int(QStringList{"6", "7", "8", "9", "10"}.indexOf(b.zParam(1)));
+        const int k = int(QStringList{"6", "7", "8", "9", "10"}.indexOf(b.param(1)));
         m_lamps->select(k);
     }
 
@@ -236,7 +236,7 @@ public:
     {
         const int k = m_lamps->selected();
         if (k >= 0)
-            b.setZParam(1, QString::number(k + 6));
+            b.setParam(1, QString::number(k + 6));
     }
 
 private:

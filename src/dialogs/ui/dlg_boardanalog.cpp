@@ -75,13 +75,13 @@ public:
         setTwipSize(4110, 3150);
     }
 
-    void fillExtra(const Block &b) override { m_lamps->select(int(m_values.indexOf(b.zParam(1)))); }
+    void fillExtra(const Block &b) override { m_lamps->select(int(m_values.indexOf(b.param(1)))); }
 
     void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)
-            b.setZParam(1, m_values.at(k));
+            b.setParam(1, m_values.at(k));
     }
 
 private:
@@ -146,7 +146,7 @@ public:
     // The temperature box holds at most 16 characters, a longer stored name included.
     void fillExtra(const Block &b) override
     {
-        setText(QStringLiteral("DHTTemp"), firstCharacters(b.zParam(1), kDhtNameLength));
+        setText(QStringLiteral("DHTTemp"), firstCharacters(b.param(1), kDhtNameLength));
     }
 
 private:

@@ -86,10 +86,10 @@ public:
     {
         for (const QString &l : kOutLabels)
             setText(l, QString());
-        const int k = int(kOutPins.indexOf(b.zParam(1)));
+        const int k = int(kOutPins.indexOf(b.param(1)));
         if (k < 0)
             return;
-        setText(kOutLabels.at(k), b.zParam(3 + k));
+        setText(kOutLabels.at(k), b.param(3 + k));
         m_lamps->select(k);
     }
 
@@ -97,9 +97,9 @@ public:
     {
         const int k = m_lamps->selected();
         if (k >= 0)
-            b.setZParam(1, kOutPins.at(k));
+            b.setParam(1, kOutPins.at(k));
         for (int i = 0; i < 5; ++i)
-            b.setZParam(3 + i, text(kOutLabels.at(i)));
+            b.setParam(3 + i, text(kOutLabels.at(i)));
     }
 
 private:
@@ -137,13 +137,13 @@ public:
         setTwipSize(5175, 3615);
     }
 
-    void fillExtra(const Block &b) override { m_lamps->select(int(kOutPins.indexOf(b.zParam(1)))); }
+    void fillExtra(const Block &b) override { m_lamps->select(int(kOutPins.indexOf(b.param(1)))); }
 
     void writeExtra(Block &b) override
     {
         const int k = m_lamps->selected();
         if (k >= 0)
-            b.setZParam(1, kOutPins.at(k));
+            b.setParam(1, kOutPins.at(k));
     }
 
 private:
@@ -186,12 +186,12 @@ public:
 
     void fillExtra(const Block &b) override
     {
-        if (!b.zParam(2).isEmpty()) {
-            setText(QStringLiteral("BitNo"), b.zParam(2));
+        if (!b.param(2).isEmpty()) {
+            setText(QStringLiteral("BitNo"), b.param(2));
             return;
         }
         for (int k = 0; k < 8; ++k)
-            if (b.zParam(1) == QString::number(k))
+            if (b.param(1) == QString::number(k))
                 m_lamps->select(k);
     }
 
@@ -200,8 +200,8 @@ public:
         const QString bit = text(QStringLiteral("BitNo"));
         const int k = m_lamps->selected();
         if (bit.isEmpty() && k >= 0)
-            b.setZParam(1, QString::number(k));
-        b.setZParam(2, bit);
+            b.setParam(1, QString::number(k));
+        b.setParam(2, bit);
     }
 
 private:
@@ -241,10 +241,10 @@ public:
     {
         for (const QString &l : kInLabels)
             setText(l, QString());
-        const int k = int(kInPins.indexOf(b.zParam(2)));
+        const int k = int(kInPins.indexOf(b.param(2)));
         if (k < 0)
             return;
-        setText(kInLabels.at(k), b.zParam(3 + k));
+        setText(kInLabels.at(k), b.param(3 + k));
         m_lamps->select(k);
     }
 
@@ -260,7 +260,7 @@ public:
     void writeExtra(Block &b) override
     {
         for (int i = 0; i < 4; ++i)
-            b.setZParam(3 + i, text(kInLabels.at(i)));
+            b.setParam(3 + i, text(kInLabels.at(i)));
     }
 
 private:

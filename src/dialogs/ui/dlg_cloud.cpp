@@ -63,7 +63,7 @@ public:
 
     void fillExtra(const Block &b) override
     {
-        const int k = int(kWidgetCodes.indexOf(b.zParam(2)));
+        const int k = int(kWidgetCodes.indexOf(b.param(2)));
         if (k >= 0)
             m_options.at(k)->setChecked(true);
     }
@@ -138,14 +138,14 @@ public:
     void fillExtra(const Block &b) override
     {
         if (m_mail)
-            setText(QStringLiteral("eMessage"), QString(b.zParam(2)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            setText(QStringLiteral("eMessage"), QString(b.param(2)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 
     void writeExtra(Block &b) override
     {
         // Line breaks are stored as the flowchart file keeps them: CR LF.
         if (m_mail)
-            b.setZParam(2, text(QStringLiteral("eMessage")).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+            b.setParam(2, text(QStringLiteral("eMessage")).replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     }
 
 private:

@@ -100,25 +100,25 @@ public:
     {
         // An RGB value left empty is made 0 in the block itself, so the run sends a value for every
         // colour; the flowchart is not marked as changed by it.
-        if (b.zAction == u"RGBCODE")
+        if (b.action == u"RGBCODE")
             for (int n = 1; n <= 3; ++n)
-                if (b.zParam(n).isEmpty())
-                    b.setZParam(n, QStringLiteral("0"));
+                if (b.param(n).isEmpty())
+                    b.setParam(n, QStringLiteral("0"));
     }
 
     void fillExtra(const Block &b) override
     {
-        const int kind = int(kKinds.indexOf(b.zAction));
+        const int kind = int(kKinds.indexOf(b.action));
         if (kind < 0 || kind > 7)
             return;
-        m_kind->setText(b.zAction);
+        m_kind->setText(b.action);
         for (int k = 0; k < 9; ++k)
             m_kindButtons.at(k)->setEnabled(k == kind);
         switch (kind) {
         case 0: {
             std::array<QString, 10> p;
             for (int i = 0; i < 10; ++i)
-                p[size_t(i)] = b.zParam(i + 1);
+                p[size_t(i)] = b.param(i + 1);
             const OutbitRows rows = outbitRows(p);
             for (int k = 0; k < 5; ++k) {
                 setChecked(QStringLiteral("Check1(%1)").arg(k), rows.ticked[size_t(k)]);
@@ -128,37 +128,37 @@ public:
         }
         case 1:
             for (int n = 0; n < 3; ++n) {
-                const RgbRowFill f = rgbRowFill(b.zParam(n + 1));
+                const RgbRowFill f = rgbRowFill(b.param(n + 1));
                 setText(kRgbBoxes.at(n), f.boxText);
                 if (f.bar)
                     setNumber(kRgbBars.at(n), *f.bar);
             }
             break;
         case 2:
-            setText(QStringLiteral("Combo1"), b.zParam(1));
-            setText(QStringLiteral("Combo2"), b.zParam(2));
-            setText(QStringLiteral("cboxOperand4"), b.zParam(3));
+            setText(QStringLiteral("Combo1"), b.param(1));
+            setText(QStringLiteral("Combo2"), b.param(2));
+            setText(QStringLiteral("cboxOperand4"), b.param(3));
             break;
         case 3:
-            if (b.zParam(2) == u"Play")
+            if (b.param(2) == u"Play")
                 setChecked(QStringLiteral("opt(0)"), true);
-            else if (b.zParam(2) == u"Stop")
+            else if (b.param(2) == u"Stop")
                 setChecked(QStringLiteral("opt(1)"), true);
-            setText(QStringLiteral("txtFile"), b.zParam(1));
+            setText(QStringLiteral("txtFile"), b.param(1));
             break;
         case 4:
-            setText(QStringLiteral("imgFile"), b.zParam(1));
-            setText(QStringLiteral("ICaption"), b.zParam(2));
+            setText(QStringLiteral("imgFile"), b.param(1));
+            setText(QStringLiteral("ICaption"), b.param(2));
             break;
         case 5:
-            setText(QStringLiteral("Combo5"), b.zParam(1));
+            setText(QStringLiteral("Combo5"), b.param(1));
             break;
         case 6:
-            setText(QStringLiteral("CHR"), b.zParam(1));
-            setText(QStringLiteral("Combo3"), b.zParam(2));
+            setText(QStringLiteral("CHR"), b.param(1));
+            setText(QStringLiteral("Combo3"), b.param(2));
             break;
         case 7:
-            setText(QStringLiteral("Combo6"), b.zParam(1));
+            setText(QStringLiteral("Combo6"), b.param(1));
             break;
         }
     }
@@ -168,7 +168,7 @@ public:
         const int kind = int(kKinds.indexOf(m_kind->text()));
         if (kind < 0)
             return; // no kind chosen yet: nothing is written
-        b.zAction = kKinds.at(kind);
+        b.action = kKinds.at(kind);
         switch (kind) {
         case 0: {
             OutbitRows rows;
@@ -178,39 +178,39 @@ public:
             }
             const auto p = outbitParams(rows);
             for (int i = 0; i < 10; ++i)
-                b.setZParam(i + 1, p[size_t(i)]);
+                b.setParam(i + 1, p[size_t(i)]);
             break;
         }
         case 1:
             for (int n = 0; n < 3; ++n)
-                b.setZParam(n + 1, text(kRgbBoxes.at(n)));
+                b.setParam(n + 1, text(kRgbBoxes.at(n)));
             break;
         case 2:
-            b.setZParam(1, text(QStringLiteral("Combo1")));
-            b.setZParam(2, text(QStringLiteral("Combo2")));
-            b.setZParam(3, text(QStringLiteral("cboxOperand4")));
-            b.setZParam(4, text(QStringLiteral("Combo4")));
+            b.setParam(1, text(QStringLiteral("Combo1")));
+            b.setParam(2, text(QStringLiteral("Combo2")));
+            b.setParam(3, text(QStringLiteral("cboxOperand4")));
+            b.setParam(4, text(QStringLiteral("Combo4")));
             break;
         case 3:
-            b.setZParam(1, text(QStringLiteral("txtFile")));
-            b.setZParam(2, checked(QStringLiteral("opt(0)")) ? QStringLiteral("Play") : QStringLiteral("Stop"));
+            b.setParam(1, text(QStringLiteral("txtFile")));
+            b.setParam(2, checked(QStringLiteral("opt(0)")) ? QStringLiteral("Play") : QStringLiteral("Stop"));
             break;
         case 4:
-            b.setZParam(1, text(QStringLiteral("imgFile")));
-            b.setZParam(2, text(QStringLiteral("ICaption")));
+            b.setParam(1, text(QStringLiteral("imgFile")));
+            b.setParam(2, text(QStringLiteral("ICaption")));
             break;
         case 5:
-            b.setZParam(1, text(QStringLiteral("Combo5")));
+            b.setParam(1, text(QStringLiteral("Combo5")));
             break;
         case 6:
-            b.setZParam(1, text(QStringLiteral("CHR")));
-            b.setZParam(2, text(QStringLiteral("Combo3")));
+            b.setParam(1, text(QStringLiteral("CHR")));
+            b.setParam(2, text(QStringLiteral("Combo3")));
             break;
         case 7:
-            b.setZParam(1, text(QStringLiteral("Combo6")));
+            b.setParam(1, text(QStringLiteral("Combo6")));
             break;
         case 8:
-            b.setZParam(1, text(QStringLiteral("Combo7")));
+            b.setParam(1, text(QStringLiteral("Combo7")));
             break;
         }
     }

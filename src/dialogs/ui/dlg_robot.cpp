@@ -196,11 +196,11 @@ public:
 
     RobotTeach *model() const { return m_model; }
 
-    void fillExtra(const Block &b) override { m_model->editFill(b.zParam(1)); }
+    void fillExtra(const Block &b) override { m_model->editFill(b.param(1)); }
 
     bool okAllowed() override { return m_model->storeEnabled(); }
 
-    void writeExtra(Block &b) override { b.setZParam(1, m_model->storeText()); }
+    void writeExtra(Block &b) override { b.setParam(1, m_model->storeText()); }
 
 protected:
     void hideEvent(QHideEvent *e) override

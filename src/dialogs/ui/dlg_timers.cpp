@@ -151,13 +151,13 @@ public:
 
     void fillExtra(const Block &b) override
     {
-        if (b.zAction == u"TON") {
+        if (b.action == u"TON") {
             setKind(QStringLiteral("TSET"));
-            setText(QStringLiteral("cboxVarName"), b.zParam(1));
-            setText(QStringLiteral("txtVarValue"), b.zParam(2));
-        } else if (b.zAction == u"TRESET") {
+            setText(QStringLiteral("cboxVarName"), b.param(1));
+            setText(QStringLiteral("txtVarValue"), b.param(2));
+        } else if (b.action == u"TRESET") {
             setKind(QStringLiteral("TRESET"));
-            setText(QStringLiteral("cboxOperand1"), b.zParam(1));
+            setText(QStringLiteral("cboxOperand1"), b.param(1));
         }
     }
 
@@ -175,13 +175,13 @@ public:
     {
         switch (timerDialogOk(m_kind->text(), text(QStringLiteral("txtVarValue"))).action) {
         case TimerDialogOk::Action::WriteTon:
-            b.zAction = QStringLiteral("TON");
-            b.setZParam(1, text(QStringLiteral("cboxVarName")));
-            b.setZParam(2, text(QStringLiteral("txtVarValue")));
+            b.action = QStringLiteral("TON");
+            b.setParam(1, text(QStringLiteral("cboxVarName")));
+            b.setParam(2, text(QStringLiteral("txtVarValue")));
             break;
         case TimerDialogOk::Action::WriteTreset:
-            b.zAction = QStringLiteral("TRESET");
-            b.setZParam(1, text(QStringLiteral("cboxOperand1")));
+            b.action = QStringLiteral("TRESET");
+            b.setParam(1, text(QStringLiteral("cboxOperand1")));
             break;
         default:
             break;

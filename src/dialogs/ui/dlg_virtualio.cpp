@@ -51,7 +51,7 @@ public:
     void fillExtra(const Block &b) override
     {
         for (int k = 0; k < 8; ++k)
-            if (b.zParam(1) == (m_pulse ? QString::number(k) : QStringLiteral("O%1").arg(k)))
+            if (b.param(1) == (m_pulse ? QString::number(k) : QStringLiteral("O%1").arg(k)))
                 m_lamps->select(k);
     }
 
@@ -59,7 +59,7 @@ public:
     {
         const int k = m_lamps->selected();
         if (k >= 0)
-            b.setZParam(1, m_pulse ? QString::number(k) : QStringLiteral("O%1").arg(k));
+            b.setParam(1, m_pulse ? QString::number(k) : QStringLiteral("O%1").arg(k));
     }
 
 private:
@@ -93,7 +93,7 @@ public:
     void fillExtra(const Block &b) override
     {
         for (int k = 0; k < 8; ++k)
-            if (b.zParam(2) == QStringLiteral("i%1").arg(k))
+            if (b.param(2) == QStringLiteral("i%1").arg(k))
                 m_lamps->select(k);
     }
 

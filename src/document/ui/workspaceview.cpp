@@ -190,8 +190,8 @@ int WorkspaceView::surfaceAt(const QPoint &pos) const
     int found = -1;
     quint64 foundRaise = 0;
     const QPointF at(pos);
-    for (const auto &b : m_doc->theBlockCollection) {
-        if (!b->Visible() || !b->hasSurface())
+    for (const auto &b : m_doc->blocks) {
+        if (!b->isVisible() || !b->hasSurface())
             continue;
         const QRectF r(b->shapeLeft(), b->shapeTop(), b->shapeWidth(), b->shapeHeight());
         if (!r.contains(at))
@@ -218,8 +218,8 @@ void WorkspaceView::paintBlock(QPainter &p, const Block &b, const QPalette &pale
 
     const double W = w - 1;
     const double H = h - 1;
-    const QColor border = toQColor(b.BorderColor(), palette);
-    const QColor fill = toQColor(b.BGColor(), palette);
+    const QColor border = toQColor(b.borderColour(), palette);
+    const QColor fill = toQColor(b.fillColour(), palette);
     p.setPen(QPen(border, 1));
     p.setBrush(fill);
 
@@ -230,7 +230,7 @@ void WorkspaceView::paintBlock(QPainter &p, const Block &b, const QPalette &pale
         p.drawPolygon(outline);
     };
 
-    switch (b.Shape()) {
+    switch (b.shape()) {
     case ShapeRectangle:
         p.fillRect(QRect(0, 0, w, h), border);
         if (w > 2 && h > 2)
@@ -269,19 +269,19 @@ void WorkspaceView::paintBlock(QPainter &p, const Block &b, const QPalette &pale
 
     // An input or output block's slanted sides cut into its surface: its captions stay inside them
     // as every caption stays inside its surface.
-    if (b.Shape() == ShapeParallelogram)
+    if (b.shape() == ShapeParallelogram)
         p.setClipRegion(QRegion(outline, Qt::WindingFill), Qt::IntersectClip);
-    p.setPen(toQColor(b.TextColor(), palette));
+    p.setPen(toQColor(b.textColour(), palette));
     p.setFont(blockCaptionFont());
     const QFontMetricsF fm(p.font());
     auto textAt = [&](const QString &text, double x, double y) {
         p.drawText(QPointF(x, y + fm.ascent()), text);
     };
-    if (!b.sCaptionUp().isEmpty()) {
-        textAt(b.sCaptionUp(), W / 2 - fm.horizontalAdvance(b.sCaptionUp()) / 2, H / 2 - fm.height());
-        textAt(b.sCaption(), W / 2 - fm.horizontalAdvance(b.sCaption()) / 2, H / 2.2);
-    } else if (!b.sCaption().isEmpty()) {
-        textAt(b.sCaption(), W / 2 - fm.horizontalAdvance(b.sCaption()) / 2, H / 2 - fm.height() / 2);
+    if (!b.upperCaption().isEmpty()) {
+        textAt(b.upperCaption(), W / 2 - fm.horizontalAdvance(b.upperCaption()) / 2, H / 2 - fm.height());
+        textAt(b.caption(), W / 2 - fm.horizontalAdvance(b.caption()) / 2, H / 2.2);
+    } else if (!b.caption().isEmpty()) {
+        textAt(b.caption(), W / 2 - fm.horizontalAdvance(b.caption()) / 2, H / 2 - fm.height() / 2);
     }
     p.restore();
 }
@@ -295,7 +295,7 @@ void WorkspaceView::paintConnectors(QPainter &p, const QRegion &exposed)
         if (const auto part = partInside(l, shown))
             p.drawLine(*part);
     };
-    for (const auto &l : m_doc->theLineCollection) {
+    for (const auto &l : m_doc->connectors) {
         const ConnectorDrawing &d = l->drawing();
         if (d.lineShown || d.arrowShown) {
             const QRectF bounds = QRectF(d.p1, d.p2).normalized().adjusted(-1, -1, 1, 1);
@@ -323,11 +323,11 @@ void WorkspaceView::paintConnectorCaptions(QPainter &p, const QRegion &exposed)
     const QColor labelText(255, 255, 0);
     p.setFont(connectorLabelFont());
     p.setPen(labelText);
-    for (const auto &l : m_doc->theLineCollection) {
+    for (const auto &l : m_doc->connectors) {
         const ConnectorDrawing &d = l->drawing();
         if (d.labelShown && reaches(exposed, d.label, 0)) {
             p.fillRect(d.label, labelBack);
-            p.drawText(d.label, Qt::AlignRight | Qt::AlignVCenter, l->sCaption());
+            p.drawText(d.label, Qt::AlignRight | Qt::AlignVCenter, l->caption());
         }
     }
 }
@@ -351,7 +351,7 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
     }
     if (!m_doc)
         return;
-    if (m_doc->loadGUI())
+    if (m_doc->loadsGui())
         paintConnectors(p, exposedArea);
 
     const SelectionFrame &sel = m_doc->selector();
@@ -365,8 +365,8 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
 
     // Blocks in collection order; those brought to the front last, in the order they were raised.
     QVector<const Block *> shown;
-    for (const auto &b : m_doc->theBlockCollection) {
-        if (!b->Visible() || !b->hasSurface())
+    for (const auto &b : m_doc->blocks) {
+        if (!b->isVisible() || !b->hasSurface())
             continue;
         const QRectF r(std::floor(b->shapeLeft()), std::floor(b->shapeTop()), b->shapeWidth() + 1, b->shapeHeight() + 1);
         if (reaches(exposedArea, r, 0))
@@ -382,7 +382,7 @@ void WorkspaceView::paintEvent(QPaintEvent *event)
         paintBlock(p, *b, palette(), m_surfaceBackground);
         p.restore();
     }
-    if (m_doc->loadGUI())
+    if (m_doc->loadsGui())
         paintConnectorCaptions(p, exposedArea);
 }
 

@@ -156,7 +156,7 @@ PaletteUi::PaletteUi(Editor &editor, QWidget *panel, QWidget *workArea, QWidget 
     m_loadGui->setObjectName(QStringLiteral("chk_LOAD_GUI"));
     m_loadGui->setChecked(true);
     m_loadGui->hide();
-    connect(m_loadGui, &QCheckBox::toggled, this, [this](bool on) { m_editor.document().setLoadGUI(on); });
+    connect(m_loadGui, &QCheckBox::toggled, this, [this](bool on) { m_editor.document().setLoadsGui(on); });
 
     connect(&editor, &Editor::flyoutChanged, this, &PaletteUi::showFlyout);
     connect(&editor, &Editor::highlightChanged, this, &PaletteUi::showHighlight);

@@ -514,7 +514,7 @@ bool UserWindows::waitingAtWindow() const
     // function of the window reached. A function that runs, or waits inside a tick, keeps the
     // interpreter going or stands on another block.
     const Block *cb = m_in.currentBlock();
-    return m_window && cb && m_in.isPaused() && !m_in.tickInProgress() && cb->TagID() == m_waitTag
+    return m_window && cb && m_in.isPaused() && !m_in.tickInProgress() && cb->tagId() == m_waitTag
         && QString::compare(extractFileName(m_in.document().projectFile()), m_waitFile, Qt::CaseInsensitive) == 0;
 }
 

@@ -28,7 +28,7 @@ struct QueueRig
 
     QueueRig()
     {
-        doc.setLoadGUI(false);
+        doc.setLoadsGui(false);
         doc.setMessageSink(&sink);
         link.setMessageSink(&sink);
         EngineServices s;

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(img.pixelColor(0, 10) != back || img.pixelColor(99, 10) != back, border);
         QCOMPARE(img.pixelColor(50, 10), back); // the inside stays unfilled
         if (style == 7) {
-            QCOMPARE(img.pixelColor(2, 10), QColor(128, 128, 128)); // 3 pixels of BorderColor
+            QCOMPARE(img.pixelColor(2, 10), QColor(128, 128, 128)); // 3 pixels of borderColour
             QCOMPARE(img.pixelColor(3, 10), back);
         }
     }

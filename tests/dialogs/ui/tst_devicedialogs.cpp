@@ -63,10 +63,10 @@ struct Rig
 
     Block *block(const QString &tag, const QString &code, const QStringList &params = {})
     {
-        Block *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
-        b->zAction = code;
+        Block *b = doc.blocks.addBlock(0, tag, 10, 10);
+        b->action = code;
         for (int n = 1; n <= 15; ++n)
-            b->setZParam(n, n <= params.size() ? params.at(n - 1) : QStringLiteral("keep%1").arg(n));
+            b->setParam(n, n <= params.size() ? params.at(n - 1) : QStringLiteral("keep%1").arg(n));
         return b;
     }
     BlockDialog *edit(const QString &tag)
@@ -79,8 +79,8 @@ struct Rig
     }
     BlockDialog *place(const QString &dialog, const QString &tag)
     {
-        Block *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
-        b->zAction.clear();
+        Block *b = doc.blocks.addBlock(0, tag, 10, 10);
+        b->action.clear();
         if (!mgr->showForBlock(dialog, tag, [this] { ++closed; }))
             return nullptr;
         return mgr->loaded(dialog);
@@ -104,7 +104,7 @@ QStringList params(const Block *b)
 {
     QStringList l;
     for (int n = 1; n <= 15; ++n)
-        l << b->zParam(n);
+        l << b->param(n);
     return l;
 }
 
@@ -197,7 +197,7 @@ void TestDeviceDialogs::roundTrip()
     QCOMPARE(d->objectName(), dialog);
     Rig::ok(d);
     r.settle();
-    QCOMPARE(b->zAction, code);
+    QCOMPARE(b->action, code);
     QCOMPARE(params(b), before);
     QCOMPARE(r.closed, 1);
     QVERIFY(!r.mgr->loaded(dialog)); // Edit Block unloads it
@@ -218,14 +218,14 @@ void TestDeviceDialogs::onDelayPresetCheck()
     QCOMPARE(r.prompter.asked.first().shownTitle(), kAppTitle);
     QCOMPARE(d->text(QStringLiteral("txtVarValue")), QString());
     QVERIFY(d->isVisible());
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
-    QCOMPARE(b->zAction, QString());
+    Block *b = r.doc.blocks.item(QStringLiteral("id1"));
+    QCOMPARE(b->action, QString());
 
     d->setText(QStringLiteral("txtVarValue"), QStringLiteral("2.5"));
     Rig::ok(d);
-    QCOMPARE(b->zAction, QStringLiteral("TON"));
-    QCOMPARE(b->zParam(1), QStringLiteral("TM1"));
-    QCOMPARE(b->zParam(2), QStringLiteral("2.5"));
+    QCOMPARE(b->action, QStringLiteral("TON"));
+    QCOMPARE(b->param(1), QStringLiteral("TM1"));
+    QCOMPARE(b->param(2), QStringLiteral("2.5"));
     QVERIFY(!d->isVisible());
     QVERIFY(r.mgr->loaded(QStringLiteral("frmRTimer"))); // OK only hides it
 
@@ -233,7 +233,7 @@ void TestDeviceDialogs::onDelayPresetCheck()
     r.mgr->unload(QStringLiteral("frmRTimer"));
     d = r.place(QStringLiteral("frmRTimer"), QStringLiteral("id2"));
     Rig::ok(d);
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zAction, QString());
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id2"))->action, QString());
 }
 
 void TestDeviceDialogs::onDelaySetAndReset()
@@ -247,9 +247,9 @@ void TestDeviceDialogs::onDelaySetAndReset()
     QVERIFY(d->findChild<QWidget *>(QStringLiteral("frame(2)"))->isVisible());
     d->setText(QStringLiteral("cboxOperand1"), QStringLiteral("TM1"));
     Rig::ok(d);
-    QCOMPARE(b->zAction, QStringLiteral("TRESET"));
-    QCOMPARE(b->zParam(1), QStringLiteral("TM1"));
-    QCOMPARE(b->zParam(2), QStringLiteral("5"));
+    QCOMPARE(b->action, QStringLiteral("TRESET"));
+    QCOMPARE(b->param(1), QStringLiteral("TM1"));
+    QCOMPARE(b->param(2), QStringLiteral("5"));
     // Both timer names are remembered.
     QVERIFY(r.mgr->recents().ListBox_vars_vals().contains(QStringLiteral("TM1")));
 }
@@ -265,10 +265,10 @@ void TestDeviceDialogs::delayKeypad()
     QCOMPARE(d->text(QStringLiteral("Timer1i")), QStringLiteral("1.5"));
     QVERIFY(!d->findChild<QWidget *>(QStringLiteral("Option10"))->isEnabled());
     Rig::ok(d);
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
-    QCOMPARE(b->zAction, QStringLiteral("TIMER"));
-    QCOMPARE(b->zParam(1), QStringLiteral("1.5"));
-    QCOMPARE(b->zParam(2), QStringLiteral("S"));
+    Block *b = r.doc.blocks.item(QStringLiteral("id1"));
+    QCOMPARE(b->action, QStringLiteral("TIMER"));
+    QCOMPARE(b->param(1), QStringLiteral("1.5"));
+    QCOMPARE(b->param(2), QStringLiteral("S"));
 
     // A stored unit other than "S" shows and stays while "Second" remains selected.
     r.block(QStringLiteral("id2"), QStringLiteral("TIMER"), {"3", "M"});
@@ -281,22 +281,22 @@ void TestDeviceDialogs::lcdLineLength()
 {
     Rig r;
     BlockDialog *d = r.place(QStringLiteral("LCDPanel"), QStringLiteral("id1"));
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.blocks.item(QStringLiteral("id1"));
     d->setText(QStringLiteral("LCDText1"), QString(17, u'a'));
     d->setText(QStringLiteral("cboxVarName"), QString(17, u'b'));
     Rig::ok(d);
     QCOMPARE(r.prompter.asked.last().text, QStringLiteral("Enter only 16 char for Message #1"));
     QCOMPARE(r.prompter.asked.last().icon, PromptIcon::None);
     QVERIFY(d->isVisible());
-    QCOMPARE(b->zAction, QString());
+    QCOMPARE(b->action, QString());
     d->setText(QStringLiteral("LCDText1"), QString(16, u'a'));
     Rig::ok(d);
     QCOMPARE(r.prompter.asked.last().text, QStringLiteral("Enter only 16 char for Message #2"));
     d->setText(QStringLiteral("cboxVarName"), QStringLiteral("value"));
     Rig::ok(d);
-    QCOMPARE(b->zAction, QStringLiteral("LCDPANEL"));
-    QCOMPARE(b->zParam(1), QString(16, u'a'));
-    QCOMPARE(b->zParam(3), QStringLiteral("0"));
+    QCOMPARE(b->action, QStringLiteral("LCDPANEL"));
+    QCOMPARE(b->param(1), QString(16, u'a'));
+    QCOMPARE(b->param(3), QStringLiteral("0"));
     QCOMPARE(r.prompter.asked.size(), 2);
 
     // The dialog counts what the board receives, as the run does: a character written with two
@@ -304,7 +304,7 @@ void TestDeviceDialogs::lcdLineLength()
     const QString smile = QStringLiteral("\U0001F600");
     for (const QString &line : {QString(15, u'a') + smile, QString(16, u'a') + smile, QString(14, u'a') + smile + smile,
                                 QString(16, u'a') + QStringLiteral("\r\n")}) {
-        d = r.place(QStringLiteral("LCDPanel"), r.doc.theBlockCollection.getFreeTagID());
+        d = r.place(QStringLiteral("LCDPanel"), r.doc.blocks.freeTagId());
         QVERIFY(d);
         d->setText(QStringLiteral("LCDText1"), line);
         d->setText(QStringLiteral("cboxVarName"), QStringLiteral("v"));
@@ -352,11 +352,11 @@ void TestDeviceDialogs::dataFileChooserAndNames()
     d->setText(QStringLiteral("cboxDIDName"), QStringLiteral("..\\outside"));
     Rig::ok(d);
     QVERIFY(d->isVisible());
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id1"))->zAction, QString());
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id1"))->action, QString());
     QVERIFY(r.prompter.asked.last().text.contains(QStringLiteral("Data Files")));
     d->setText(QStringLiteral("cboxDIDName"), QStringLiteral("Garden.csv"));
     Rig::ok(d);
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id1"))->zParam(1), QStringLiteral("Garden.csv"));
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id1"))->param(1), QStringLiteral("Garden.csv"));
     // WRDATA remembers its file among the sub-program names only.
     QVERIFY(r.mgr->recents().ListBox_functions().contains(QStringLiteral("Garden.csv")));
     QVERIFY(!r.mgr->recents().ListBox_vars_vals().contains(QStringLiteral("Garden.csv")));
@@ -439,19 +439,19 @@ void TestDeviceDialogs::outbitRowsFromClicks()
 {
     Rig r;
     BlockDialog *d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id1"));
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *b = r.doc.blocks.item(QStringLiteral("id1"));
     Rig::ok(d); // no kind chosen: nothing written
-    QCOMPARE(b->zAction, QString());
+    QCOMPARE(b->action, QString());
     d = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id2"));
-    b = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
+    b = r.doc.blocks.item(QStringLiteral("id2"));
     Rig::click(d, QStringLiteral("FB1"));
     Rig::click(d, QStringLiteral("Check1(1)"));
     Rig::click(d, QStringLiteral("Option1(2)")); // row 2 ON
     Rig::click(d, QStringLiteral("Option1(6)")); // row 4 ON, but not ticked
     Rig::ok(d);
-    QCOMPARE(b->zAction, QStringLiteral("OUTBIT"));
+    QCOMPARE(b->action, QStringLiteral("OUTBIT"));
     QCOMPARE(params(b).mid(0, 10), (QStringList{"", "0", "o1S2", "1", "", "0", "", "0", "", "0"}));
-    QCOMPARE(b->zParam(11), QString()); // not written
+    QCOMPARE(b->param(11), QString()); // not written
 
     // LoadCell: its own panel, no usable kind button.
     r.block(QStringLiteral("id3"), QStringLiteral("LoadCell"), {"w"});
@@ -474,16 +474,16 @@ void TestDeviceDialogs::outbitRowsFromClicks()
     e->setText(QStringLiteral("Combo5"), QStringLiteral("n"));
     Rig::ok(e);
     QVERIFY(r.mgr->recents().ListBox_vars_vals().contains(QStringLiteral("n")));
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id5"))->zAction, QStringLiteral("ShowNumber"));
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id5"))->action, QStringLiteral("ShowNumber"));
 
     // StopWatch is made here only; Edit Block does not open it.
     e = r.place(QStringLiteral("frmFunctions"), QStringLiteral("id6"));
     Rig::click(e, QStringLiteral("FB9"));
     e->setText(QStringLiteral("Combo7"), QStringLiteral("lap"));
     Rig::ok(e);
-    Block *sw = r.doc.theBlockCollection.Item(QStringLiteral("id6"));
-    QCOMPARE(sw->zAction, QStringLiteral("StopWatch"));
-    QCOMPARE(sw->zParam(1), QStringLiteral("lap"));
+    Block *sw = r.doc.blocks.item(QStringLiteral("id6"));
+    QCOMPARE(sw->action, QStringLiteral("StopWatch"));
+    QCOMPARE(sw->param(1), QStringLiteral("lap"));
     r.settle();
     QVERIFY(!r.edit(QStringLiteral("id6")));
     QVERIFY(r.sink.lines.last().contains(QStringLiteral("StopWatch")));
@@ -502,8 +502,8 @@ void TestDeviceDialogs::rgbEmptyValueBecomesZero()
     link.openCloseComPort();
     QVERIFY(link.portOpen());
     test::EngineRig::buildInto(r.doc, {"id1 START", "id2 RGBCODE|120|G|", "id3 STOP", "id1>id2", "id2>id3"});
-    r.doc.setIsModified(false);
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id2"));
+    r.doc.setModified(false);
+    Block *b = r.doc.blocks.item(QStringLiteral("id2"));
 
     BlockDialog *d = r.edit(QStringLiteral("id2"));
     QVERIFY(d);
@@ -511,10 +511,10 @@ void TestDeviceDialogs::rgbEmptyValueBecomesZero()
     QCOMPARE(d->number(QStringLiteral("HScroll9")).value(), 0);
     QCOMPARE(d->text(QStringLiteral("cboxOperand2")), QStringLiteral("G"));
     QCOMPARE(d->text(QStringLiteral("cboxOperand3")), QStringLiteral("0"));
-    QCOMPARE(b->zParam(3), QStringLiteral("0"));
+    QCOMPARE(b->param(3), QStringLiteral("0"));
     Rig::click(d, QStringLiteral("Command1")); // Exit
     r.settle();
-    QCOMPARE(b->zParam(3), QStringLiteral("0"));
+    QCOMPARE(b->param(3), QStringLiteral("0"));
     QVERIFY(!r.doc.isModified());
 
     Console console;
@@ -553,15 +553,15 @@ void TestDeviceDialogs::privateTexts()
     d->setText(QStringLiteral("cboxDIDName"), QStringLiteral("SECRETKEY9876"));
     d->setText(QStringLiteral("cboxParam1"), QStringLiteral("temp"));
     Rig::ok(d);
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
-    QCOMPARE(b->zParam(1), QStringLiteral("SECRETKEY9876"));
-    QCOMPARE(b->sCaptionUp(), QStringLiteral("API : *********9876"));
+    Block *b = r.doc.blocks.item(QStringLiteral("id1"));
+    QCOMPARE(b->param(1), QStringLiteral("SECRETKEY9876"));
+    QCOMPARE(b->upperCaption(), QStringLiteral("API : *********9876"));
 
     BlockDialog *m = r.place(QStringLiteral("frmEMAIL"), QStringLiteral("id2"));
     m->setText(QStringLiteral("cboxDIDName"), QStringLiteral("pupil@example.org"));
     m->setText(QStringLiteral("eMessage"), QStringLiteral("line 1\nline 2"));
     Rig::ok(m);
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zParam(2), QStringLiteral("line 1\r\nline 2"));
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id2"))->param(2), QStringLiteral("line 1\r\nline 2"));
 
     for (const QStringList *list : {&r.mgr->recents().ListBox_vars_vals(), &r.mgr->recents().ListBox_functions()})
         for (const QString &item : *list)
@@ -587,9 +587,9 @@ void TestDeviceDialogs::longNamesKeepTheirFirst16()
         QCOMPARE(temp->text(), first16);
         Rig::ok(d);
         r.settle();
-        QCOMPARE(b->zParam(1), first16);
-        QCOMPARE(b->zParam(2), QStringLiteral("h"));
-        r.doc.theBlockCollection.removeShape(b->surfaceIndex());
+        QCOMPARE(b->param(1), first16);
+        QCOMPARE(b->param(2), QStringLiteral("h"));
+        r.doc.blocks.removeBlock(b->surfaceIndex());
     }
 
     BlockDialog *d = r.place(QStringLiteral("DHT11"), QStringLiteral("id2"));
@@ -665,7 +665,7 @@ void TestDeviceDialogs::lampsFollowTheSelection()
     BlockDialog *p = r.place(QStringLiteral("Form2"), QStringLiteral("id2"));
     Rig::click(p, QStringLiteral("Option1(6)"));
     Rig::ok(p);
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zParam(1), QStringLiteral("O6"));
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id2"))->param(1), QStringLiteral("O6"));
     r.settle();
     p = r.place(QStringLiteral("Form2"), QStringLiteral("id3"));
     QVERIFY(p->checked(QStringLiteral("Option1(6)")));
@@ -675,9 +675,9 @@ void TestDeviceDialogs::lampsFollowTheSelection()
     Rig::click(in, QStringLiteral("Option1(2)"));
     in->setText(QStringLiteral("P4_label"), QStringLiteral("door"));
     Rig::ok(in);
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id4"));
-    QCOMPARE(b->zParam(2), QStringLiteral("PIN4"));
-    QCOMPARE(b->zParam(5), QStringLiteral("door"));
+    Block *b = r.doc.blocks.item(QStringLiteral("id4"));
+    QCOMPARE(b->param(2), QStringLiteral("PIN4"));
+    QCOMPARE(b->param(5), QStringLiteral("door"));
     QVERIFY(r.mgr->recents().ListBox_vars_vals().contains(QStringLiteral("PIN4")));
 }
 
@@ -697,11 +697,11 @@ void TestDeviceDialogs::badNumbersFromAFile()
         Rig::ok(d);
         r.settle();
     }
-    Block *servo = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
+    Block *servo = r.doc.blocks.item(QStringLiteral("id1"));
     // A speed the slider cannot take is kept as stored, by the servo as by the stepper.
     QCOMPARE(params(servo).mid(6, 3), (QStringList{"abc", "1e400", "-"}));
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id2"))->zParam(2), QStringLiteral("1e400"));
-    QCOMPARE(r.doc.theBlockCollection.Item(QStringLiteral("id3"))->zParam(2), QStringLiteral("1e400"));
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id2"))->param(2), QStringLiteral("1e400"));
+    QCOMPARE(r.doc.blocks.item(QStringLiteral("id3"))->param(2), QStringLiteral("1e400"));
 }
 
 void TestDeviceDialogs::robotWithoutBoard()
@@ -779,21 +779,21 @@ void TestDeviceDialogs::robotTeachOnTheBoard()
     // The editor's duplicate command fills the serial-command box directly.
     r.mgr->fill(QStringLiteral("RT2"), QStringLiteral("Text9"), ControlFill::Text, QStringLiteral("L96,56,16,33,96,50,20\n"));
     Rig::click(d, QStringLiteral("Command4")); // Create Block
-    Block *b = r.doc.theBlockCollection.Item(QStringLiteral("id1"));
-    QCOMPARE(b->zAction, QStringLiteral("ROBOT"));
-    QCOMPARE(b->zParam(1), QStringLiteral("L96,56,16,33,96,50,20\n"));
+    Block *b = r.doc.blocks.item(QStringLiteral("id1"));
+    QCOMPARE(b->action, QStringLiteral("ROBOT"));
+    QCOMPARE(b->param(1), QStringLiteral("L96,56,16,33,96,50,20\n"));
 
     // The line break survives saving and loading (the file marks every line break, and reads it
     // back as CR LF), and the block still sends the same command to the arm.
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("arm.kqm"));
-    QVERIFY(r.doc.SAVE_FILE(file));
+    QVERIFY(r.doc.save(file));
     Document again;
-    QVERIFY(again.load_FILE(file));
-    const QString reloaded = again.theBlockCollection.Item(QStringLiteral("id1"))->zParam(1);
+    QVERIFY(again.load(file));
+    const QString reloaded = again.blocks.item(QStringLiteral("id1"))->param(1);
     QVERIFY(reloaded.startsWith(QStringLiteral("L96,56,16,33,96,50,20")));
     QVERIFY(reloaded.endsWith(u'\n'));
-    QCOMPARE(board::robotCommand(reloaded), board::robotCommand(b->zParam(1)));
+    QCOMPARE(board::robotCommand(reloaded), board::robotCommand(b->param(1)));
 
     // Exit while Home waits closes the window cleanly; nothing more reaches the arm.
     r.settle();

@@ -42,11 +42,11 @@ struct Rig
 
     Block *addBlock(const QString &code, const QStringList &params = {})
     {
-        const QString tag = doc.theBlockCollection.getFreeTagID();
-        Block *b = doc.theBlockCollection.AddShape(0, tag, 10, 10);
-        b->zAction = code;
+        const QString tag = doc.blocks.freeTagId();
+        Block *b = doc.blocks.addBlock(0, tag, 10, 10);
+        b->action = code;
         for (int i = 0; i < params.size(); ++i)
-            b->setZParam(i + 1, params.at(i));
+            b->setParam(i + 1, params.at(i));
         return b;
     }
 
@@ -63,7 +63,7 @@ QStringList params(const Block *b)
 {
     QStringList p;
     for (int i = 1; i <= 15; ++i)
-        p.append(b->zParam(i));
+        p.append(b->param(i));
     return p;
 }
 
@@ -102,7 +102,7 @@ private slots:
         for (int i = 1; i <= 15; ++i)
             fixture.append(i == checkSlot ? QStringLiteral("1") : QStringLiteral("%1 value %2").arg(code).arg(i));
         Block *block = rig.addBlock(code, fixture);
-        const QString tag = block->TagID();
+        const QString tag = block->tagId();
 
         // Edit, then OK: the same code and parameters.
         BlockDialog *seen = nullptr;
@@ -119,13 +119,13 @@ private slots:
         QVERIFY(!rig.manager.isShowing());
         QCOMPARE(closed, 0); // never inside the OK handler
         QTRY_COMPARE(closed, 1);
-        QCOMPARE(block->zAction, code);
+        QCOMPARE(block->action, code);
         QCOMPARE(params(block), fixture);
         QVERIFY(rig.doc.isModified());
         QVERIFY(!rig.manager.loaded(dialog)); // Edit Block unloads after every showing
 
         // Edit, then Exit (or the close box where there is no Exit): unchanged.
-        rig.doc.setIsModified(false);
+        rig.doc.setModified(false);
         seen = nullptr;
         rig.manager.editBlock(tag, [&] { ++closed; });
         QVERIFY(seen);
@@ -134,7 +134,7 @@ private slots:
         else
             click(seen, seen->spec().exitButton);
         QTRY_COMPARE(closed, 2);
-        QCOMPARE(block->zAction, code);
+        QCOMPARE(block->action, code);
         QCOMPARE(params(block), fixture);
         QVERIFY(!rig.doc.isModified());
         QVERIFY(!rig.manager.loaded(dialog));
@@ -160,12 +160,12 @@ private slots:
         bool shown = false;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&] { shown = true; });
         int closed = 0;
-        rig.manager.editBlock(b->TagID(), [&] { ++closed; });
+        rig.manager.editBlock(b->tagId(), [&] { ++closed; });
         QTRY_COMPARE(closed, 1);
         QVERIFY(!shown);
         QCOMPARE(rig.messages.lines, message.isEmpty() ? QStringList() : QStringList{message});
         QVERIFY(rig.doc.selector().visible); // framed again by the common end
-        QCOMPARE(b->zAction, code);
+        QCOMPARE(b->action, code);
         QVERIFY(rig.prompter.asked.isEmpty());
     }
 
@@ -180,7 +180,7 @@ private slots:
 
         Block *b = rig.addBlock(QStringLiteral("OUTPUT"));
         rig.running = true;
-        rig.manager.editBlock(b->TagID(), [&] { ++closed; });
+        rig.manager.editBlock(b->tagId(), [&] { ++closed; });
         QTRY_COMPARE(closed, 2);
         QCOMPARE(rig.prompter.asked.size(), 1);
         QCOMPARE(rig.prompter.asked.first().text, QStringLiteral("Stop Program Execution first then double click to edit"));
@@ -194,19 +194,19 @@ private slots:
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         int closed = 0;
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), first->TagID(), [&] { ++closed; }));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), first->tagId(), [&] { ++closed; }));
         QVERIFY(seen);
         seen->setText(QStringLiteral("cboxVarName"), QStringLiteral("count"));
         seen->setText(QStringLiteral("txtVarValue"), QStringLiteral("10"));
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 1);
-        QCOMPARE(first->zAction, QStringLiteral("DEFINITION"));
+        QCOMPARE(first->action, QStringLiteral("DEFINITION"));
         QCOMPARE(rig.manager.recents().ListBox_vars_vals(), QStringList{QStringLiteral("count")});
         QVERIFY(rig.manager.loaded(QStringLiteral("frmSET"))); // OK hides; the values stay
 
         // The next placement shows the values of the last OK, the name box offering "count" once.
         Block *second = rig.addBlock(QString());
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), second->TagID(), [&] { ++closed; }));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), second->tagId(), [&] { ++closed; }));
         auto *name = seen->findChild<QComboBox *>(QStringLiteral("cboxVarName"));
         auto *value = seen->findChild<QComboBox *>(QStringLiteral("txtVarValue"));
         QCOMPARE(name->currentText(), QStringLiteral("count"));
@@ -217,18 +217,18 @@ private slots:
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 2);
         QCOMPARE(rig.manager.recents().ListBox_vars_vals(), (QStringList{QStringLiteral("count"), QStringLiteral("Count")}));
-        QCOMPARE(first->zParam(1), QStringLiteral("count")); // each OK wrote its own block
+        QCOMPARE(first->param(1), QStringLiteral("count")); // each OK wrote its own block
 
         // Exit after a placement: nothing written (the editor then removes the block), dialog unloaded.
         Block *third = rig.addBlock(QString());
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), third->TagID(), [&] { ++closed; }));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmSET"), third->tagId(), [&] { ++closed; }));
         click(seen, QStringLiteral("Command1"));
         QTRY_COMPARE(closed, 3);
-        QCOMPARE(third->zAction, QString());
+        QCOMPARE(third->action, QString());
         QVERIFY(!rig.manager.loaded(QStringLiteral("frmSET")));
 
         // The sub-program list starts with the built-in names.
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgFunction"), third->TagID(), [&] { ++closed; }));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgFunction"), third->tagId(), [&] { ++closed; }));
         auto *program = seen->findChild<QComboBox *>(QStringLiteral("cboxFunctionName"));
         QStringList offered;
         for (int i = 0; i < program->count(); ++i)
@@ -252,32 +252,32 @@ private slots:
         int closed = 0;
         // Placed and confirmed without an operator: the code stays empty, so the editor removes it.
         Block *placed = rig.addBlock(QString());
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmMathOP"), placed->TagID(), [&] { ++closed; }));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmMathOP"), placed->tagId(), [&] { ++closed; }));
         seen->setText(QStringLiteral("cboxOperand1"), QStringLiteral("a"));
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 1);
-        QCOMPARE(placed->zAction, QString());
-        QCOMPARE(placed->zParam(1), QStringLiteral("a"));
+        QCOMPARE(placed->action, QString());
+        QCOMPARE(placed->param(1), QStringLiteral("a"));
 
         // ADD edited to "/": DIVIDE with its operands kept.
         Block *add = rig.addBlock(QStringLiteral("ADD"), {"x", "y", "r", "1", "keep"});
-        rig.manager.editBlock(add->TagID(), [&] { ++closed; });
+        rig.manager.editBlock(add->tagId(), [&] { ++closed; });
         auto *op = seen->findChild<QComboBox *>(QStringLiteral("cboxOperation"));
         QCOMPARE(op->currentText(), QStringLiteral("+"));
         QVERIFY(seen->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
         op->setCurrentIndex(op->findText(QStringLiteral("/")));
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 2);
-        QCOMPARE(add->zAction, QStringLiteral("DIVIDE"));
+        QCOMPARE(add->action, QStringLiteral("DIVIDE"));
         QCOMPARE(params(add).mid(0, 5), (QStringList{"x", "y", "r", "1", "keep"}));
 
         // A rounding flag other than exactly "1" opens unticked and is written back as "0".
         Block *odd = rig.addBlock(QStringLiteral("SUBTRACT"), {"x", "y", "r", " 1"});
-        rig.manager.editBlock(odd->TagID(), [&] { ++closed; });
+        rig.manager.editBlock(odd->tagId(), [&] { ++closed; });
         QVERIFY(!seen->findChild<QCheckBox *>(QStringLiteral("Check1"))->isChecked());
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 3);
-        QCOMPARE(odd->zParam(4), QStringLiteral("0"));
+        QCOMPARE(odd->param(4), QStringLiteral("0"));
     }
 
     void logBlockOpensItsOwnDialog()
@@ -286,7 +286,7 @@ private slots:
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         Block *log = rig.addBlock(QStringLiteral("LOG"), {"r", "100"});
-        rig.manager.editBlock(log->TagID(), {});
+        rig.manager.editBlock(log->tagId(), {});
         QVERIFY(seen);
         QCOMPARE(seen->objectName(), QStringLiteral("frmLOG"));
         QCOMPARE(seen->windowTitle(), QStringLiteral("Log()"));
@@ -303,14 +303,14 @@ private slots:
         rig.manager.recents().addRecentVarVal(QStringLiteral("v"));
         Block *b = rig.addBlock(QString());
         int closed = 0;
-        rig.manager.showForBlock(QStringLiteral("frmDlgIf"), b->TagID(), [&] { ++closed; });
+        rig.manager.showForBlock(QStringLiteral("frmDlgIf"), b->tagId(), [&] { ++closed; });
         auto *second = seen->findChild<QComboBox *>(QStringLiteral("cboxOperand2"));
         QCOMPARE(second->count(), 4);
         QCOMPARE(second->itemText(0), QStringLiteral("ON"));
         QCOMPARE(seen->findChild<QComboBox *>(QStringLiteral("cboxOperand1"))->count(), 1);
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 1);
-        QCOMPARE(b->zAction, QStringLiteral("IF_EQUAL")); // untouched operator list
+        QCOMPARE(b->action, QStringLiteral("IF_EQUAL")); // untouched operator list
     }
 
     void fillByNameLoadsHiddenAndShowsFilled()
@@ -327,13 +327,13 @@ private slots:
 
         Block *b = rig.addBlock(QString());
         int closed = 0;
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgOutput"), b->TagID(), [&] { ++closed; }));
-        QVERIFY(!rig.manager.showForBlock(QStringLiteral("frmNothing"), b->TagID(), [&] { ++closed; }));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("frmDlgOutput"), b->tagId(), [&] { ++closed; }));
+        QVERIFY(!rig.manager.showForBlock(QStringLiteral("frmNothing"), b->tagId(), [&] { ++closed; }));
         click(rig.manager.loaded(QStringLiteral("frmDlgOutput")), QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 1);
-        QCOMPARE(b->zAction, QStringLiteral("OUTPUT"));
-        QCOMPARE(b->zParam(1), QStringLiteral("Hi"));
-        QCOMPARE(b->zParam(3), QStringLiteral("1"));
+        QCOMPARE(b->action, QStringLiteral("OUTPUT"));
+        QCOMPARE(b->param(1), QStringLiteral("Hi"));
+        QCOMPARE(b->param(3), QStringLiteral("1"));
     }
 
     void okWritesTheBlockItWasOpenedFor()
@@ -343,20 +343,20 @@ private slots:
         Block *other = rig.addBlock(QStringLiteral("ASSIGN"), {"y", "2"});
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
-        rig.manager.editBlock(a->TagID(), {});
+        rig.manager.editBlock(a->tagId(), {});
         rig.doc.setSelectedIndex(other->surfaceIndex()); // whatever is selected meanwhile
         seen->setText(QStringLiteral("txtVarValue"), QStringLiteral("5"));
         click(seen, QStringLiteral("cmdOK"));
-        QCOMPARE(a->zParam(2), QStringLiteral("5"));
-        QCOMPARE(other->zParam(2), QStringLiteral("2"));
+        QCOMPARE(a->param(2), QStringLiteral("5"));
+        QCOMPARE(other->param(2), QStringLiteral("2"));
 
         // A block deleted while its dialog is open is not written, and nothing fails.
         Block *gone = rig.addBlock(QStringLiteral("ASSIGN"), {"z", "3"});
-        const QString tag = gone->TagID();
+        const QString tag = gone->tagId();
         int closed = 0;
         rig.manager.editBlock(tag, [&] { ++closed; });
-        rig.doc.theBlockCollection.removeShape(gone->surfaceIndex());
-        QVERIFY(!rig.doc.theBlockCollection.Item(tag));
+        rig.doc.blocks.removeBlock(gone->surfaceIndex());
+        QVERIFY(!rig.doc.blocks.item(tag));
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 1);
     }
@@ -368,15 +368,15 @@ private slots:
         Block *b = rig.addBlock(QStringLiteral("OUTPUT"), {text, "v", "0"});
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
-        rig.manager.editBlock(b->TagID(), {});
+        rig.manager.editBlock(b->tagId(), {});
         QCOMPARE(seen->text(QStringLiteral("txtText")), text);
         click(seen, QStringLiteral("cmdOK"));
-        QCOMPARE(b->zParam(1), text);
+        QCOMPARE(b->param(1), text);
 
         const QByteArray bytes = rig.doc.serialize();
         Document loaded;
         QVERIFY(loaded.loadBytes(bytes, QStringLiteral("x.kqm")));
-        QCOMPARE(loaded.theBlockCollection.Item(b->TagID())->zParam(1), text);
+        QCOMPARE(loaded.blocks.item(b->tagId())->param(1), text);
     }
 
     void cornerPictureAtBottomLeft_data()
@@ -400,7 +400,7 @@ private slots:
         Rig rig;
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
-        rig.manager.editBlock(rig.addBlock(code)->TagID(), {});
+        rig.manager.editBlock(rig.addBlock(code)->tagId(), {});
         QVERIFY(seen);
         QCOMPARE(seen->objectName(), dialog);
         const auto *picture = seen->findChild<QLabel *>(QStringLiteral("Image1"));
@@ -460,7 +460,7 @@ private slots:
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         int closed = 0;
-        rig.manager.editBlock(b->TagID(), [&] { ++closed; });
+        rig.manager.editBlock(b->tagId(), [&] { ++closed; });
         QVERIFY(seen);
         seen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(seen)); // the box completes only what is typed with the focus
@@ -480,7 +480,7 @@ private slots:
         click(seen, QStringLiteral("cmdOK"));
         QTRY_COMPARE(closed, 1);
         for (const QString &entry : stored)
-            QCOMPARE(b->zParam(entry.section(QLatin1Char('='), 0, 0).toInt()), entry.section(QLatin1Char('='), 1));
+            QCOMPARE(b->param(entry.section(QLatin1Char('='), 0, 0).toInt()), entry.section(QLatin1Char('='), 1));
     }
 
     // Every editable box of every dialog keeps exactly what is typed into it.
@@ -532,7 +532,7 @@ private slots:
         QFETCH(QStringList, names);
         Rig rig;
         Block *b = rig.addBlock(QString());
-        QVERIFY(rig.manager.showForBlock(dialog, b->TagID(), {}));
+        QVERIFY(rig.manager.showForBlock(dialog, b->tagId(), {}));
         BlockDialog *d = rig.manager.loaded(dialog);
         QVERIFY(d->minimumSize() != d->maximumSize());
         for (const QString &n : names)
@@ -571,7 +571,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(bool, bold);
         Rig rig;
-        QVERIFY(rig.manager.showForBlock(dialog, rig.addBlock(QString())->TagID(), {}));
+        QVERIFY(rig.manager.showForBlock(dialog, rig.addBlock(QString())->tagId(), {}));
         BlockDialog *d = rig.manager.loaded(dialog);
         for (const char *name : {"Label1", "Label2"}) {
             const auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
@@ -588,7 +588,7 @@ private slots:
     {
         Rig rig;
         Block *b = rig.addBlock(QString());
-        QVERIFY(rig.manager.showForBlock(QStringLiteral("RT2"), b->TagID(), {}));
+        QVERIFY(rig.manager.showForBlock(QStringLiteral("RT2"), b->tagId(), {}));
         BlockDialog *d = rig.manager.loaded(QStringLiteral("RT2"));
         QVERIFY(d && d->isVisible());
         d->layout()->activate();
@@ -630,7 +630,7 @@ private slots:
         Block *b = rig.addBlock(QString());
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
-        rig.manager.showForBlock(QStringLiteral("frmmedia"), b->TagID(), {});
+        rig.manager.showForBlock(QStringLiteral("frmmedia"), b->tagId(), {});
         click(seen, QStringLiteral("Command1"));
         QVERIFY(asked.contains(QStringLiteral("Media Files")));
         QVERIFY(asked.endsWith(QStringLiteral("|*.wav;*.mp2;*.mp3;*.bmp;*.jpg;*.mid;*.mpg;*.avi;*.wmv")));
@@ -647,7 +647,7 @@ private slots:
         BlockDialog *seen = nullptr;
         connect(&rig.manager, &DialogManager::dialogShown, this, [&](BlockDialog *d) { seen = d; });
         Block *b = rig.addBlock(QStringLiteral("MATHEXPRESSION"), {"r", "old"});
-        rig.manager.editBlock(b->TagID(), {});
+        rig.manager.editBlock(b->tagId(), {});
         QVERIFY(seen);
         auto openBuilder = [&]() -> ExpressionBuilderDialog * {
             click(seen, QStringLiteral("Command2"));
@@ -719,7 +719,7 @@ private slots:
         QCOMPARE(seen->text(QStringLiteral("txtmathExp")), QStringLiteral("(3+4)/2"));
         QCOMPARE(seen->text(QStringLiteral("cboxVarMathExp")), QStringLiteral("r"));
         click(seen, QStringLiteral("cmdOK"));
-        QCOMPARE(b->zParam(2), QStringLiteral("(3+4)/2"));
+        QCOMPARE(b->param(2), QStringLiteral("(3+4)/2"));
     }
 };
 

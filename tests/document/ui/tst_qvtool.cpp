@@ -55,15 +55,15 @@ private slots:
     void templateIsStartJoinedToStop()
     {
         Document doc;
-        QVERIFY(doc.load_FILE(m_template));
-        QCOMPARE(doc.theBlockCollection.Count(), 2);
-        const Block *start = doc.theBlockCollection.findBlockByAction("START");
-        const Block *stop = doc.theBlockCollection.findBlockByAction("STOP");
+        QVERIFY(doc.load(m_template));
+        QCOMPARE(doc.blocks.count(), 2);
+        const Block *start = doc.blocks.findBlockByAction("START");
+        const Block *stop = doc.blocks.findBlockByAction("STOP");
         QVERIFY(start && stop);
-        QCOMPARE(start->sCaption(), QString("Start"));
-        QCOMPARE(doc.theLineCollection.Count(), 1);
-        QCOMPARE(doc.theLineCollection.Item(1)->sFrom(), start->TagID());
-        QCOMPARE(doc.theLineCollection.Item(1)->sTo(), stop->TagID());
+        QCOMPARE(start->caption(), QString("Start"));
+        QCOMPARE(doc.connectors.count(), 1);
+        QCOMPARE(doc.connectors.item(1)->fromTag(), start->tagId());
+        QCOMPARE(doc.connectors.item(1)->toTag(), stop->tagId());
     }
 
     void resaveKeepsAProgramFileByteForByte()

@@ -14,7 +14,7 @@ namespace {
 
 Block *place(Document &doc, const QString &tag, int shape, float left, float top, int w, int h)
 {
-    Block *b = doc.theBlockCollection.AddShape(shape, tag, 0, 0);
+    Block *b = doc.blocks.addBlock(shape, tag, 0, 0);
     b->setShapeLeft(left);
     b->setShapeTop(top);
     b->setShapeWidth(w);
@@ -58,8 +58,8 @@ private slots:
     {
         Document doc;
         Block *b = place(doc, "id1", 0, 0, 0, 40, 20);
-        b->setBorderColor(0x000000FF); // red
-        b->setBGColor(0x00FF0000);     // blue
+        b->setBorderColour(0x000000FF); // red
+        b->setFillColour(0x00FF0000);     // blue
         const QImage img = render(*b);
         const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255);
         for (int x = 0; x < 40; ++x) {
@@ -79,8 +79,8 @@ private slots:
     {
         Document doc;
         Block *b = place(doc, "id1", 92, 0, 0, 90, 30);
-        b->setBGColor(0x8000000Fu); // button face, from the palette
-        b->setBorderColor(0);
+        b->setFillColour(0x8000000Fu); // button face, from the palette
+        b->setBorderColour(0);
         const QImage img = render(*b);
         // Corners lie outside the diamond: the surface background.
         QCOMPARE(img.pixel(1, 1), qRgb(255, 255, 255));
@@ -95,8 +95,8 @@ private slots:
     {
         Document doc;
         Block *b = place(doc, "id1", 2, 0, 0, 90, 32);
-        b->setBGColor(0x0010FF00);
-        b->setBorderColor(0x00FFFFFF);
+        b->setFillColour(0x0010FF00);
+        b->setBorderColour(0x00FFFFFF);
         const QImage img = render(*b);
         // Half-axes 44.5 and about 25.1 on a 31-pixel-high surface: the fill reaches the top and
         // bottom rows in the middle, while the corners stay background.
@@ -110,9 +110,9 @@ private slots:
     {
         Document doc;
         Block *b = place(doc, "id1", 0, 0, 0, 120, 60);
-        b->setBGColor(0x00FFFFFF);
-        b->setBorderColor(0x00FFFFFF);
-        b->setTextColor(0);
+        b->setFillColour(0x00FFFFFF);
+        b->setBorderColour(0x00FFFFFF);
+        b->setTextColour(0);
         auto inkRows = [](const QImage &img) {
             int top = -1, bottom = -1;
             for (int y = 0; y < img.height(); ++y)
@@ -125,18 +125,18 @@ private slots:
             return qMakePair(top, bottom);
         };
         // One line: centred both ways.
-        b->setSCaption("HHHH");
+        b->setCaption("HHHH");
         const auto one = inkRows(render(*b));
         QVERIFY(one.first > 0);
         QVERIFY(std::abs((one.first + one.second) / 2.0 - 29.5) <= 3);
         // Two lines: the upper one ends above the middle, the lower one starts below H/2.2.
-        b->setSCaptionUp("HHHH");
-        b->setSCaption(QString());
+        b->setUpperCaption("HHHH");
+        b->setCaption(QString());
         const auto up = inkRows(render(*b));
         QVERIFY(up.second <= 30);
-        b->setSCaptionUp("");
-        b->setSCaption("HHHH");
-        b->setSCaptionUp(" ");
+        b->setUpperCaption("");
+        b->setCaption("HHHH");
+        b->setUpperCaption(" ");
         const auto low = inkRows(render(*b));
         QVERIFY(low.first >= int(59 / 2.2));
     }
@@ -157,17 +157,17 @@ private slots:
         QFETCH(int, width);
         Document doc;
         Block *b = place(doc, "id1", 91, 0, 0, width, 30);
-        b->setBGColor(0x00FFFFFF);
-        b->setBorderColor(0x00FFFFFF);
-        b->setTextColor(0);
+        b->setFillColour(0x00FFFFFF);
+        b->setBorderColour(0x00FFFFFF);
+        b->setTextColour(0);
         // Wide enough to reach the surface's sides without being cut by them.
         const QFontMetricsF fm(blockCaptionFont());
         QString caption;
         for (const QChar c : {QLatin1Char('W'), QLatin1Char('i')})
             while (fm.horizontalAdvance(caption + c) <= width - 2)
                 caption += c;
-        b->setSCaptionUp(up);
-        b->setSCaption(caption);
+        b->setUpperCaption(up);
+        b->setCaption(caption);
         const QImage img = render(*b);
         const double W = width - 1, H = 29;
         int ink = 0;
@@ -193,8 +193,8 @@ private slots:
         doc.setMessageSink(&sink);
         doc.setPrompter(&prompter);
         Block *b = place(doc, "id1", 4, 0, 0, 60, 30);
-        b->setBGColor(0x000000FF);
-        b->zAction = "STOP";
+        b->setFillColour(0x000000FF);
+        b->action = "STOP";
         b->setCaptionToAction();
         WorkspaceView v(&doc);
         v.resize(200, 100);
@@ -218,8 +218,8 @@ private slots:
         Document doc;
         Block *a = place(doc, "id1", 0, 50, 50, 60, 30);
         place(doc, "id2", 0, 50, 200, 60, 30);
-        a->setBGColor(0x0000FF00);
-        doc.theLineCollection.AddLine("id1", "id2", "");
+        a->setFillColour(0x0000FF00);
+        doc.connectors.addConnector("id1", "id2", "");
         doc.setSelector(a);
         WorkspaceView v(&doc);
         v.resize(300, 300);
@@ -242,8 +242,8 @@ private slots:
         place(doc, "id1", 0, 50, 50, 60, 30);
         place(doc, "id2", 0, 50, 250, 60, 30);
         Block *over = place(doc, "id3", 0, 30, 130, 100, 60);
-        over->setBGColor(0x00FF0000); // blue
-        const Connector *line = doc.theLineCollection.AddLine("id1", "id2", "YES");
+        over->setFillColour(0x00FF0000); // blue
+        const Connector *line = doc.connectors.addConnector("id1", "id2", "YES");
         QVERIFY(line);
         const QRect label = line->drawing().label.toAlignedRect();
         QVERIFY(QRect(30, 130, 100, 60).contains(label));
@@ -285,7 +285,7 @@ private slots:
         Document doc;
         place(doc, "id1", 0, 50, 50, 60, 30);
         place(doc, "id2", 0, left, top, 60, 30);
-        QVERIFY(doc.theLineCollection.AddLine("id1", "id2", ""));
+        QVERIFY(doc.connectors.addConnector("id1", "id2", ""));
         WorkspaceView v(&doc);
         v.setGridOn(false);
         v.resize(300, 300);

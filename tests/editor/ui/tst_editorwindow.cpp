@@ -111,18 +111,18 @@ private slots:
 
         QTest::mouseClick(child<QToolButton>(*w, QStringLiteral("Image10(7)")), Qt::LeftButton);
         QTest::mouseClick(ws, Qt::LeftButton, {}, QPoint(200, 260));
-        QCOMPARE(doc.theBlockCollection.Count(), 3);
+        QCOMPARE(doc.blocks.count(), 3);
 
         // Connect START to OUTPUT and OUTPUT to STOP with the toolbar.
-        Block *start = doc.theBlockCollection.Item(QStringLiteral("id1"));
-        Block *out = doc.theBlockCollection.Item(QStringLiteral("id2"));
-        Block *stop = doc.theBlockCollection.Item(QStringLiteral("id3"));
+        Block *start = doc.blocks.item(QStringLiteral("id1"));
+        Block *out = doc.blocks.item(QStringLiteral("id2"));
+        Block *stop = doc.blocks.item(QStringLiteral("id3"));
         QTest::mouseClick(ws, Qt::LeftButton, {}, middle(start));
         QTest::mouseClick(ws, Qt::LeftButton, {}, middle(out));
         QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
         QTest::mouseClick(ws, Qt::LeftButton, {}, middle(stop));
         QTest::mouseClick(w->image(QStringLiteral("Image20")), Qt::LeftButton);
-        QCOMPARE(doc.theLineCollection.Count(), 2);
+        QCOMPARE(doc.connectors.count(), 2);
         QCOMPARE(messages(*w), QString());
 
         saveAs = dir.filePath(QStringLiteral("built.kqm"));
@@ -157,20 +157,20 @@ private slots:
         QVERIFY(text);
         text->setText(QStringLiteral("Hello"));
         QTest::mouseClick(dlg->findChild<QWidget *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        Block *b = doc.theBlockCollection.Item(QStringLiteral("id1"));
+        Block *b = doc.blocks.item(QStringLiteral("id1"));
         QVERIFY(b);
-        QCOMPARE(b->zAction, QStringLiteral("OUTPUT"));
-        QCOMPARE(b->zParam(1), QStringLiteral("Hello"));
-        QTRY_COMPARE(b->BGColor(), 0x00FF00FFu);
+        QCOMPARE(b->action, QStringLiteral("OUTPUT"));
+        QCOMPARE(b->param(1), QStringLiteral("Hello"));
+        QTRY_COMPARE(b->fillColour(), 0x00FF00FFu);
         QCOMPARE(w->editor()->pendingTool(), QString());
         // Exit removes the block again and frees its tag.
         w->editor()->armPlacement(3);
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(400, 160));
         QTRY_VERIFY((dlg = w->findChild<QDialog *>(QStringLiteral("frmDlgOutput"))) && dlg->isVisible());
-        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        QCOMPARE(doc.blocks.count(), 2);
         dlg->close();
-        QTRY_COMPARE(doc.theBlockCollection.Count(), 1);
-        QCOMPARE(doc.theBlockCollection.getFreeTagID(), QStringLiteral("id2"));
+        QTRY_COMPARE(doc.blocks.count(), 1);
+        QCOMPARE(doc.blocks.freeTagId(), QStringLiteral("id2"));
     }
 
     void paletteMenusAndPopups()
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!w->action(QStringLiteral("AutoConnect"))->isChecked());
         // No editing command answers "not available" any more.
         Document &doc = *w->document();
-        doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100)->zAction = QStringLiteral("START");
+        doc.blocks.addBlock(0, QStringLiteral("id1"), 100, 100)->action = QStringLiteral("START");
         for (const char *name : {"mnucline", "mnuDeleteLine", "mnuDeleteBlock", "mnuAddCaptionToLine", "mnuChangeSize",
                                  "mnukil", "mnuCancel", "mnuonDelay", "mnuDD", "M_media", "mnuUI", "Image20", "Image21",
                                  "Image22", "mnudelline", "mnudelblock", "mnuSize", "mnuCaptionline"})
@@ -221,11 +221,11 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
-        b->zAction = QStringLiteral("START");
-        Block *other = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 310, 119);
-        other->zAction = QStringLiteral("STOP");
-        doc.setIsModified(false);
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        b->action = QStringLiteral("START");
+        Block *other = doc.blocks.addBlock(0, QStringLiteral("id2"), 310, 119);
+        other->action = QStringLiteral("STOP");
+        doc.setModified(false);
         QWidget *ws = w->WorkSpace;
         const QPoint grab = middle(b); // (145, 115)
         mouse(ws, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
@@ -258,7 +258,7 @@ private slots:
         if (panelsHidden)
             w->action(QStringLiteral("HideShowPanel"))->trigger();
         Document &doc = *w->document();
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 200, 200);
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id1"), 200, 200);
         QWidget *ws = w->WorkSpace;
         const QPoint far(ws->width() + 300, ws->height() + 300);
         mouse(ws, QEvent::MouseButtonPress, middle(b), Qt::LeftButton, Qt::LeftButton);
@@ -280,8 +280,8 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 510, 519);
-        b->zAction = QStringLiteral("START");
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id1"), 510, 519);
+        b->action = QStringLiteral("START");
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600)); // the workspace takes the focus
         QTest::keyClick(w->WorkSpace, Qt::Key_Down);
         QCOMPARE(w->VScroll1->Value(), 10);
@@ -300,21 +300,21 @@ private slots:
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600));
         QCOMPARE(doc.selectedBlock(), b);
         QTest::keyClick(w->WorkSpace, Qt::Key_B, Qt::ControlModifier);
-        QCOMPARE(doc.theBlockCollection.Count(), 0);
+        QCOMPARE(doc.blocks.count(), 0);
     }
 
     void sizeWindowAndSpinners()
     {
         auto w = make();
         Document &doc = *w->document();
-        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
-        a->zAction = QStringLiteral("START");
-        Block *c = doc.theBlockCollection.AddShape(3, QStringLiteral("id2"), 409, 409);
-        c->zAction = QStringLiteral("INTERSECTION");
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        a->action = QStringLiteral("START");
+        Block *c = doc.blocks.addBlock(3, QStringLiteral("id2"), 409, 409);
+        c->action = QStringLiteral("INTERSECTION");
         c->setShapeWidth(20);
         c->setShapeHeight(20);
-        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
-        doc.setIsModified(false);
+        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.setModified(false);
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
         QCOMPARE(w->txtWidth->value(), 90);
         QCOMPARE(w->txtHeight->value(), 30);
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(size->txtWidth->text(), QStringLiteral("90"));
         QCOMPARE(size->txtHeight->text(), QStringLiteral("30"));
         QVERIFY(!doc.isModified());
-        const QPointF end = doc.theLineCollection.Item(1)->drawing().p1;
+        const QPointF end = doc.connectors.item(1)->drawing().p1;
         size->UpDownWidth->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(a->shapeWidth(), 91);
         QCOMPARE(size->txtWidth->text(), QStringLiteral("91"));
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(doc.selector().rect.width(), 96.0);
         for (int i = 0; i < 30; ++i)
             size->UpDownWidth->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QVERIFY(doc.theLineCollection.Item(1)->drawing().p1 != end);
+        QVERIFY(doc.connectors.item(1)->drawing().p1 != end);
 
         // A circle stays round through the main window's spinner.
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(c));
@@ -401,11 +401,11 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
-        a->zAction = QStringLiteral("START");
-        Block *b = doc.theBlockCollection.AddShape(1, QStringLiteral("id2"), 110, 319);
-        b->zAction = QStringLiteral("STOP");
-        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QStringLiteral("old"));
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        a->action = QStringLiteral("START");
+        Block *b = doc.blocks.addBlock(1, QStringLiteral("id2"), 110, 319);
+        b->action = QStringLiteral("STOP");
+        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QStringLiteral("old"));
         saveAs = dir.filePath(QStringLiteral("caption.kqm"));
         w->runCommand(QStringLiteral("mnuSave"));
         QVERIFY(!doc.isModified());
@@ -426,7 +426,7 @@ private slots:
             QVERIFY(buttons);
             QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
         }
-        QTRY_COMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
+        QTRY_COMPARE(doc.connectors.item(1)->caption(), QStringLiteral("Yes"));
         QVERIFY(doc.isModified());
         w->runCommand(QStringLiteral("mnuSave"));
         QFile saved(saveAs);
@@ -441,7 +441,7 @@ private slots:
         QTest::keyClicks(dlg->findChild<QLineEdit *>(), QStringLiteral("No"));
         QTest::keyClick(dlg->findChild<QLineEdit *>(), Qt::Key_Escape);
         QTRY_VERIFY(!w->findChild<QInputDialog *>(QStringLiteral("InputBox")));
-        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("Yes"));
+        QCOMPARE(doc.connectors.item(1)->caption(), QStringLiteral("Yes"));
         QVERIFY(!doc.isModified());
     }
 
@@ -453,13 +453,13 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
-        a->zAction = QStringLiteral("START");
-        Block *b = doc.theBlockCollection.AddShape(2, QStringLiteral("id2"), 310, 319);
-        b->zAction = QStringLiteral("INTERSECTION");
-        doc.theLineCollection.AddLine(QStringLiteral("id1"), QStringLiteral("id2"), QString());
-        doc.theLineCollection.AddLine(QStringLiteral("id2"), QStringLiteral("id2"), QString());
-        doc.setIsModified(false);
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        a->action = QStringLiteral("START");
+        Block *b = doc.blocks.addBlock(2, QStringLiteral("id2"), 310, 319);
+        b->action = QStringLiteral("INTERSECTION");
+        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id2"), QString());
+        doc.setModified(false);
         w->scroll_ExecutionDelay->setValue(250);
         QTest::mouseClick(w->Image11, Qt::LeftButton); // runs until stopped; the manual clock never ticks
         QVERIFY(w->runControl() && w->runControl()->interpreter().isRunning());
@@ -483,8 +483,8 @@ private slots:
             texts.append(p.text);
         QCOMPARE(texts, (QStringList{kStopToDeleteBlock, kStopToConnect, kStopToDeleteLine, kStopToDeleteBlock,
                                      kStopToPlace, kStopToDrag}));
-        QCOMPARE(doc.theBlockCollection.Count(), 2);
-        QCOMPARE(doc.theLineCollection.Count(), 2);
+        QCOMPARE(doc.blocks.count(), 2);
+        QCOMPARE(doc.connectors.count(), 2);
         QCOMPARE(QPointF(a->shapeLeft(), a->shapeTop()), QPointF(100, 100));
         QVERIFY(!doc.isModified());
         QTest::mouseClick(w->Image13, Qt::LeftButton);
@@ -494,10 +494,10 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 110, 119);
-        a->zAction = QStringLiteral("START");
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        a->action = QStringLiteral("START");
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
-        doc.setIsModified(false);
+        doc.setModified(false);
         auto *picture = child<ColourPicture>(*w, QStringLiteral("Picture5"));
         QCOMPARE(picture->size(), QSize(150, 104));
         const QPoint at(40, 30);
@@ -506,7 +506,7 @@ private slots:
         child<QRadioButton>(*w, QStringLiteral("Option3"))->setChecked(true);
         QTest::mousePress(picture, Qt::LeftButton, {}, at);
         QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
-        QCOMPARE(a->BorderColor(), expected);
+        QCOMPARE(a->borderColour(), expected);
         QVERIFY(doc.isModified());
         QCOMPARE(child<QLineEdit>(*w, QStringLiteral("Text3"))->text(),
                  QStringLiteral("%1,%2,%3").arg(expected & 0xFF).arg((expected >> 8) & 0xFF).arg((expected >> 16) & 0xFF));
@@ -514,12 +514,12 @@ private slots:
         QCOMPARE(child<QFrame>(*w, QStringLiteral("Shape1(8)"))->geometry().center(), at);
 
         // The colour dialog: window-modal; Cancel changes nothing.
-        doc.setIsModified(false);
+        doc.setModified(false);
         w->action(QStringLiteral("mnuChangeBackColor"))->trigger();
         QDialog *dlg = nullptr;
         QTRY_VERIFY((dlg = w->findChild<QDialog *>(QStringLiteral("CommonDialog1"))) && dlg->isVisible());
         dlg->reject();
-        QCOMPARE(a->BGColor(), 0x00FFFFFFu);
+        QCOMPARE(a->fillColour(), 0x00FFFFFFu);
         QVERIFY(!doc.isModified());
     }
 };

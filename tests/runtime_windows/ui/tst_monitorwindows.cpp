@@ -247,7 +247,7 @@ private slots:
         QVERIFY(v);
         test::EngineRig::buildInto(*main.w->document(), {"id1 START", "id2 ImageViewer|" + dir.filePath("red.bmp") + "|Red",
                                                    "id3 STOP", "id1>id2", "id2>id3"});
-        main.w->document()->setIsModified(false);
+        main.w->document()->setModified(false);
         QTest::mouseClick(main.w->Image11, Qt::LeftButton);
         main.clock.advance(50);
         Interpreter &in = main.w->runControl()->interpreter();

@@ -29,14 +29,14 @@ struct Fixture
     bool saveMain(const QString &size, const QString &objects, const QString &functions = QString()) const
     {
         Document d;
-        d.setLoadGUI(false);
+        d.setLoadsGui(false);
         EngineRig::buildInto(d, {"id1 START", "id2 WINDOW", "id3 OUTPUT|after|SUB_RETURN", "id4 STOP", "id1>id2",
                                  "id2>id3", "id3>id4"});
-        Block *w = d.theBlockCollection.Item(QStringLiteral("id2"));
-        w->setZParam(1, size);
-        w->setZParam(2, objects);
-        w->setZParam(3, functions);
-        return d.SAVE_FILE(path(QStringLiteral("main.kqm")));
+        Block *w = d.blocks.item(QStringLiteral("id2"));
+        w->setParam(1, size);
+        w->setParam(2, objects);
+        w->setParam(3, functions);
+        return d.save(path(QStringLiteral("main.kqm")));
     }
     // A handler: START, then the blocks given (id2, id3, ...) in a row, then STOP.
     bool saveHandler(const QString &name, const QStringList &blocks) const
@@ -60,7 +60,7 @@ struct Rig : EngineRig
     UserWindow *window() const { return windows.window(); }
     void start(const Fixture &f)
     {
-        QVERIFY(doc.load_FILE(f.path(QStringLiteral("main.kqm"))));
+        QVERIFY(doc.load(f.path(QStringLiteral("main.kqm"))));
         runToEnd();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -87,8 +87,8 @@ struct MainRun
     QStringList output() const { return main->runControl()->console().screenLines(); }
     void run(const QString &file)
     {
-        QVERIFY(main->document()->load_FILE(file));
-        main->document()->setIsModified(false);
+        QVERIFY(main->document()->load(file));
+        main->document()->setModified(false);
         QTest::mouseClick(main->Image11, Qt::LeftButton);
         settle();
     }
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(r.sink.lines, QStringList{});
         // Back at the WINDOW block, waiting, with the handler's result.
         QVERIFY(r.in->isPaused());
-        QCOMPARE(r.in->currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(r.in->currentBlock()->tagId(), QStringLiteral("id2"));
         QCOMPARE(r.doc.projectFile(), f.path("main.kqm"));
         QCOMPARE(r.in->vars().ifVarGetValue("SUB_RETURN"), QStringLiteral("done"));
         QCOMPARE(r.window(), w);
@@ -268,10 +268,10 @@ private slots:
         ScriptedPrompter prompter;
         auto main = qvtest::shownMainWindow(qvtest::mainServices(prompter, clock));
         EngineRig::buildInto(*main->document(), {"id1 START", "id2 WINDOW", "id3 STOP", "id1>id2", "id2>id3"});
-        Block *block = main->document()->theBlockCollection.Item(QStringLiteral("id2"));
-        block->setZParam(1, QStringLiteral("99999999|99999999|"));
-        block->setZParam(2, QStringLiteral("BUTTON|b1|Go|150|300|0|0|||"));
-        main->document()->setIsModified(false);
+        Block *block = main->document()->blocks.item(QStringLiteral("id2"));
+        block->setParam(1, QStringLiteral("99999999|99999999|"));
+        block->setParam(2, QStringLiteral("BUTTON|b1|Go|150|300|0|0|||"));
+        main->document()->setModified(false);
         QTest::mouseClick(main->Image11, Qt::LeftButton);
         clock.advance(50);
         Interpreter &in = main->runControl()->interpreter();
@@ -376,7 +376,7 @@ private slots:
         m.closeByUser(w);
         QCOMPARE(m.output(), (QStringList{"inner", "past inner"}));
         QVERIFY(m.in().isPaused());
-        QCOMPARE(m.in().currentBlock()->TagID(), QStringLiteral("id2"));
+        QCOMPARE(m.in().currentBlock()->tagId(), QStringLiteral("id2"));
         QCOMPARE(m.main->document()->projectFile(), f.path("main.kqm"));
         UserWindow *again = m.window();
         QVERIFY(mapped(again));

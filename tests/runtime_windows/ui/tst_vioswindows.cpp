@@ -276,7 +276,7 @@ private slots:
         QVERIFY(hub->window("Media Control")->isVisible());
 
         EngineRig::buildInto(*w.document(), {"id1 START", "id2 DIO-ON|O5", "id3 INP||i3", "id4 STOP", "id1>id2", "id2>id3", "id3>id4"});
-        w.document()->setIsModified(false);
+        w.document()->setModified(false);
         in.setInterval(0);
         in.run();
         clock.runDue();
@@ -303,7 +303,7 @@ private slots:
         w->runCommand("Combo1");
         auto *light = static_cast<TrafficLightWindow *>(hub->window("Traffic Light"));
         QVERIFY(QTest::qWaitForWindowExposed(light));
-        QVERIFY(w->document()->load_FILE(QStringLiteral(QV_SOURCE_DIR "/data/Programming Examples/Traffic Light.kqm")));
+        QVERIFY(w->document()->load(QStringLiteral(QV_SOURCE_DIR "/data/Programming Examples/Traffic Light.kqm")));
         PaintCounter paints(light);
         const auto idleFor = [&](int ms) {
             for (int k = 0; k < ms; ++k) {

@@ -108,8 +108,8 @@ private slots:
         QCOMPARE(w->document()->vScroll(), bar->Value());
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("top.kqm"));
-        QVERIFY(w->document()->SAVE_FILE(file));
-        QVERIFY(w->document()->load_FILE(file));
+        QVERIFY(w->document()->save(file));
+        QVERIFY(w->document()->load(file));
         QCOMPARE(w->document()->vScroll(), 0);
         QCOMPARE(bar->Value(), 0);
         QCOMPARE(bar->thumbPos(), top);
@@ -172,9 +172,9 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("ring.kqm"));
         auto w = make();
-        w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
-        QVERIFY(w->document()->SAVE_FILE(file));
-        w->document()->setIsModified(false);
+        w->document()->blocks.addBlock(0, QStringLiteral("id1"), 100, 100);
+        QVERIFY(w->document()->save(file));
+        w->document()->setModified(false);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         if (clickedFirst)
@@ -416,7 +416,7 @@ private slots:
         };
         MainWindow w(s);
         w.show();
-        w.document()->setIsModified(true);
+        w.document()->setModified(true);
         prompter.push(PromptAnswer::Cancel);
         if (viaMenu)
             w.action(QStringLiteral("mnuExit"))->trigger();
@@ -448,7 +448,7 @@ private slots:
     void noDiscards()
     {
         auto w = make();
-        w->document()->setIsModified(true);
+        w->document()->setModified(true);
         w->document()->setProjectFile(QStringLiteral("/tmp/x/robot.kqm"));
         prompter.push(PromptAnswer::No);
         w->close();
@@ -532,7 +532,7 @@ private slots:
         };
         MainWindow w(s);
         w.show();
-        w.document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
+        w.document()->blocks.addBlock(0, QStringLiteral("id1"), 100, 100);
         QVERIFY(w.document()->isModified());
 
         // Save As from the menu: caption is the file name alone.
@@ -554,7 +554,7 @@ private slots:
         QVERIFY(w.state.recentFilesReady);
 
         // A press on the panel entry opens its full path; the right button only asks.
-        w.document()->setIsModified(true);
+        w.document()->setModified(true);
         prompter.push(PromptAnswer::No);
         prompter.push(PromptAnswer::No);
         const QRect r = w.List1->visualItemRect(w.List1->item(0));
@@ -596,9 +596,9 @@ private slots:
     {
         auto w = make();
         Document &doc = *w->document();
-        Block *a = doc.theBlockCollection.AddShape(0, QStringLiteral("id1"), 100, 100);
-        a->zAction = QStringLiteral("IF_EQUAL");
-        Block *b = doc.theBlockCollection.AddShape(0, QStringLiteral("id2"), 100, 250);
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 100, 100);
+        a->action = QStringLiteral("IF_EQUAL");
+        Block *b = doc.blocks.addBlock(0, QStringLiteral("id2"), 100, 250);
         auto centre = [](const Block *x) { return QPoint(int(x->shapeLeft()) + x->shapeWidth() / 2, int(x->shapeTop()) + x->shapeHeight() / 2); };
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(a));
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, centre(b));
@@ -606,8 +606,8 @@ private slots:
         QCOMPARE(doc.blockOfSurface(doc.previousIndex()), a);
         QCOMPARE(w->txtWidth->value(), int(b->shapeWidth()));
         w->action(QStringLiteral("mnucline"))->trigger();
-        QCOMPARE(doc.theLineCollection.Count(), 1);
-        QCOMPARE(doc.theLineCollection.Item(1)->sCaption(), QStringLiteral("YES"));
+        QCOMPARE(doc.connectors.count(), 1);
+        QCOMPARE(doc.connectors.item(1)->caption(), QStringLiteral("YES"));
 
         // The size spinners resize the selected block.
         w->txtWidth->setValue(b->shapeWidth() + 30);

@@ -92,9 +92,9 @@ private slots:
         file.close();
 
         auto w = make();
-        Block *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
+        Block *b = w->document()->blocks.addBlock(0, QStringLiteral("id1"), 10, 10);
         DialogManager *dialogs = blockDialogs(*w);
-        QVERIFY(dialogs->showForBlock(dialog, b->TagID(), {}));
+        QVERIFY(dialogs->showForBlock(dialog, b->tagId(), {}));
         BlockDialog *d = dialogs->loaded(dialog);
         if (!kind.isEmpty())
             click(d, qPrintable(kind));
@@ -136,7 +136,7 @@ private slots:
         auto w = make();
         qv::test::EngineRig::buildInto(*w->document(), {"id1 START", "id2 FUNCTION|FileDialog|*.txt|f", "id3 STOP",
                                                          "id1>id2", "id2>id3"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         clock.runDue();
@@ -187,9 +187,9 @@ private slots:
         const bool open = d && d->isVisible();
         QTEST(open, "open");
         QFETCH(QString, placed);
-        QCOMPARE(doc.theBlockCollection.Count(), placed.isEmpty() && !open ? 0 : 1);
-        if (doc.theBlockCollection.Count() == 1)
-            QCOMPARE(doc.theBlockCollection.Item(1)->zAction, placed);
+        QCOMPARE(doc.blocks.count(), placed.isEmpty() && !open ? 0 : 1);
+        if (doc.blocks.count() == 1)
+            QCOMPARE(doc.blocks.item(1)->action, placed);
     }
 
     // Where a block's window first opens over the main window, which is off the screen's middle.
@@ -209,9 +209,9 @@ private slots:
         const QRect screen = w->screen()->availableGeometry();
         w->move(screen.topLeft());
         QVERIFY((w->frameGeometry().center() - screen.center()).manhattanLength() > 100);
-        Block *b = w->document()->theBlockCollection.AddShape(0, QStringLiteral("id1"), 10, 10);
+        Block *b = w->document()->blocks.addBlock(0, QStringLiteral("id1"), 10, 10);
         DialogManager *dialogs = blockDialogs(*w);
-        QVERIFY(dialogs->showForBlock(dialog, b->TagID(), {}));
+        QVERIFY(dialogs->showForBlock(dialog, b->tagId(), {}));
         BlockDialog *d = dialogs->loaded(dialog);
         QVERIFY(d && d->isVisible());
         const QRect at = d->frameGeometry();
@@ -243,18 +243,18 @@ private slots:
         d->setText(QStringLiteral("txtVarValue"), QStringLiteral("Ann"));
         click(d, "cmdOK");
         QTRY_VERIFY(w->editor()->pendingTool().isEmpty());
-        QCOMPARE(doc.theBlockCollection.Count(), 1);
-        Block *b = doc.theBlockCollection.Item(1);
-        QCOMPARE(b->zAction, QStringLiteral("ASSIGN"));
-        QCOMPARE(b->zParam(2), QStringLiteral("Ann"));
+        QCOMPARE(doc.blocks.count(), 1);
+        Block *b = doc.blocks.item(1);
+        QCOMPARE(b->action, QStringLiteral("ASSIGN"));
+        QCOMPARE(b->param(2), QStringLiteral("Ann"));
         QVERIFY(doc.isModified());
 
         // Exit right after placing removes the new block.
         w->editor()->armPlacement(40);
         w->editor()->workspacePress(Qt::LeftButton, QPointF(300, 300));
-        QCOMPARE(doc.theBlockCollection.Count(), 2);
+        QCOMPARE(doc.blocks.count(), 2);
         click(dialogs->loaded(QStringLiteral("frmAssign")), "Command1");
-        QTRY_COMPARE(doc.theBlockCollection.Count(), 1);
+        QTRY_COMPARE(doc.blocks.count(), 1);
 
         // Edit Block from the block menu opens the dialog filled from the selected block.
         doc.setSelectedIndex(b->surfaceIndex());
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(d->text(QStringLiteral("cboxVarName")), QStringLiteral("name"));
         d->setText(QStringLiteral("txtVarValue"), QStringLiteral("Bob"));
         click(d, "cmdOK");
-        QCOMPARE(b->zParam(2), QStringLiteral("Bob"));
+        QCOMPARE(b->param(2), QStringLiteral("Bob"));
         QTRY_VERIFY(!dialogs->loaded(QStringLiteral("frmAssign")));
 
         // Duplicate fills the dialog without showing it; the next placement shows it filled.
@@ -275,8 +275,8 @@ private slots:
         w->editor()->workspacePress(Qt::LeftButton, QPointF(400, 200));
         QVERIFY(d->isVisible());
         click(d, "cmdOK");
-        QTRY_COMPARE(doc.theBlockCollection.Count(), 2);
-        QCOMPARE(doc.theBlockCollection.Item(2)->zParam(2), QStringLiteral("Bob"));
+        QTRY_COMPARE(doc.blocks.count(), 2);
+        QCOMPARE(doc.blocks.item(2)->param(2), QStringLiteral("Bob"));
     }
 };
 

@@ -43,7 +43,7 @@ private slots:
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 INTERSECTION", "id3 INTERSECTION", "id1>id2",
                                               "id2>id3", "id3>id2"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(100);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         clock.advance(300);

@@ -101,7 +101,7 @@ private slots:
         auto w = make();
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 OUTPUT|Hello World", "id3 STOP", "id1>id2", "id2>id3"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         QCOMPARE(in.interval(), 0);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
@@ -124,7 +124,7 @@ private slots:
         auto w = make();
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), ring());
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(250);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         QVERIFY(w->scroll_ExecutionDelay->isEnabled());
@@ -147,7 +147,7 @@ private slots:
         auto w = make();
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), ring());
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(100);
         // Active, as a user has it: the window's shortcuts then compete for the keys.
         w->activateWindow();
@@ -179,7 +179,7 @@ private slots:
         auto w = make();
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), ring());
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(100);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         QVERIFY(in.isRunning());
@@ -194,7 +194,7 @@ private slots:
         QTest::mouseClick(w->Image13, Qt::LeftButton);
         QVERIFY(in.isStopped());
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(600, 300));
-        QCOMPARE(w->document()->theBlockCollection.Count(), 4); // nothing left armed to place
+        QCOMPARE(w->document()->blocks.count(), 4); // nothing left armed to place
         QVERIFY(!w->document()->isModified());
     }
 
@@ -206,7 +206,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ring.kqm"));
         QVERIFY(EngineRig::saveChart(path, ring()));
-        QVERIFY(w->document()->load_FILE(path));
+        QVERIFY(w->document()->load(path));
         const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         w->scroll_ExecutionDelay->setValue(100);
         w->activateWindow();
@@ -215,8 +215,8 @@ private slots:
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         QVERIFY(in.isRunning());
         const bool autoConnect = w->action(QStringLiteral("AutoConnect"))->isChecked();
-        w->document()->theBlockCollection.Item(QStringLiteral("id2"))->setZParam(1, QStringLiteral("edited"));
-        w->document()->setIsModified(true);
+        w->document()->blocks.item(QStringLiteral("id2"))->setParam(1, QStringLiteral("edited"));
+        w->document()->setModified(true);
         QTest::keyClick(w->WorkSpace, Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(w->WorkSpace, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(w->WorkSpace, Qt::Key_N, Qt::ControlModifier);
@@ -249,13 +249,13 @@ private slots:
         EngineRig::buildInto(doc, ring());
         const QList<int> widths{90, 100, 130, 160};
         int k = 0;
-        for (const auto &b : doc.theBlockCollection) { // side by side, each its own width
+        for (const auto &b : doc.blocks) { // side by side, each its own width
             b->setShapeLeft(float(20 + 200 * k));
             b->setShapeTop(60);
             b->setShapeWidth(widths.at(k++));
         }
-        doc.theLineCollection.updateAllLines();
-        doc.setIsModified(false);
+        doc.connectors.updateAllConnectors();
+        doc.setModified(false);
         w->scroll_ExecutionDelay->setValue(1);
         QCoreApplication::processEvents();
 
@@ -280,11 +280,11 @@ private slots:
         const Block *running = in.currentBlock();
         QVERIFY(running);
         const QImage screen = shownPixels(w->WorkSpace);
-        for (const auto &b : doc.theBlockCollection)
+        for (const auto &b : doc.blocks)
             QCOMPARE(greenFrameAbove(screen, *b), b.get() == running);
         // The block executed last is the selected one; the spinners show its size.
         const QHash<QString, QString> executedBefore{{"id2", "id4"}, {"id3", "id2"}, {"id4", "id3"}};
-        QCOMPARE(doc.selectedBlock()->TagID(), executedBefore.value(running->TagID()));
+        QCOMPARE(doc.selectedBlock()->tagId(), executedBefore.value(running->tagId()));
         QCOMPARE(w->txtWidth->value(), int(doc.selectedBlock()->shapeWidth()));
 
         // Stopped: the next frame shows it red.
@@ -303,12 +303,12 @@ private slots:
         Document &doc = *w->document();
         EngineRig::buildInto(doc, ring());
         int k = 0;
-        for (const auto &b : doc.theBlockCollection) {
+        for (const auto &b : doc.blocks) {
             b->setShapeLeft(float(20 + 200 * k++));
             b->setShapeTop(60);
         }
-        doc.theLineCollection.updateAllLines();
-        doc.setIsModified(false);
+        doc.connectors.updateAllConnectors();
+        doc.setModified(false);
         w->scroll_ExecutionDelay->setValue(1);
         clock.advance(FramePacer::kFrameMs); // the run starts after a quiet spell: its frame shows at once
         QCoreApplication::processEvents();
@@ -322,7 +322,7 @@ private slots:
                 continue;
             const QImage screen = shownPixels(w->WorkSpace);
             int framed = 0;
-            for (const auto &b : doc.theBlockCollection)
+            for (const auto &b : doc.blocks)
                 framed += greenFrameAbove(screen, *b);
             QVERIFY2(framed == 1, qPrintable(QStringLiteral("%1 frames at %2 ms").arg(framed).arg(ms)));
         }
@@ -335,7 +335,7 @@ private slots:
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 ADD|i|1|i", "id3 OUTPUT|n|i", "id4 IF_LESS|i|100000",
                                               "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id2 YES", "id4>id5 NO"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(1);
         w->runCommand("mnuconsole");
         w->runCommand("mnuVariable");
@@ -381,7 +381,7 @@ private slots:
         Console &console = w->runControl()->console();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 INPUT|go|x", "id3 INTERSECTION", "id1>id2", "id2>id3",
                                               "id3>id2"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         clock.runDue();
@@ -393,7 +393,7 @@ private slots:
         clock.runDue();
         // The waiting tick completes and chooses its successor; no further tick starts.
         QCOMPARE(in.blocksExecuted(), 2u);
-        QCOMPARE(in.currentBlock()->TagID(), QStringLiteral("id3"));
+        QCOMPARE(in.currentBlock()->tagId(), QStringLiteral("id3"));
         QTest::mouseClick(w->Image15, Qt::LeftButton);
         QVERIFY(in.isRunning());
         clock.runDue();
@@ -410,8 +410,8 @@ private slots:
         auto w = make();
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 STOP", "id1>id2"});
-        w->document()->setIsModified(false);
-        w->document()->setIsModified(true);
+        w->document()->setModified(false);
+        w->document()->setModified(true);
         prompter.push(PromptAnswer::Cancel);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         QCOMPARE(prompter.asked.size(), 1);
@@ -431,7 +431,7 @@ private slots:
         Interpreter &in = w->runControl()->interpreter();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 INPUT|Name|n", "id3 OUTPUT|Hi|n", "id4 STOP",
                                               "id1>id2", "id2>id3", "id3>id4"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         clock.runDue();
@@ -477,7 +477,7 @@ private slots:
             chart = QStringList{"id1 START", "id5 FUNCTION|CLEAR||", "id2 INPUT|Name|n", "id3 OUTPUT|Hi|n", "id4 STOP",
                                 "id1>id5", "id5>id2", "id2>id3", "id3>id4"};
         EngineRig::buildInto(*w->document(), chart);
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         Interpreter &in = w->runControl()->interpreter();
         ConsoleWindow *screen = w->runControl()->screen();
@@ -518,7 +518,7 @@ private slots:
         auto w = make();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 ADD|i|1|i", "id3 OUTPUT|line|i", "id4 IF_LESS|i|30",
                                               "id5 STOP", "id1>id2", "id2>id3", "id3>id4", "id4>id2 YES", "id4>id5 NO"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         QTest::mouseClick(w->Image11, Qt::LeftButton);
         clock.runDue();
@@ -537,7 +537,7 @@ private slots:
     {
         auto w = make();
         EngineRig::buildInto(*w->document(), {"id1 START", "id2 INPUT||x", "id1>id2"});
-        w->document()->setIsModified(false);
+        w->document()->setModified(false);
         w->scroll_ExecutionDelay->setValue(0);
         w->runCommand("mnuVariable");
         VariablesWindow *vars = w->runControl()->variablesWindow();

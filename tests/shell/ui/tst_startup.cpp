@@ -95,7 +95,7 @@ private slots:
         startup.start();
         clock.advance(2000);
         MainWindow *main = startup.mainWindow();
-        main->document()->setIsModified(true); // even then: Exit asks nothing
+        main->document()->setModified(true); // even then: Exit asks nothing
         QTest::mouseClick(main->welcomeDialog()->Command2, Qt::LeftButton);
         QCOMPARE(ended, 1);
         QVERIFY(prompter.asked.isEmpty());

@@ -51,7 +51,7 @@ private slots:
         QWidget *light = nullptr;
         auto w = mainWithTrafficLight(&light);
         QVERIFY(w);
-        QVERIFY(w->document()->load_FILE(QStringLiteral(QV_SOURCE_DIR "/data/Programming Examples/Traffic Light.kqm")));
+        QVERIFY(w->document()->load(QStringLiteral(QV_SOURCE_DIR "/data/Programming Examples/Traffic Light.kqm")));
         w->runCommand(QStringLiteral("Image11"));
         clock.advance(1);
         QVERIFY(w->runControl()->interpreter().isRunning());
