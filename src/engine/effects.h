@@ -110,7 +110,7 @@ public:
 
     // A run is going on and this tick belongs to it.
     virtual bool running() const = 0;
-    // currentBlock := getNextBlock(currentBlock, caption). An empty caption takes any connector.
+    // currentBlock := nextBlock(currentBlock, caption). An empty caption takes any connector.
     virtual void next(const QString &caption = QString()) = 0;
     // A decision: follows "YES" or "NO".
     void decide(bool yes);
@@ -118,7 +118,7 @@ public:
     virtual void jumpTo(Block *b) = 0;
     // Keeps the current block (it runs again at the next tick).
     virtual void stay() = 0;
-    // TerminateExecution.
+    // terminateExecution.
     virtual void terminate() = 0;
     // Stops the interpreter timer without ending the run (the run is then paused).
     virtual void pauseTimer() = 0;

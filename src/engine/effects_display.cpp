@@ -97,7 +97,7 @@ void windowEffect(EffectContext &ctx)
     d.file = extractFileName(in.document().projectFile());
     const UserWindowHost::Entry entry = host->enterWindowBlock(d);
     if (entry.continuePast) {
-        in.StartExecution();
+        in.startExecution();
         ctx.next();
         return;
     }

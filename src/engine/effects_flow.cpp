@@ -33,10 +33,10 @@ void stopEffect(EffectContext &ctx)
     in.popLocalVars(start->param(1));
 
     const int frameSp = ctx.stack().sp();
-    const QString returnTag = in.POP();
-    const QString callerFile = in.POP();
-    const QString resultVar = in.POP();
-    in.POP(); // the argument
+    const QString returnTag = in.pop();
+    const QString callerFile = in.pop();
+    const QString resultVar = in.pop();
+    in.pop(); // the argument
 
     if (!resultVar.isEmpty())
         ctx.setVar(resultVar, ctx.getVar(QStringLiteral("RETURN")));
@@ -63,7 +63,7 @@ void stopEffect(EffectContext &ctx)
             ctx.terminate();
         }
     }
-    ctx.setVar(QStringLiteral("PARAM"), in.POP());
+    ctx.setVar(QStringLiteral("PARAM"), in.pop());
     doc.setSelectorColour(Interpreter::kFrameRed);
     ctx.stay(); // the next block is chosen above
 }
@@ -78,22 +78,22 @@ void functionEffect(EffectContext &ctx)
         ctx.next();
         return;
     }
-    in.PUSH(ctx.ifVarGetValue(QStringLiteral("PARAM")));
-    in.PUSH(ctx.value(2));
-    in.PUSH(resultVar);
-    in.PUSH(extractFileName(doc.projectFile()));
+    in.push(ctx.ifVarGetValue(QStringLiteral("PARAM")));
+    in.push(ctx.value(2));
+    in.push(resultVar);
+    in.push(extractFileName(doc.projectFile()));
     if (!ctx.running()) {
         ctx.stay();
         return;
     }
-    Block *next = in.getNextBlock(ctx.block(), QString());
+    Block *next = in.nextBlock(ctx.block(), QString());
     if (!next) {
         ctx.showMessage(QStringLiteral("Function not connected!"));
         ctx.terminate();
         return;
     }
     doc.hideSelector();
-    if (!in.PUSH(next->tagId())) {
+    if (!in.push(next->tagId())) {
         ctx.stay();
         return;
     }

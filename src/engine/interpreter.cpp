@@ -89,7 +89,7 @@ public:
     {
         m_tick->chosen = true;
         if (current())
-            m_in.m_doc.currentBlock = m_in.getNextBlock(m_in.currentBlock(), caption);
+            m_in.m_doc.currentBlock = m_in.nextBlock(m_in.currentBlock(), caption);
     }
     void jumpTo(Block *b) override
     {
@@ -102,7 +102,7 @@ public:
     {
         m_tick->chosen = true;
         if (current())
-            m_in.TerminateExecution();
+            m_in.terminateExecution();
     }
     void pauseTimer() override
     {
@@ -174,21 +174,21 @@ void Interpreter::run()
     m_vars.clearVars();
     m_stack.clearStack();
     m_doc.currentBlock = nullptr;
-    PUSH(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
-    PUSH(QStringLiteral("PAR-OS"));
-    PUSH(QStringLiteral("RET-OS"));
-    PUSH(QStringLiteral("CS-OS"));
-    PUSH(QStringLiteral("IP-OS"));
+    push(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
+    push(QStringLiteral("PAR-OS"));
+    push(QStringLiteral("RET-OS"));
+    push(QStringLiteral("CS-OS"));
+    push(QStringLiteral("IP-OS"));
     m_doc.currentBlock = findBlockByAction(QStringLiteral("START"));
     m_doc.setSelector(currentBlock());
     enableEditMenus(false);
-    StartExecution();
+    startExecution();
 }
 
 void Interpreter::stop()
 {
     m_doc.setSelectorColour(kFrameRed);
-    TerminateExecution();
+    terminateExecution();
     m_endedByError = false;
     emit mediaStopRequested();
 }
@@ -200,7 +200,7 @@ void Interpreter::pause()
     emit runStateChanged();
 }
 
-void Interpreter::StartExecution()
+void Interpreter::startExecution()
 {
     m_enabled = true;
     scheduleNext();
@@ -219,7 +219,7 @@ void Interpreter::dropCallers()
     m_callers.clear();
 }
 
-void Interpreter::TerminateExecution()
+void Interpreter::terminateExecution()
 {
     // A report in the last block's tick (or since, when the run ends for want of a next block)
     // is what ended the run.
@@ -337,7 +337,7 @@ void Interpreter::runTick()
     Block *cb = currentBlock();
     if (!cb) {
         m_endedWithoutBlock = true;
-        TerminateExecution();
+        terminateExecution();
         return;
     }
     m_doc.setSelector(cb);
@@ -367,7 +367,7 @@ void Interpreter::runTick()
         step(tick, effect->second);
     } else {
         showMessage(QStringLiteral("timerRunner_Timer(). UNKNOWN ACTION!: ") + cb->action);
-        TerminateExecution();
+        terminateExecution();
         finishTick(tick, false);
     }
     // Unless a suspended tick still holds it, the record serves the next tick.
@@ -397,7 +397,7 @@ void Interpreter::step(const std::shared_ptr<Tick> &tick, const Effect &fn)
     if (failure) {
         if (tick->generation == m_generation) {
             reportError(*failure);
-            TerminateExecution();
+            terminateExecution();
         }
         finishTick(tick, false);
         return;
@@ -412,7 +412,7 @@ void Interpreter::finishTick(const std::shared_ptr<Tick> &tick, bool applyDefaul
     if (tick->generation != m_generation)
         return; // a tick of an earlier run: the current run is not its business
     if (applyDefaultNext && !tick->chosen)
-        m_doc.currentBlock = getNextBlock(currentBlock(), QString());
+        m_doc.currentBlock = nextBlock(currentBlock(), QString());
     m_doc.setSelector(currentBlock());
     m_tickBusy = false;
     scheduleNext();
@@ -479,7 +479,7 @@ const ConnectorIndex::Exits *Interpreter::exitsOf(const Block *block)
     return m.exits;
 }
 
-Block *Interpreter::getNextBlock(Block *block, const QString &caption)
+Block *Interpreter::nextBlock(Block *block, const QString &caption)
 {
     if (!block)
         return nullptr;
@@ -510,22 +510,22 @@ Block *Interpreter::findBlockByAction(const QString &code)
 
 // ---- stack ----
 
-bool Interpreter::PUSH(const QString &value)
+bool Interpreter::push(const QString &value)
 {
     if (m_stack.push(value))
         return true;
     if (currentBlock())
         showMessage(QStringLiteral("STACK OVERFLOW!"));
-    TerminateExecution();
+    terminateExecution();
     return false;
 }
 
-QString Interpreter::POP()
+QString Interpreter::pop()
 {
     if (auto v = m_stack.pop())
         return *v;
     showMessage(QStringLiteral("STACK IS EMPTY!"));
-    TerminateExecution();
+    terminateExecution();
     return QString();
 }
 
@@ -533,7 +533,7 @@ static QStringList listItems(const QString &list)
 {
     QStringList items;
     for (int n = 0;; ++n) {
-        const QString item = getListItem(n, list);
+        const QString item = listItemAt(n, list);
         if (item.isEmpty())
             break;
         items.append(item);
@@ -544,14 +544,14 @@ static QStringList listItems(const QString &list)
 void Interpreter::pushLocalVars(const QString &list)
 {
     for (const QString &item : listItems(list))
-        PUSH(m_vars.ifVarGetValue(item));
+        push(m_vars.ifVarGetValue(item));
 }
 
 void Interpreter::popLocalVars(const QString &list)
 {
     const QStringList items = listItems(list);
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        const QString v = POP();
+        const QString v = pop();
         m_vars.setVar(*it, v);
     }
 }
@@ -589,11 +589,11 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
     if (callBuiltinFunction(name, argument, QString()))
         return;
     const QString returnTag = currentBlock()->tagId();
-    PUSH(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
-    PUSH(m_vars.ifVarGetValue(argument));
-    PUSH(QStringLiteral("SUB_RETURN"));
-    PUSH(extractFileName(m_doc.projectFile()));
-    PUSH(returnTag);
+    push(m_vars.ifVarGetValue(QStringLiteral("PARAM")));
+    push(m_vars.ifVarGetValue(argument));
+    push(QStringLiteral("SUB_RETURN"));
+    push(extractFileName(m_doc.projectFile()));
+    push(returnTag);
     if (!currentBlock())
         return; // the stack overflowed: the run has ended
     m_doc.hideSelector();
@@ -609,10 +609,10 @@ void Interpreter::callWindowFunction(const QString &name, const QString &argumen
         m_doc.setSelector(currentBlock());
         // The run ends here, once: an end inside the window's resize handler leaves the window
         // open, and a second end from the next tick would close it after all.
-        TerminateExecution();
+        terminateExecution();
         return;
     }
-    StartExecution();
+    startExecution();
 }
 
 // ---- callers kept in memory ----
@@ -666,7 +666,7 @@ QString fixValue(const QString &text)
     return numberText(v == 0 ? 0.0 : v);
 }
 
-QString getField(const QString &text, int n, QChar separator)
+QString fieldAt(const QString &text, int n, QChar separator)
 {
     if (n < 0)
         return QString();
@@ -674,9 +674,9 @@ QString getField(const QString &text, int n, QChar separator)
     return n < parts.size() ? parts.at(n) : QString();
 }
 
-QString getListItem(int n, const QString &text)
+QString listItemAt(int n, const QString &text)
 {
-    QString item = getField(text, n, QLatin1Char(','));
+    QString item = fieldAt(text, n, QLatin1Char(','));
     int a = 0, b = int(item.size());
     while (a < b && item.at(a) == QLatin1Char(' '))
         ++a;

@@ -48,13 +48,13 @@ public:
     // Run without the save question (the window asks it first): clears the console, variables and
     // stack, pushes the outer frame, starts at the first START block.
     void run();
-    // The Stop command: red frame, TerminateExecution, media stopped.
+    // The Stop command: red frame, terminateExecution, media stopped.
     void stop();
     void pause();
-    // Continue: resumes ticking as StartExecution does.
-    void continueRun() { StartExecution(); }
-    void StartExecution();
-    void TerminateExecution();
+    // Continue: resumes ticking as startExecution does.
+    void continueRun() { startExecution(); }
+    void startExecution();
+    void terminateExecution();
 
     // The delay between two ticks in ms (0..5000); takes effect at once, also during a run.
     void setInterval(int ms);
@@ -69,13 +69,13 @@ public:
     bool tickInProgress() const { return m_tickBusy; }
 
     // The next-block rule (messages for a missing connector).
-    Block *getNextBlock(Block *block, const QString &caption);
+    Block *nextBlock(Block *block, const QString &caption);
     // First block whose action equals code exactly; "Block: code - not found!" otherwise.
     Block *findBlockByAction(const QString &code);
 
     // Stack operations with the run's messages: overflow ends the run.
-    bool PUSH(const QString &value);
-    QString POP();
+    bool push(const QString &value);
+    QString pop();
     void pushLocalVars(const QString &list);
     void popLocalVars(const QString &list);
     bool callBuiltinFunction(const QString &name, const QString &argument, const QString &resultVar);
@@ -119,7 +119,7 @@ signals:
     void mediaStopRequested();
     // The CLEAR built-in shows the console.
     void consoleShowRequested();
-    // The run ended (TerminateExecution ran).
+    // The run ended (terminateExecution ran).
     void terminated();
     void intervalChanged(int ms);
     // The run ended while the user window was active: unload it.
@@ -222,8 +222,8 @@ private:
 // The parts of the FUNCTION built-ins and of the list helpers that stand alone.
 QString makeFileFilter(const QString &extensions);
 QString fixValue(const QString &text);
-QString getField(const QString &text, int n, QChar separator);
-QString getListItem(int n, const QString &text);
+QString fieldAt(const QString &text, int n, QChar separator);
+QString listItemAt(int n, const QString &text);
 QString addBackslash(const QString &path);
 
 } // namespace qv

@@ -215,9 +215,9 @@ private slots:
     {
         QCOMPARE(makeFileFilter("bmp,jpg"), QStringLiteral("bmp, jpg files|*.bmp;*.jpg"));
         QCOMPARE(makeFileFilter(""), QString());
-        QCOMPARE(getListItem(1, "a , b ,c"), QStringLiteral("b"));
-        QCOMPARE(getListItem(5, "a,b"), QString());
-        QCOMPARE(getField("a;b;c", 2, ';'), QStringLiteral("c"));
+        QCOMPARE(listItemAt(1, "a , b ,c"), QStringLiteral("b"));
+        QCOMPARE(listItemAt(5, "a,b"), QString());
+        QCOMPARE(fieldAt("a;b;c", 2, ';'), QStringLiteral("c"));
         QCOMPARE(addBackslash(""), QStringLiteral("\\"));
         QCOMPARE(addBackslash("C:\\x\\"), QStringLiteral("C:\\x\\"));
         QCOMPARE(fixValue("7.9abc"), QStringLiteral("7"));

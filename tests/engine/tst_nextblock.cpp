@@ -80,7 +80,7 @@ class TestNextBlock : public QObject
                 bool found = false;
                 Block *expected = scanNextBlock(rig.doc, b, caption, &found);
                 rig.sink.lines.clear();
-                Block *got = rig.in->getNextBlock(b, caption);
+                Block *got = rig.in->nextBlock(b, caption);
                 const QString what = when + QStringLiteral(": block ") + b->tagId() + QStringLiteral(", caption \"")
                                      + caption + QStringLiteral("\"");
                 QVERIFY2(got == expected, qPrintable(what));

@@ -261,7 +261,7 @@ private slots:
         rig.doc.setProjectFolder(m_dir.path() + "/");
         rig.in->run();
         for (const QString &cell : {QStringLiteral("PARAM"), QStringLiteral("arg"), QStringLiteral("r"), callerFile, returnTag})
-            QVERIFY(rig.in->PUSH(cell));
+            QVERIFY(rig.in->push(cell));
         rig.settle();
         QCOMPARE(rig.sink.lines, QStringList{message});
         QCOMPARE(rig.output(), QStringList{});

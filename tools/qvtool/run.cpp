@@ -103,7 +103,7 @@ int cmdRun(const QStringList &args)
     const QMetaObject::Connection lostConnection = QObject::connect(&board, &qv::BoardLink::haltRun, &interpreter, [&] {
         boardLost = true;
         if (!interpreter.isStopped())
-            interpreter.TerminateExecution();
+            interpreter.terminateExecution();
     });
 
     QObject::connect(&console, &qv::Console::printed, [](const QString &text, bool noNewLine) {
@@ -123,7 +123,7 @@ int cmdRun(const QStringList &args)
                 out(QStringLiteral("\n"));
                 inputEnded = true;
                 std::fprintf(stderr, "qvtool: end of input; the run stops\n");
-                interpreter.TerminateExecution();
+                interpreter.terminateExecution();
                 return;
             }
             if (!line.empty() && line.back() == '\r')

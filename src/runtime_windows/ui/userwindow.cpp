@@ -536,8 +536,8 @@ bool UserWindows::closeRequested()
     }
     unload();
     Document &doc = m_in.document();
-    doc.currentBlock = m_in.getNextBlock(m_in.currentBlock(), QString());
-    m_in.StartExecution();
+    doc.currentBlock = m_in.nextBlock(m_in.currentBlock(), QString());
+    m_in.startExecution();
     return true;
 }
 

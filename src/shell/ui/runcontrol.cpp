@@ -51,7 +51,7 @@ RunControl::RunControl(MainWindow &main, Document &document) : QObject(&main), m
     main.setCommand(QStringLiteral("Image11"), [this] { runCurrentProgram(); });
     main.setCommand(QStringLiteral("mRun"), [this] { runCurrentProgram(); });
     main.setCommand(QStringLiteral("Image13"), [this] { stopCurrentProgram(); });
-    main.setCommand(QStringLiteral("mnustop"), [this] { m_interpreter->TerminateExecution(); });
+    main.setCommand(QStringLiteral("mnustop"), [this] { m_interpreter->terminateExecution(); });
     main.setCommand(QStringLiteral("Image14"), [this] { pauseCurrentProgram(); });
     main.setCommand(QStringLiteral("Image15"), [this] { continueFromPause(); });
     main.setCommand(QStringLiteral("mnuconsole"), [this] { showConsole(); });
