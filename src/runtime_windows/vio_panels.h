@@ -209,7 +209,7 @@ protected:
     void load() override;
 };
 
-// WaterFlow, "Steam Process".
+// WaterFlowWindow, "Steam Process".
 class WaterFlowPanel : public VioPanel
 {
     Q_OBJECT

@@ -37,10 +37,10 @@ void fillSlider(BlockDialog *d, const QString &slider, const QString &stored)
     fillControl(*d, slider, ControlFill::Number, stored);
 }
 
-class RcServo : public BlockDialog
+class ServoDialog : public BlockDialog
 {
 public:
-    RcServo(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    ServoDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("RC Servo Control"));
         auto *v = new QVBoxLayout(this);
@@ -112,10 +112,10 @@ public:
     }
 };
 
-class Stepper : public BlockDialog
+class StepperDialog : public BlockDialog
 {
 public:
-    Stepper(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    StepperDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Stepper Motor"));
         auto *v = new QVBoxLayout(this);
@@ -184,10 +184,10 @@ QStringList pitchList()
     return l;
 }
 
-class Tone : public BlockDialog
+class ToneDialog : public BlockDialog
 {
 public:
-    Tone(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    ToneDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Tone "));
         auto *v = new QVBoxLayout(this);
@@ -250,15 +250,15 @@ void registerActuatorDialogs(DialogCatalog &catalog)
     DialogSpec servo = fixedCodeSpec(QStringLiteral("RCServo"), QStringLiteral("SERVO"));
     for (int n = 1; n <= 3; ++n)
         servo.bindings << varBox(QStringLiteral("Servo_%1").arg(n), 3 + n, false);
-    catalog.add({servo, makeDialog<RcServo>(), {}});
+    catalog.add({servo, makeDialog<ServoDialog>(), {}});
 
     DialogSpec stepper = fixedCodeSpec(QStringLiteral("Stepper"), QStringLiteral("STEPPER"));
     stepper.bindings = {varBox(QStringLiteral("Steps"), 1, false), textBox(QStringLiteral("Speed"), 2)};
-    catalog.add({stepper, makeDialog<Stepper>(), {}});
+    catalog.add({stepper, makeDialog<StepperDialog>(), {}});
 
     DialogSpec tone = fixedCodeSpec(QStringLiteral("TONE"), QStringLiteral("TONE"));
     tone.bindings = {textBox(QStringLiteral("cMelody"), 2), textBox(QStringLiteral("cDuration"), 3)};
-    catalog.add({tone, makeDialog<Tone>(), {}});
+    catalog.add({tone, makeDialog<ToneDialog>(), {}});
 }
 
 } // namespace qv

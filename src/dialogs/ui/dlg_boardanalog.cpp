@@ -89,10 +89,10 @@ private:
     OptionLamps *m_lamps = nullptr;
 };
 
-class Sonar : public BlockDialog
+class SonarDialog : public BlockDialog
 {
 public:
-    Sonar(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    SonarDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Sonar Sensor"));
         auto *v = new QVBoxLayout(this);
@@ -106,10 +106,10 @@ public:
     }
 };
 
-class Dht11 : public BlockDialog
+class Dht11Dialog : public BlockDialog
 {
 public:
-    Dht11(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    Dht11Dialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("DHT11 Sensor"));
         // Resizable; nothing in it moves.
@@ -153,10 +153,10 @@ private:
     static constexpr int kDhtNameLength = 16;
 };
 
-class LcdPanel : public BlockDialog
+class LcdPanelDialog : public BlockDialog
 {
 public:
-    LcdPanel(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    LcdPanelDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("16 x 2 LCD Panel"));
         auto *v = new QVBoxLayout(this);
@@ -210,18 +210,18 @@ void registerBoardAnalogDialogs(DialogCatalog &catalog)
 
     DialogSpec sonar = fixedCodeSpec(QStringLiteral("Sonar"), QStringLiteral("SONAR"));
     sonar.bindings = {varBox(QStringLiteral("cboxVarName"), 1)};
-    catalog.add({sonar, makeDialog<Sonar>(), {}});
+    catalog.add({sonar, makeDialog<SonarDialog>(), {}});
 
     DialogSpec dht = fixedCodeSpec(QStringLiteral("DHT11"), QStringLiteral("DHT11"));
     dht.bindings = {Binding{QStringLiteral("DHTTemp"), 1, ControlFill::Text, RecentList::None, RecentList::VarsVals},
                     Binding{QStringLiteral("DHTHUM"), 2, ControlFill::Text, RecentList::None, RecentList::VarsVals}};
-    catalog.add({dht, makeDialog<Dht11>(), {}});
+    catalog.add({dht, makeDialog<Dht11Dialog>(), {}});
 
     DialogSpec lcd = fixedCodeSpec(QStringLiteral("LCDPanel"), QStringLiteral("LCDPANEL"));
     // Line 2 first: it is refilled and remembered before line 1.
     lcd.bindings = {varBox(QStringLiteral("cboxVarName"), 2), varBox(QStringLiteral("LCDText1"), 1),
                     Binding{QStringLiteral("Check1"), 3, ControlFill::Checked, RecentList::None, RecentList::None}};
-    catalog.add({lcd, makeDialog<LcdPanel>(), {}});
+    catalog.add({lcd, makeDialog<LcdPanelDialog>(), {}});
 }
 
 } // namespace qv

@@ -106,10 +106,10 @@ private:
     OptionLamps *m_lamps;
 };
 
-class PulseOut : public BlockDialog
+class PulseOutDialog : public BlockDialog
 {
 public:
-    PulseOut(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    PulseOutDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("PulseOUT"));
         auto *v = new QVBoxLayout(this);
@@ -208,10 +208,10 @@ private:
     OptionLamps *m_lamps;
 };
 
-class AnalogInputDialog : public BlockDialog
+class DigitalInputDialog : public BlockDialog
 {
 public:
-    AnalogInputDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
+    DigitalInputDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner) : BlockDialog(spec, ctx, owner)
     {
         setWindowTitle(QStringLiteral("Arduino Digital Input "));
         auto *v = new QVBoxLayout(this);
@@ -277,7 +277,7 @@ void registerBoardDigitalDialogs(DialogCatalog &catalog)
 
     DialogSpec pulse = fixedCodeSpec(QStringLiteral("PulseOUT"), QStringLiteral("PulseOUT"));
     pulse.bindings = {textBox(QStringLiteral("cboxStringOperation"), 2)};
-    catalog.add({pulse, makeDialog<PulseOut>(), {}});
+    catalog.add({pulse, makeDialog<PulseOutDialog>(), {}});
 
     DialogSpec shift = listCodeSpec(QStringLiteral("FrmSHIFT"), QStringLiteral("cboxStringOperation"),
                                     {QStringLiteral("SHIFT-ON"), QStringLiteral("SHIFT-OFF")});
@@ -288,7 +288,7 @@ void registerBoardDigitalDialogs(DialogCatalog &catalog)
     in.bindings = {Binding{QStringLiteral("cboxVarName"), 2, ControlFill::Text, RecentList::VarsVals, RecentList::VarsVals}};
     in.okButton = QStringLiteral("Command1");
     in.exitButton = QStringLiteral("Command2");
-    catalog.add({in, makeDialog<AnalogInputDialog>(), {}});
+    catalog.add({in, makeDialog<DigitalInputDialog>(), {}});
 }
 
 } // namespace qv

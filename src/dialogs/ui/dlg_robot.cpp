@@ -99,10 +99,10 @@ protected:
     }
 };
 
-class Rt2 : public BlockDialog
+class RobotTeachDialog : public BlockDialog
 {
 public:
-    Rt2(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
+    RobotTeachDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner)
         : BlockDialog(spec, ctx, owner)
         , m_model(new RobotTeach(ctx.robot, ctx.board ? ctx.board() : nullptr,
                                  ctx.clock ? *ctx.clock : static_cast<Clock &>(SystemClock::instance()), ctx.prompter, this))
@@ -188,7 +188,7 @@ public:
         bottom->addWidget(exit);
         v->addLayout(bottom);
 
-        connect(m_model, &RobotTeach::changed, this, &Rt2::sync);
+        connect(m_model, &RobotTeach::changed, this, &RobotTeachDialog::sync);
         m_model->load();
         setTwipSize(4245, 7320);
         placeBesideWorkspace(owner);
@@ -280,7 +280,7 @@ void registerRobotDialog(DialogCatalog &catalog)
             ctx.prompter->ask(Prompt{PromptIcon::Warning, kRobotNoBoardTitle, kRobotNoBoardText, PromptButtons::Ok});
         return false;
     };
-    catalog.add({s, makeDialog<Rt2>(), guard});
+    catalog.add({s, makeDialog<RobotTeachDialog>(), guard});
 }
 
 } // namespace qv

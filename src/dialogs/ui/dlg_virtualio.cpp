@@ -16,10 +16,10 @@ namespace qv {
 namespace {
 
 // Form2 (DIO-ON/OFF) and vPulseOut: eight outputs with red lamps and a list or timing box.
-class EightOutputs : public BlockDialog
+class VirtualOutputDialog : public BlockDialog
 {
 public:
-    EightOutputs(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool pulse) : BlockDialog(spec, ctx, owner), m_pulse(pulse)
+    VirtualOutputDialog(const DialogSpec &spec, DialogContext &ctx, QWidget *owner, bool pulse) : BlockDialog(spec, ctx, owner), m_pulse(pulse)
     {
         setWindowTitle(pulse ? QStringLiteral("Virtual Pulse Output") : QStringLiteral("Digital Output"));
         auto *v = new QVBoxLayout(this);
@@ -158,13 +158,13 @@ void registerVirtualIoDialogs(DialogCatalog &catalog)
     DialogSpec dio = listCodeSpec(QStringLiteral("Form2"), QStringLiteral("cboxStringOperation"),
                                   {QStringLiteral("DIO-ON"), QStringLiteral("DIO-OFF")});
     catalog.add({dio, [](const DialogSpec &s, DialogContext &c, QWidget *o) -> BlockDialog * {
-                     return new EightOutputs(s, c, o, false);
+                     return new VirtualOutputDialog(s, c, o, false);
                  }, {}});
 
     DialogSpec pulse = fixedCodeSpec(QStringLiteral("vPulseOut"), QStringLiteral("vPulseOUT"));
     pulse.bindings = {textBox(QStringLiteral("cboxStringOperation"), 2)};
     catalog.add({pulse, [](const DialogSpec &s, DialogContext &c, QWidget *o) -> BlockDialog * {
-                     return new EightOutputs(s, c, o, true);
+                     return new VirtualOutputDialog(s, c, o, true);
                  }, {}});
 
     DialogSpec inp = fixedCodeSpec(QStringLiteral("Form3"), QStringLiteral("INP"));

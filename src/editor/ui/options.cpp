@@ -39,7 +39,7 @@ private:
 
 } // namespace
 
-QList<uint32_t> Options::paletteColours()
+QList<uint32_t> OptionsDialog::paletteColours()
 {
     QList<uint32_t> c = {0x0000FF, 0x0060FF, 0x0080FF, 0x00BBFF, 0x00FFFF, 0x00FFBB, 0x00FF00, 0xAAFF00, 0xFFFF00,
                          0xFFAA00, 0xFF0000, 0xFF00AA, 0xFF00FF, 0xAA00FF, 0xFFFFFF, kSysButtonFace, 0x808080, 0x000001};
@@ -51,7 +51,7 @@ QList<uint32_t> Options::paletteColours()
     return c;
 }
 
-Options::Options(ColourPickerState &state, QWidget *parent)
+OptionsDialog::OptionsDialog(ColourPickerState &state, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_state(state), m_colours(paletteColours())
 {
@@ -131,7 +131,7 @@ Options::Options(ColourPickerState &state, QWidget *parent)
     exit->setButtonStyle(3);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setGeometry(198, 164, 70, 24);
-    connect(ok, &QPushButton::clicked, this, &Options::accept);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::accept);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load: the swatch shows the picked colour, the check boxes the two flags.
@@ -141,9 +141,9 @@ Options::Options(ColourPickerState &state, QWidget *parent)
     analyzeColour(m_state.pickedColour);
 }
 
-QWidget *Options::swatch(int index) const { return m_swatches.value(index); }
+QWidget *OptionsDialog::swatch(int index) const { return m_swatches.value(index); }
 
-void Options::setCurrentColour(uint32_t colour)
+void OptionsDialog::setCurrentColour(uint32_t colour)
 {
     m_current = colour;
     QPalette pal = m_currentSwatch->palette();
@@ -151,7 +151,7 @@ void Options::setCurrentColour(uint32_t colour)
     m_currentSwatch->setPalette(pal);
 }
 
-void Options::analyzeColour(uint32_t colour)
+void OptionsDialog::analyzeColour(uint32_t colour)
 {
     // A system colour is shaded from the colour it shows now.
     const uint32_t plain = isSystemColour(colour) ? fromQColor(toQColor(colour, palette())) : colour;
@@ -166,14 +166,14 @@ void Options::analyzeColour(uint32_t colour)
         m_strip->update();
 }
 
-uint32_t Options::shadeAt(QPoint stripPoint) const
+uint32_t OptionsDialog::shadeAt(QPoint stripPoint) const
 {
     if (!m_stripImage.valid(stripPoint))
         return 0;
     return fromQColor(m_stripImage.pixelColor(stripPoint));
 }
 
-void Options::pickFromWheel(QPoint p)
+void OptionsDialog::pickFromWheel(QPoint p)
 {
     if (p.x() < 0 || p.y() < 0 || p.x() > m_wheel->width() - 50 / 15 || p.y() > m_wheel->height() - 50 / 15)
         return;
@@ -182,14 +182,14 @@ void Options::pickFromWheel(QPoint p)
     setCurrentColour(c);
 }
 
-void Options::pickFromStrip(QPoint p)
+void OptionsDialog::pickFromStrip(QPoint p)
 {
     if (p.x() < 0 || p.y() < 0 || p.x() > m_strip->width() - 50 / 15 || p.y() > m_strip->height() - 50 / 15)
         return;
     setCurrentColour(shadeAt(p));
 }
 
-bool Options::eventFilter(QObject *watched, QEvent *event)
+bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -233,7 +233,7 @@ bool Options::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Options::accept()
+void OptionsDialog::accept()
 {
     m_state.showPoints = m_points->isChecked();
     m_state.showTurningPoints = m_turning->isChecked();

@@ -16,11 +16,11 @@ struct ColourPickerState
     bool showTurningPoints = false;
 };
 
-class Options : public QDialog
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    Options(ColourPickerState &state, QWidget *parent = nullptr);
+    OptionsDialog(ColourPickerState &state, QWidget *parent = nullptr);
 
     static QList<uint32_t> paletteColours();
 

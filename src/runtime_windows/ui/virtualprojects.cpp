@@ -67,7 +67,7 @@ QWidget *VirtualProjects::create(const QString &entry)
     else if (entry == QLatin1String("Led Board"))
         w = new LedBoardWindow(s.ledBoard, m_owner);
     else if (entry == QLatin1String("Water Flow"))
-        w = new WaterFlow(s.waterFlow, m_owner);
+        w = new WaterFlowWindow(s.waterFlow, m_owner);
     else if (entry == QLatin1String("Rocket Launcher"))
         w = new RocketLauncherWindow(s.rocket, m_owner);
     else if (entry == kDigitalIo)

@@ -29,7 +29,7 @@ void TankGauge::paintEvent(QPaintEvent *)
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-WaterFlow::WaterFlow(WaterFlowPanel &panel, QWidget *owner)
+WaterFlowWindow::WaterFlowWindow(WaterFlowPanel &panel, QWidget *owner)
     : VioWindow(panel, QStringLiteral("WaterFlow"), QStringLiteral("Steam Process"), 10365, 8115, owner), m_water(panel)
 {
     auto *scene = new VioPicture(QStringLiteral("LW_N"), this);
@@ -78,7 +78,7 @@ WaterFlow::WaterFlow(WaterFlowPanel &panel, QWidget *owner)
     connectPanel();
 }
 
-void WaterFlow::refresh()
+void WaterFlowWindow::refresh()
 {
     PB1->setValue(m_water.tank);
     Valve->setPicture(vioart::valve(m_water.valvePicOpen));

@@ -1,5 +1,5 @@
 #pragma once
-// WaterFlow, "Steam Process": the tank and its level gauge, the inlet valve, the heater, the level
+// WaterFlowWindow, "Steam Process": the tank and its level gauge, the inlet valve, the heater, the level
 // switches, START and STOP, the DEMO box and the speed slider.
 #include "runtime_windows/ui/vioart.h"
 
@@ -27,11 +27,11 @@ private:
     int m_value = 100;
 };
 
-class WaterFlow : public VioWindow
+class WaterFlowWindow : public VioWindow
 {
     Q_OBJECT
 public:
-    WaterFlow(WaterFlowPanel &panel, QWidget *owner);
+    WaterFlowWindow(WaterFlowPanel &panel, QWidget *owner);
     TankGauge *PB1 = nullptr;
     PushButton *cmdSTART = nullptr;
     PushButton *cmdSTOP = nullptr;

@@ -146,7 +146,7 @@ private slots:
 
         // The water flow window too, its START button and gauge on the way.
         h.hub.choose("Water Flow");
-        QPointer<WaterFlow> water = static_cast<WaterFlow *>(h.hub.window("Water Flow"));
+        QPointer<WaterFlowWindow> water = static_cast<WaterFlowWindow *>(h.hub.window("Water Flow"));
         click(water->cmdSTART);
         QVERIFY(h.hub.state().waterFlow.waterStart);
         h.hub.state().setVirtualOutput(3, true);

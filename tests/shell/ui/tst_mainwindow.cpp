@@ -679,11 +679,11 @@ private slots:
     void colourPicker()
     {
         ColourPickerState state;
-        QCOMPARE(Options::paletteColours().size(), 36);
-        QCOMPARE(Options::paletteColours().at(0), 0x0000FFu);
-        QCOMPARE(Options::paletteColours().at(17), 0x000001u);
+        QCOMPARE(OptionsDialog::paletteColours().size(), 36);
+        QCOMPARE(OptionsDialog::paletteColours().at(0), 0x0000FFu);
+        QCOMPARE(OptionsDialog::paletteColours().at(17), 0x000001u);
         {
-            Options dlg(state);
+            OptionsDialog dlg(state);
             dlg.show();
             QCOMPARE(dlg.currentColour(), 0u);
             QTest::mouseClick(dlg.swatch(10), Qt::LeftButton, {}, QPoint(5, 5)); // 0xFF0000 (blue)
@@ -703,7 +703,7 @@ private slots:
         QVERIFY(state.pickedColour != 0);
         const uint32_t kept = state.pickedColour;
         {
-            Options dlg(state);
+            OptionsDialog dlg(state);
             QCOMPARE(dlg.currentColour(), kept);
             QTest::mouseClick(dlg.swatch(0), Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseClick(dlg.findChild<PushButton *>(QStringLiteral("cmdExit")), Qt::LeftButton);
