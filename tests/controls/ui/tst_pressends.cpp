@@ -6,6 +6,7 @@
 #include "controls/ui/pushbutton.h"
 #include "controls/ui/skinnedscrollbar.h"
 #include "controls/ui/smoothscrollbar.h"
+#include "support/sliderinput.h"
 
 #include <QMenu>
 #include <QSpinBox>
@@ -44,21 +45,6 @@ QPoint spinUp(QSpinBox *box, QStyle::SubControl part)
     opt.subControls = QStyle::SC_All;
     opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     return box->style()->subControlRect(QStyle::CC_SpinBox, &opt, part, box).center();
-}
-
-QPoint barPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
 }
 
 void realWait() { QTest::qWait(700); } // past the standard widgets' repeat threshold
@@ -105,8 +91,8 @@ std::unique_ptr<Held> makeHeld(const QString &kind, QWidget *parent, SteppedTime
         bar->setValue(500);
         QObject::connect(bar, &QScrollBar::valueChanged, changed);
         h->control = bar;
-        h->holdAt = barPart(bar, QStyle::SC_ScrollBarAddLine);
-        h->backAt = barPart(bar, QStyle::SC_ScrollBarSubLine);
+        h->holdAt = qvtest::scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
+        h->backAt = qvtest::scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center();
         h->run = realWait;
         h->value = [bar] { return bar->value(); };
     } else if (kind == QLatin1String("spinner")) {
