@@ -490,6 +490,72 @@ private slots:
         QTest::mouseClick(w->Image13, Qt::LeftButton);
     }
 
+    // A size arrow held while a run refuses the change: the refusal's box takes the user's
+    // attention, so the press ends there. One hold asks once and the block keeps its size, on the
+    // panel's spinner and on the Size window's arrow alike (both repeat by themselves while held).
+    void heldSizeArrowDuringARunAsksOnce_data()
+    {
+        QTest::addColumn<bool>("sizeWindow");
+        QTest::newRow("panel spinner") << false;
+        QTest::newRow("Size window arrow") << true;
+    }
+    void heldSizeArrowDuringARunAsksOnce()
+    {
+        QFETCH(bool, sizeWindow);
+        auto w = make();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        Document &doc = *w->document();
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        a->action = QStringLiteral("START");
+        Block *b = doc.blocks.addBlock(2, QStringLiteral("id2"), 310, 319);
+        b->action = QStringLiteral("INTERSECTION");
+        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id2"), QString());
+        doc.setModified(false);
+        QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
+        const int width = a->shapeWidth();
+
+        QWidget *target = w->txtWidth;
+        QPoint at;
+        if (sizeWindow) {
+            w->action(QStringLiteral("mnuChangeSize"))->trigger();
+            QScrollBar *bar = w->editorUi()->existingSizeWindow()->UpDownWidth;
+            QStyleOptionSlider o;
+            o.initFrom(bar);
+            o.orientation = bar->orientation();
+            o.minimum = bar->minimum();
+            o.maximum = bar->maximum();
+            o.sliderPosition = o.sliderValue = bar->value();
+            o.singleStep = bar->singleStep();
+            o.pageStep = bar->pageStep();
+            o.subControls = QStyle::SC_All;
+            target = bar;
+            at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, bar).center();
+        } else {
+            QStyleOptionSpinBox o;
+            o.initFrom(w->txtWidth);
+            o.subControls = QStyle::SC_All;
+            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            o.buttonSymbols = w->txtWidth->buttonSymbols();
+            o.frame = w->txtWidth->hasFrame();
+            at = w->txtWidth->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, w->txtWidth).center();
+        }
+        w->scroll_ExecutionDelay->setValue(250);
+        QTest::mouseClick(w->Image11, Qt::LeftButton); // runs until stopped; the manual clock never ticks
+        QVERIFY(w->runControl() && w->runControl()->interpreter().isRunning());
+        prompter.asked.clear();
+
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTest::qWait(900); // real time: past the point where a held arrow starts repeating
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+
+        QCOMPARE(prompter.asked.size(), 1);
+        QCOMPARE(prompter.asked.first().text, kStopToResize);
+        QCOMPARE(a->shapeWidth(), width);
+        QTest::mouseClick(w->Image13, Qt::LeftButton);
+    }
+
     void colourPickerAndDialogCommands()
     {
         auto w = make();
