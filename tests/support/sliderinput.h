@@ -1,9 +1,11 @@
 #pragma once
-// A user's hand on a standard scroll bar: thumb drags, arrow and track clicks and wheel notches,
+// A user's hand on a standard scroll bar or spin box: thumb drags, arrow and track clicks and wheel notches,
 // as real mouse events on the widget.
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -25,6 +27,18 @@ inline QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
     if (bar->orientation() == Qt::Horizontal)
         opt.state |= QStyle::State_Horizontal;
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
+// An arrow of a spin box, both arrows drawn enabled.
+inline QRect spinBoxPart(QSpinBox *box, QStyle::SubControl part)
+{
+    QStyleOptionSpinBox opt;
+    opt.initFrom(box);
+    opt.subControls = QStyle::SC_All;
+    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    opt.buttonSymbols = box->buttonSymbols();
+    opt.frame = box->hasFrame();
+    return box->style()->subControlRect(QStyle::CC_SpinBox, &opt, part, box);
 }
 
 // Presses the thumb, moves it along in `moves` steps of `stepPixels` each, then drops it.

@@ -10,7 +10,6 @@
 
 #include <QMenu>
 #include <QSpinBox>
-#include <QStyleOptionSpinBox>
 
 #include <functional>
 #include <memory>
@@ -37,15 +36,6 @@ const char *const kMoves[] = {"modal window",        "question put",   "own chan
                               "other window active", "application left", "popup menu",
                               "bar hidden",          "ancestor disabled", "mouse taken elsewhere",
                               "release elsewhere"};
-
-QPoint spinUp(QSpinBox *box, QStyle::SubControl part)
-{
-    QStyleOptionSpinBox opt;
-    opt.initFrom(box);
-    opt.subControls = QStyle::SC_All;
-    opt.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return box->style()->subControlRect(QStyle::CC_SpinBox, &opt, part, box).center();
-}
 
 void realWait() { QTest::qWait(700); } // past the standard widgets' repeat threshold
 
@@ -102,8 +92,8 @@ std::unique_ptr<Held> makeHeld(const QString &kind, QWidget *parent, SteppedTime
         box->setValue(500);
         QObject::connect(box, &QSpinBox::valueChanged, changed);
         h->control = box;
-        h->holdAt = spinUp(box, QStyle::SC_SpinBoxUp);
-        h->backAt = spinUp(box, QStyle::SC_SpinBoxDown);
+        h->holdAt = qvtest::spinBoxPart(box, QStyle::SC_SpinBoxUp).center();
+        h->backAt = qvtest::spinBoxPart(box, QStyle::SC_SpinBoxDown).center();
         h->run = realWait;
         h->value = [box] { return box->value(); };
     } else {

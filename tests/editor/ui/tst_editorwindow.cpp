@@ -15,8 +15,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
-#include <QStyleOptionSlider>
-#include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -37,6 +35,7 @@
 #include "shell/ui/runcontrol.h"
 #include "engine/interpreter.h"
 #include "support/mainwindow.h"
+#include "support/sliderinput.h"
 
 using namespace qv;
 using namespace qvtest;
@@ -82,6 +81,26 @@ class TestEditorWindow : public QObject
     }
 
 private slots:
+    // A START block leading into a block that loops on itself, so a run goes on until stopped;
+    // unmodified, so starting it asks nothing. Returns the START block.
+    static Block *addRing(Document &doc)
+    {
+        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
+        a->action = QStringLiteral("START");
+        Block *b = doc.blocks.addBlock(2, QStringLiteral("id2"), 310, 319);
+        b->action = QStringLiteral("INTERSECTION");
+        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
+        doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id2"), QString());
+        doc.setModified(false);
+        return a;
+    }
+    // Runs until stopped: the manual clock never ticks.
+    static void startRun(MainWindow &w)
+    {
+        w.scroll_ExecutionDelay->setValue(250);
+        QTest::mouseClick(w.Image11, Qt::LeftButton);
+    }
+
     void init() { prompter = ScriptedPrompter(); }
 
     void buildFromNothingSavesAndRuns()
@@ -347,36 +366,16 @@ private slots:
 
         // The same arrow steps the same way in the panel and in the Size window: the upper arrow
         // lowers the size, the lower arrow raises it.
-        const auto panelArrow = [&](QSpinBox *spin, QStyle::SubControl arrow) {
-            QStyleOptionSpinBox o;
-            o.initFrom(spin);
-            o.subControls = QStyle::SC_All;
-            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-            o.buttonSymbols = spin->buttonSymbols();
-            o.frame = spin->hasFrame();
-            QTest::mouseClick(spin, Qt::LeftButton, {},
-                              spin->style()->subControlRect(QStyle::CC_SpinBox, &o, arrow, spin).center());
-        };
-        const auto windowArrow = [&](QScrollBar *bar, QStyle::SubControl arrow) {
-            QStyleOptionSlider o;
-            o.initFrom(bar);
-            o.orientation = Qt::Vertical;
-            o.minimum = bar->minimum();
-            o.maximum = bar->maximum();
-            o.sliderPosition = o.sliderValue = bar->value();
-            o.singleStep = bar->singleStep();
-            o.pageStep = bar->pageStep();
-            o.subControls = QStyle::SC_All;
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, arrow, bar).center());
+        const auto panelArrow = [](QSpinBox *spin, QStyle::SubControl arrow) {
+            QTest::mouseClick(spin, Qt::LeftButton, {}, spinBoxPart(spin, arrow).center());
         };
         panelArrow(w->txtWidth, QStyle::SC_SpinBoxUp);
         QCOMPARE(c->shapeWidth(), 20);
-        windowArrow(size->UpDownWidth, QStyle::SC_ScrollBarSubLine);
+        clickPart(size->UpDownWidth, QStyle::SC_ScrollBarSubLine);
         QCOMPARE(c->shapeWidth(), 19);
         panelArrow(w->txtHeight, QStyle::SC_SpinBoxDown);
         QCOMPARE(c->shapeHeight(), 20);
-        windowArrow(size->UpDownHeight, QStyle::SC_ScrollBarAddLine);
+        clickPart(size->UpDownHeight, QStyle::SC_ScrollBarAddLine);
         QCOMPARE(c->shapeHeight(), 21);
         size->close();
     }
@@ -453,15 +452,8 @@ private slots:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         Document &doc = *w->document();
-        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
-        a->action = QStringLiteral("START");
-        Block *b = doc.blocks.addBlock(2, QStringLiteral("id2"), 310, 319);
-        b->action = QStringLiteral("INTERSECTION");
-        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
-        doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id2"), QString());
-        doc.setModified(false);
-        w->scroll_ExecutionDelay->setValue(250);
-        QTest::mouseClick(w->Image11, Qt::LeftButton); // runs until stopped; the manual clock never ticks
+        Block *a = addRing(doc);
+        startRun(*w);
         QVERIFY(w->runControl() && w->runControl()->interpreter().isRunning());
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, QPoint(800, 600)); // the workspace takes the focus
@@ -505,44 +497,19 @@ private slots:
         auto w = make();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        Document &doc = *w->document();
-        Block *a = doc.blocks.addBlock(0, QStringLiteral("id1"), 110, 119);
-        a->action = QStringLiteral("START");
-        Block *b = doc.blocks.addBlock(2, QStringLiteral("id2"), 310, 319);
-        b->action = QStringLiteral("INTERSECTION");
-        doc.connectors.addConnector(QStringLiteral("id1"), QStringLiteral("id2"), QString());
-        doc.connectors.addConnector(QStringLiteral("id2"), QStringLiteral("id2"), QString());
-        doc.setModified(false);
+        Block *a = addRing(*w->document());
         QTest::mouseClick(w->WorkSpace, Qt::LeftButton, {}, middle(a));
         const int width = a->shapeWidth();
 
         QWidget *target = w->txtWidth;
-        QPoint at;
+        QPoint at = spinBoxPart(w->txtWidth, QStyle::SC_SpinBoxUp).center();
         if (sizeWindow) {
             w->action(QStringLiteral("mnuChangeSize"))->trigger();
             QScrollBar *bar = w->editorUi()->existingSizeWindow()->UpDownWidth;
-            QStyleOptionSlider o;
-            o.initFrom(bar);
-            o.orientation = bar->orientation();
-            o.minimum = bar->minimum();
-            o.maximum = bar->maximum();
-            o.sliderPosition = o.sliderValue = bar->value();
-            o.singleStep = bar->singleStep();
-            o.pageStep = bar->pageStep();
-            o.subControls = QStyle::SC_All;
             target = bar;
-            at = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, bar).center();
-        } else {
-            QStyleOptionSpinBox o;
-            o.initFrom(w->txtWidth);
-            o.subControls = QStyle::SC_All;
-            o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-            o.buttonSymbols = w->txtWidth->buttonSymbols();
-            o.frame = w->txtWidth->hasFrame();
-            at = w->txtWidth->style()->subControlRect(QStyle::CC_SpinBox, &o, QStyle::SC_SpinBoxUp, w->txtWidth).center();
+            at = scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center();
         }
-        w->scroll_ExecutionDelay->setValue(250);
-        QTest::mouseClick(w->Image11, Qt::LeftButton); // runs until stopped; the manual clock never ticks
+        startRun(*w);
         QVERIFY(w->runControl() && w->runControl()->interpreter().isRunning());
         prompter.asked.clear();
 
