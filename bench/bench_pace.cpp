@@ -13,17 +13,7 @@
 #include <QEventLoop>
 #include <QMap>
 
-#include <sys/resource.h>
-
 namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto s = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return s(u.ru_utime) + s(u.ru_stime);
-}
 
 // Counts the paint events each widget class gets, and the passes each window makes: what the
 // run makes the windows draw.
@@ -67,7 +57,7 @@ bool runPaced(const qvbench::LoopFlowchart &f, bool withWindows, int seconds, in
     const bool countPaints = qEnvironmentVariableIsSet("QV_BENCH_PAINTS");
     if (countPaints)
         qApp->installEventFilter(&paints);
-    const double cpuBefore = cpuSeconds();
+    const double cpuBefore = qvbench::cpuSeconds();
     QElapsedTimer wall;
     wall.start();
     w.runCommand(QStringLiteral("Image11"));
@@ -77,7 +67,7 @@ bool runPaced(const qvbench::LoopFlowchart &f, bool withWindows, int seconds, in
         during.quit();
     });
     during.exec();
-    const double cpu = cpuSeconds() - cpuBefore;
+    const double cpu = qvbench::cpuSeconds() - cpuBefore;
     qApp->removeEventFilter(&paints);
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
     const double blocks = double(in.blocksExecuted() - blocksBefore);

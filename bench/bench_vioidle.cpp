@@ -10,27 +10,11 @@
 
 #include <QEventLoop>
 
-#include <sys/resource.h>
-
 namespace {
 
 using namespace qv;
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto s = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return s(u.ru_utime) + s(u.ru_stime);
-}
-
-// A loop of its own: quitting the application would close every window (the project windows too).
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using qvbench::cpuSeconds;
+using qvbench::runFor;
 
 struct Cost
 {
@@ -40,14 +24,8 @@ struct Cost
 
 Cost idle(double seconds, const VirtualIoTick &tick)
 {
-    runFor(0.5); // what opening the window left pending settles first
-    const quint64 passes = tick.passes();
-    const double before = cpuSeconds();
-    QElapsedTimer t;
-    t.start();
-    runFor(seconds);
-    const double wall = double(t.nsecsElapsed()) / 1e9;
-    return {100.0 * (cpuSeconds() - before) / wall, tick.passes() - passes};
+    const qvbench::IdleCost c = qvbench::measureIdle(seconds, tick);
+    return {c.percent(), c.passes};
 }
 
 // The Traffic Light example from start to end at the main window's default delay.

@@ -8,38 +8,15 @@
 #include "runtime_windows/ui/virtualprojects.h"
 
 #include <QEventLoop>
-#include <ctime>
 
 namespace {
-
-double cpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-// A loop of its own: quitting the application would close every window (the project windows too).
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Lets the event loop run for the given time and reports the processor time it took.
 void idle(const char *what, double seconds, const qv::VirtualIoTick &tick)
 {
-    runFor(0.5); // what the last step left pending settles first
-    const quint64 passes = tick.passes();
-    const double before = cpuSeconds();
-    QElapsedTimer t;
-    t.start();
-    runFor(seconds);
-    const double wall = double(t.nsecsElapsed()) / 1e9;
-    const double cpu = cpuSeconds() - before;
+    const qvbench::IdleCost c = qvbench::measureIdle(seconds, tick);
     std::printf("idle, %-34s %5.2f s: %6.3f s of processor time, %5.2f %% of one core, %6.0f passes/s\n", what,
-                wall, cpu, 100.0 * cpu / wall, double(tick.passes() - passes) / wall);
+                c.wall, c.cpu, c.percent(), double(c.passes) / c.wall);
 }
 
 } // namespace

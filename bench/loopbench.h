@@ -4,6 +4,7 @@
 // frame following the run, and reports blocks per second and how responsive the window stayed.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -22,10 +23,51 @@
 #include "base/messages.h"
 #include "base/prompter.h"
 #include "shell/ui/mainwindow.h"
+#include "runtime_windows/viotick.h"
+
+#include <sys/resource.h>
 
 namespace qvbench {
 
 using namespace qv;
+
+// Processor time the whole program has used so far (user + system), in seconds.
+inline double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Lets events run for a while. A loop of its own: quitting the application would close every
+// window (the project windows too).
+inline void runFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// What the program costs while it sits idle for the given time, with the synchronisation passes
+// made meanwhile; what the last step left pending settles first.
+struct IdleCost
+{
+    double wall = 0, cpu = 0;
+    quint64 passes = 0;
+    double percent() const { return 100.0 * cpu / wall; }
+};
+inline IdleCost measureIdle(double seconds, const VirtualIoTick &tick)
+{
+    runFor(0.5);
+    const quint64 passes = tick.passes();
+    const double before = cpuSeconds();
+    QElapsedTimer t;
+    t.start();
+    runFor(seconds);
+    const double wall = double(t.nsecsElapsed()) / 1e9;
+    return {wall, cpuSeconds() - before, tick.passes() - passes};
+}
 
 struct LoopFlowchart
 {
