@@ -11,6 +11,7 @@
 #include "runtime_windows/ui/userwindow.h"
 #include "shell/ui/runcontrol.h"
 #include "support/mainwindow.h"
+#include "support/offscreenscreen.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -510,15 +511,7 @@ private slots:
 int main(int argc, char **argv)
 {
     QTemporaryDir config;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QFile f(config.filePath(QStringLiteral("screen.json")));
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640, "height": 480,
-                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            f.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + f.fileName().toLocal8Bit());
-        }
-    }
+    qvtest::useOffscreenScreen(config, "small", 640, 480);
     QApplication app(argc, argv);
     TestUserWindow test;
     QTEST_SET_MAIN_SOURCE_PATH

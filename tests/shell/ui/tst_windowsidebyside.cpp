@@ -12,6 +12,7 @@
 #include "shell/ui/mainwindow.h"
 #include "shell/ui/runcontrol.h"
 #include "support/mainwindow.h"
+#include "support/offscreenscreen.h"
 
 using namespace qv;
 
@@ -87,15 +88,7 @@ private slots:
 int main(int argc, char **argv)
 {
     QTemporaryDir config;
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QFile f(config.filePath(QStringLiteral("screen.json")));
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
-                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            f.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + f.fileName().toLocal8Bit());
-        }
-    }
+    qvtest::useOffscreenScreen(config, "laptop", 1366, 768);
     QApplication app(argc, argv);
     TestWindowSideBySide test;
     QTEST_SET_MAIN_SOURCE_PATH
